@@ -1,0 +1,10 @@
+# One interface target carries the warning set every Quorvane target is built with.
+add_library(quorvane_flags INTERFACE)
+target_compile_options(quorvane_flags INTERFACE -Wall -Wextra -Wpedantic)
+if(DEFINED ENV{CI} AND "$ENV{CI}" STREQUAL "true")
+  target_compile_options(quorvane_flags INTERFACE -Werror)
+endif()
+option(QUORVANE_WERROR "Treat warnings as errors" OFF)
+if(QUORVANE_WERROR)
+  target_compile_options(quorvane_flags INTERFACE -Werror)
+endif()

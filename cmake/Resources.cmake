@@ -1,0 +1,16 @@
+# Copies runtime/, templates/ and lang/ beside the executables:
+#   bin/res/       menu.js and its images
+#   bin/templates/ template projects
+#   bin/lang/      language files
+add_custom_target(quorvane_resources ALL
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${QUORVANE_OUTPUT_DIR}/res
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${QUORVANE_OUTPUT_DIR}/templates
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${QUORVANE_OUTPUT_DIR}/lang
+  COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/runtime -DDST=${QUORVANE_OUTPUT_DIR}/res
+          -P ${CMAKE_SOURCE_DIR}/cmake/CopyTree.cmake
+  COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/templates -DDST=${QUORVANE_OUTPUT_DIR}/templates
+          -P ${CMAKE_SOURCE_DIR}/cmake/CopyTree.cmake
+  COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/lang -DDST=${QUORVANE_OUTPUT_DIR}/lang
+          -P ${CMAKE_SOURCE_DIR}/cmake/CopyTree.cmake
+  COMMENT "Copying run-time, templates and language files beside the executables"
+  VERBATIM)

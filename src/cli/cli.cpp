@@ -1,0 +1,48 @@
+#include "cli/cli.h"
+
+#include <ostream>
+
+#include "cli/commands/commands.h"
+
+namespace qv::cli {
+
+const std::vector<Command>& Commands() {
+    // One row per command; the implementations live in commands/.
+    static const std::vector<Command> table = {
+        {"version", "version", CmdVersion},
+    };
+    return table;
+}
+
+static void PrintUsage(std::ostream& os) {
+    os << "usage: quorvane-cli COMMAND [ARGS] [--install-dir DIR]\ncommands:\n";
+    for (const Command& c : Commands()) os << "  " << c.usage << "\n";
+}
+
+int RunCli(const std::vector<std::string>& args, const std::string& defaultInstallDir, Io& io) {
+    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+        PrintUsage(args.empty() ? io.err : io.out);
+        return args.empty() ? 1 : 0;
+    }
+    // --install-dir is accepted by every command and used verbatim.
+    std::string installDir = defaultInstallDir;
+    std::vector<std::string> rest;
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--install-dir") {
+            if (i + 1 >= args.size()) {
+                io.err << "option --install-dir needs a value\n";
+                return 1;
+            }
+            installDir = args[++i];
+        } else {
+            rest.push_back(args[i]);
+        }
+    }
+    for (const Command& c : Commands()) {
+        if (args[0] == c.name) return c.run(rest, installDir, io);
+    }
+    io.err << "unknown command: " << args[0] << "\n";
+    return 1;
+}
+
+}  // namespace qv::cli
