@@ -1,9 +1,11 @@
 #include "core/support/file_io.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -31,15 +33,23 @@ TEST_F(FileIoTest, WriteThenReadBackLeavesNoTemporaryFile) {
 }
 
 TEST_F(FileIoTest, FailedWriteKeepsThePreviousFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
     std::string path = dir_ + "/a.qvx", err, back;
     ASSERT_TRUE(WriteFileAtomically(path, "keep", err));
-    ::chmod(dir_.c_str(), 0500);
-    EXPECT_FALSE(WriteFileAtomically(path, "lost", err));
-    ::chmod(dir_.c_str(), 0700);
+    // A file size limit makes the write itself fail, even for root.
+    struct rlimit old {};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tiny = old;
+    tiny.rlim_cur = 8;
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+    bool wrote = WriteFileAtomically(path, "this text is longer than eight bytes", err);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(wrote);
     EXPECT_NE(err.find(path), std::string::npos);
     ASSERT_TRUE(ReadWholeFile(path, back, err));
     EXPECT_EQ(back, "keep");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 TEST_F(FileIoTest, WriteIntoMissingFolderFailsWithReason) {
