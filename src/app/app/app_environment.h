@@ -1,0 +1,22 @@
+#pragma once
+// What the main window is started with: folders, the first command-line
+// argument, and the services tests replace.
+#include <string>
+
+#include "core/document/command_line.h"
+
+namespace qv {
+
+class SettingsStore;
+class UserPrompts;
+
+struct AppEnvironment {
+    std::string installFolder;  // the executable's folder, trailing "/"
+    std::string workingFolder;  // this run's temporary folder, trailing "/"
+    std::string firstArgument;
+    StartupRequest request;
+    SettingsStore* store = nullptr;
+    UserPrompts* prompts = nullptr;
+};
+
+}  // namespace qv

@@ -1,0 +1,59 @@
+#include "app/app/application.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "app/app/app_environment.h"
+#include "app/app/main_window.h"
+#include "app/app/messages.h"
+#include "app/app/user_prompts.h"
+#include "app/settings/qsettings_store.h"
+#include "core/document/working_folder.h"
+#include "core/support/install_dir.h"
+
+static void InitIconResource() { Q_INIT_RESOURCE(icons); }
+
+namespace qv {
+
+void InitAppResources() { InitIconResource(); }
+
+int RunDesigner(int argc, char* argv[]) {
+    // The working folder exists before the window, one per running instance.
+    std::string error;
+    std::string workingFolder = CreateWorkingFolder(SystemTempFolder(), error);
+
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName("Halvik");
+    QApplication::setApplicationName("Quorvane");
+    InitAppResources();
+    if (workingFolder.empty()) {
+        QMessageBox::critical(nullptr, "Quorvane", QString::fromStdString(error));
+        return 1;
+    }
+
+    QSettingsStore store;
+    DialogPrompts prompts;
+    AppEnvironment env;
+    env.installFolder = ExecutableFolder();
+    env.workingFolder = workingFolder;
+    // Only the first argument is looked at.
+    env.firstArgument = argc > 1 ? argv[1] : "";
+    env.request = ParseFirstArgument(env.firstArgument, [](const std::string& path) {
+        QFileInfo info(QString::fromStdString(path));
+        return info.exists() && info.isFile();
+    });
+    env.store = &store;
+    env.prompts = &prompts;
+
+    int result = 0;
+    {
+        TfrmMain window(env);
+        window.show();
+        result = app.exec();
+    }
+    if (!RemoveWorkingFolder(workingFolder)) QMessageBox::warning(nullptr, "Quorvane", MsgDirectoryRemoveFailed);
+    return result;
+}
+
+}  // namespace qv

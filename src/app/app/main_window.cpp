@@ -1,0 +1,313 @@
+#include "app/app/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "app/model/caption_delegate.h"
+#include "app/model/item_icons.h"
+#include "app/model/menu_tree_model.h"
+#include "app/preview/preview_pane.h"
+#include "core/model/tree_editor.h"
+#include "core/settings/settings_store.h"
+
+namespace qv {
+
+TfrmMain::TfrmMain(const AppEnvironment& env, QWidget* parent)
+    : QMainWindow(parent), env_(env), logSink_(MakeLogSink(env.firstArgument)), refresh_(env.workingFolder) {
+    setObjectName("frmMain");
+    // The document's tree first: every other part binds to it.
+    tree_ = std::make_unique<MenuTree>();
+    editor_ = std::make_unique<TreeEditor>(*tree_, idCounter_, copyBuffer_, env_.installFolder);
+    editor_->OnEndCaptionEdit = [this] { endCaptionEdit(true); };
+    editor_->OnCommandsChanged = [this](TreeCommandSet) { updateCommandStates(); };
+
+    buildActions();
+    buildMenus();
+    buildToolbar();
+    buildSplitters();
+
+    settings_ = LoadSettings(*env_.store, [](const std::string& path) {
+        return QFileInfo::exists(QString::fromStdString(path));
+    });
+    action("btnAutoRefresh")->setChecked(settings_.autoRefresh);
+    action("btnDesignMode")->setChecked(settings_.designMode);
+
+    refreshTimer_ = new QTimer(this);
+    refreshTimer_->setInterval(kRefreshIntervalMs);
+    connect(refreshTimer_, &QTimer::timeout, this, &TfrmMain::refreshTick);
+
+    if (!env_.request.projectPath.empty())
+        OpenProject(QString::fromStdString(env_.request.projectPath));
+    else
+        newCommand();  // asks nothing: the caption carries no mark yet
+    action("btnSaveTemplate")->setVisible(env_.request.templatesMode);
+    restoreLayout();
+}
+
+TfrmMain::~TfrmMain() {
+    // The model observes the tree: detach it before the tree goes.
+    tvStructure_->setModel(nullptr);
+    delete model_;
+    model_ = nullptr;
+}
+
+QAction* TfrmMain::action(const QString& objectName) const { return findChild<QAction*>(objectName); }
+
+void TfrmMain::log(const std::string& message) const {
+    if (logSink_) logSink_(message);
+}
+
+static QAction* MakeAction(QObject* owner, const char* name, const QString& text, const QString& icon = {}) {
+    auto* a = new QAction(text, owner);
+    a->setObjectName(name);
+    if (!icon.isEmpty()) a->setIcon(CommandIcon(icon));
+    return a;
+}
+
+void TfrmMain::buildActions() {
+    // Document commands.
+    QAction* a = MakeAction(this, "btnNew", "New", "new");
+    a->setShortcut(QKeySequence::New);
+    a->setToolTip("New Blank Menu");
+    connect(a, &QAction::triggered, this, &TfrmMain::newCommand);
+    a = MakeAction(this, "miBlankMenu", "Blank Menu", "new");
+    connect(a, &QAction::triggered, this, &TfrmMain::newCommand);
+    MakeAction(this, "miFromTemplates", "From Templates...")->setEnabled(false);
+    a = MakeAction(this, "btnOpen", "Open...", "open");
+    a->setShortcut(QKeySequence::Open);
+    connect(a, &QAction::triggered, this, &TfrmMain::openCommand);
+    a = MakeAction(this, "btnSave", "Save", "save");
+    a->setShortcut(QKeySequence::Save);
+    connect(a, &QAction::triggered, this, [this] { saveCommand(); });
+    a = MakeAction(this, "miSaveAs", "Save As...");
+    a->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    connect(a, &QAction::triggered, this, [this] { saveAsCommand(); });
+    MakeAction(this, "btnPublish", "&Publish...", "publish")->setEnabled(false);
+    a = MakeAction(this, "miExit", "Exit");
+    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    a->setMenuRole(QAction::QuitRole);
+    connect(a, &QAction::triggered, this, &QWidget::close);
+    MakeAction(this, "miOptions", "Options...")->setEnabled(false);
+    MakeAction(this, "btnSaveTemplate", "Save Template", "save_template")->setEnabled(false);
+    MakeAction(this, "miHelpContents", "Help Contents")->setEnabled(false);
+    a = MakeAction(this, "miAbout", "About Quorvane...");
+    connect(a, &QAction::triggered, this, [this] {
+        QMessageBox::about(this, "About Quorvane",
+                           "Quorvane " QUORVANE_VERSION_TEXT "\nA designer for web navigation menus.");
+    });
+
+    // Preview commands.
+    MakeAction(this, "btnPreview", "Preview", "preview")->setEnabled(false);
+    a = MakeAction(this, "btnAutoRefresh", "Auto Refresh", "auto_refresh");
+    a->setCheckable(true);
+    connect(a, &QAction::triggered, this, &TfrmMain::onAutoRefreshToggled);
+    a = MakeAction(this, "btnRefresh", "Refresh", "refresh");
+    a->setShortcut(QKeySequence(Qt::Key_F5));
+    connect(a, &QAction::triggered, this, &TfrmMain::RefreshPreview);
+    a = MakeAction(this, "btnDesignMode", "Design Mode", "design_mode");
+    a->setCheckable(true);
+    connect(a, &QAction::triggered, this, &TfrmMain::onDesignModeToggled);
+
+    // Tree commands: their shortcuts work while the structure panel has the focus.
+    struct TreeCommandEntry {
+        const char* name;
+        const char* icon;
+        QKeySequence key;
+        TreeCommand run;
+    } commands[] = {
+        {"btnAddItem", "add_item", QKeySequence(Qt::Key_Insert), TreeCommand::AddItem},
+        {"btnAddSubItem", "add_sub_item", QKeySequence(Qt::CTRL | Qt::Key_Insert), TreeCommand::AddSubItem},
+        {"btnAddSeparator", "add_separator", QKeySequence(), TreeCommand::AddSeparator},
+        {"btnDelete", "delete", QKeySequence(QKeySequence::Delete), TreeCommand::Delete},
+        {"btnMoveUp", "move_up", QKeySequence(Qt::CTRL | Qt::Key_Up), TreeCommand::MoveUp},
+        {"btnMoveDown", "move_down", QKeySequence(Qt::CTRL | Qt::Key_Down), TreeCommand::MoveDown},
+        {"btnCopy", "copy", QKeySequence(QKeySequence::Copy), TreeCommand::Copy},
+        {"btnCut", "cut", QKeySequence(QKeySequence::Cut), TreeCommand::Cut},
+        {"btnPaste", "paste", QKeySequence(QKeySequence::Paste), TreeCommand::Paste},
+    };
+    for (const TreeCommandEntry& c : commands) {
+        QString text = TreeCommandName(c.run);
+        a = MakeAction(this, c.name, text, c.icon);
+        a->setToolTip(text);
+        if (!c.key.isEmpty()) {
+            a->setShortcut(c.key);
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        }
+        auto run = c.run;
+        connect(a, &QAction::triggered, this, [this, run] { runTreeCommand(run); });
+    }
+    action("btnPaste")->setEnabled(false);  // nothing copied yet
+}
+
+void TfrmMain::buildMenus() {
+    QMenu* file = menuBar()->addMenu("&File");
+    file->setObjectName("mnuFile");
+    QMenu* newMenu = file->addMenu(CommandIcon("new"), "New");
+    newMenu->addAction(action("miBlankMenu"));
+    newMenu->addAction(action("miFromTemplates"));
+    file->addAction(action("btnOpen"));
+    file->addAction(action("btnSave"));
+    file->addAction(action("miSaveAs"));
+    file->addSeparator();
+    file->addAction(action("btnPublish"));
+    file->addSeparator();
+    file->addAction(action("miExit"));
+    QMenu* advanced = menuBar()->addMenu("&Advanced");
+    advanced->addAction(action("miOptions"));
+    QMenu* help = menuBar()->addMenu("&Help");
+    help->addAction(action("miHelpContents"));
+    help->addAction(action("miAbout"));
+}
+
+void TfrmMain::buildToolbar() {
+    QToolBar* bar = addToolBar("Main");
+    bar->setObjectName("tbMain");
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // New with its drop-down of the ways to start a menu.
+    auto* newButton = new QToolButton(bar);
+    newButton->setObjectName("tbtnNew");
+    newButton->setDefaultAction(action("btnNew"));
+    newButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    auto* newMenu = new QMenu(newButton);
+    newMenu->addAction(action("miBlankMenu"));
+    newMenu->addAction(action("miFromTemplates"));
+    newButton->setMenu(newMenu);
+    newButton->setPopupMode(QToolButton::MenuButtonPopup);
+    bar->addWidget(newButton);
+    bar->addAction(action("btnOpen"));
+    bar->addAction(action("btnSave"));
+    bar->addSeparator();
+    bar->addAction(action("btnPublish"));
+    // Preview with its drop-down of external browsers (none configured yet).
+    auto* previewButton = new QToolButton(bar);
+    previewButton->setObjectName("tbtnPreview");
+    previewButton->setDefaultAction(action("btnPreview"));
+    previewButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    previewButton->setMenu(new QMenu(previewButton));
+    previewButton->setPopupMode(QToolButton::MenuButtonPopup);
+    bar->addWidget(previewButton);
+    bar->addSeparator();
+    bar->addAction(action("btnAutoRefresh"));
+    bar->addAction(action("btnRefresh"));
+    bar->addAction(action("btnDesignMode"));
+    bar->addSeparator();
+    bar->addAction(action("btnSaveTemplate"));
+}
+
+QWidget* TfrmMain::buildStructurePanel() {
+    auto* panel = new QWidget;
+    panel->setObjectName("pnlStructure");
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(4, 4, 0, 0);
+    layout->setSpacing(2);
+    auto* title = new QLabel("Menu Structure");
+    title->setObjectName("lblStructure");
+    title->setStyleSheet("font-weight: bold; padding: 3px;");
+    layout->addWidget(title);
+
+    auto* commands = new QToolBar;
+    commands->setObjectName("tbStructure");
+    commands->setIconSize(QSize(16, 16));
+    for (const char* name : {"btnAddItem", "btnAddSubItem", "btnAddSeparator", "btnDelete", "btnMoveUp",
+                             "btnMoveDown", "btnCopy", "btnCut", "btnPaste"}) {
+        if (QString(name) == "btnDelete" || QString(name) == "btnCopy") commands->addSeparator();
+        commands->addAction(action(name));
+        panel->addAction(action(name));  // shortcuts scoped to the panel
+    }
+    layout->addWidget(commands);
+
+    tvStructure_ = new QTreeView;
+    tvStructure_->setObjectName("tvStructure");
+    tvStructure_->setHeaderHidden(true);
+    tvStructure_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    tvStructure_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    tvStructure_->setUniformRowHeights(true);
+    tvStructure_->setContextMenuPolicy(Qt::CustomContextMenu);
+    model_ = new MenuTreeModel(*tree_, editor_.get(), this);
+    tvStructure_->setModel(model_);
+    auto* delegate = new CaptionDelegate(model_, tvStructure_);
+    tvStructure_->setItemDelegate(delegate);
+    layout->addWidget(tvStructure_, 1);
+
+    connect(model_, &MenuTreeModel::treeFocusChanged, this, &TfrmMain::syncViewFromTree);
+    connect(model_, &MenuTreeModel::treeSelectionChanged, this, &TfrmMain::syncViewFromTree);
+    connect(model_, &MenuTreeModel::nodeExpandedChanged, this,
+            [this](const QModelIndex& index, bool expanded) { tvStructure_->setExpanded(index, expanded); });
+    connect(model_, &QAbstractItemModel::modelReset, this, &TfrmMain::syncViewFromTree);
+    connect(tvStructure_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TfrmMain::syncTreeFromView);
+    connect(tvStructure_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TfrmMain::syncTreeFromView);
+
+    auto* contextMenu = new QMenu(tvStructure_);
+    contextMenu->setObjectName("pmStructure");
+    static const char* const kEntries[] = {"btnAddItem", "btnAddSubItem", "btnAddSeparator", nullptr,
+                                           "btnDelete",  nullptr,         "btnMoveUp",       "btnMoveDown",
+                                           nullptr,      "btnCopy",       "btnCut",          "btnPaste"};
+    for (const char* name : kEntries) {
+        if (name)
+            contextMenu->addAction(action(name));  // shared actions carry the buttons' enabled state
+        else
+            contextMenu->addSeparator();
+    }
+    connect(tvStructure_, &QWidget::customContextMenuRequested, this,
+            [this, contextMenu](const QPoint& pos) { contextMenu->popup(tvStructure_->viewport()->mapToGlobal(pos)); });
+    return panel;
+}
+
+QWidget* TfrmMain::buildSettingsPanel() {
+    auto* panel = new QWidget;
+    panel->setObjectName("pnlSettings");
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(4, 0, 4, 4);
+    settingsSplitter_ = new QSplitter(Qt::Horizontal);
+    settingsSplitter_->setObjectName("splSettings");
+    navSettings_ = new QListWidget;
+    navSettings_->setObjectName("NavSettings");
+    navSettings_->setMinimumWidth(kMinNavWidth);
+    settingsPages_ = new QStackedWidget;
+    settingsPages_->setObjectName("pcSettings");
+    settingsPages_->setMinimumWidth(kNavRightReserve);
+    settingsPages_->addWidget(new QWidget);
+    settingsSplitter_->addWidget(navSettings_);
+    settingsSplitter_->addWidget(settingsPages_);
+    settingsSplitter_->setCollapsible(0, false);
+    settingsSplitter_->setCollapsible(1, false);
+    layout->addWidget(settingsSplitter_);
+    return panel;
+}
+
+void TfrmMain::buildSplitters() {
+    pnlStructure_ = buildStructurePanel();
+    preview_ = new PreviewPane;
+    connect(preview_, &PreviewPane::documentComplete, this, &TfrmMain::onDocumentComplete);
+    pnlSettings_ = buildSettingsPanel();
+
+    upperSplitter_ = new QSplitter(Qt::Horizontal);
+    upperSplitter_->setObjectName("splUpper");
+    upperSplitter_->addWidget(pnlStructure_);
+    upperSplitter_->addWidget(preview_);
+    verticalSplitter_ = new QSplitter(Qt::Vertical);
+    verticalSplitter_->setObjectName("splMain");
+    verticalSplitter_->addWidget(upperSplitter_);
+    verticalSplitter_->addWidget(pnlSettings_);
+    applySplitterLimits();
+    setCentralWidget(verticalSplitter_);
+}
+
+}  // namespace qv

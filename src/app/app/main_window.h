@@ -1,0 +1,149 @@
+#pragma once
+// The designer's main window: the structure tree (upper left), the live
+// preview (upper right) and the settings panel area (below). It owns the
+// document: the menu tree, its path settings, the identifier counter and the
+// copy buffer, and runs the refresh cycle that keeps the preview in step.
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app/app_environment.h"
+#include "app/app/user_prompts.h"
+#include "core/model/copy_buffer.h"
+#include "core/model/identifiers.h"
+#include "core/model/menu_tree.h"
+#include "core/model/tree_commands.h"
+#include "core/preview/refresh_cycle.h"
+#include "core/project/project_paths.h"
+#include "core/settings/app_settings.h"
+#include "core/settings/window_layout.h"
+#include "core/support/log.h"
+
+class QAction;
+class QListWidget;
+class QSplitter;
+class QStackedWidget;
+class QTimer;
+class QToolButton;
+class QTreeView;
+class QUrl;
+
+namespace qv {
+
+class MenuTreeModel;
+class PreviewPane;
+class TreeEditor;
+
+enum class SaveOutcome { Saved, Cancelled, Failed };
+
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmMain(const AppEnvironment& env, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // Document.
+    void NewDocument();
+    bool OpenProject(const QString& path);
+    void OpenAsUntitled(const QString& path);
+    Answer AskSaveChanges();
+    // Document mode: the caption names the document; marker mode: the text is
+    // the mark to put before the closing bracket.
+    void SetTitle(const std::string& text, bool markerMode);
+    const std::string& documentFileName() const { return fileName_; }
+    bool documentModified() const;
+
+    // Commands (toolbar buttons own them; menus and the context menu share the actions).
+    void newCommand();
+    void openCommand();
+    SaveOutcome saveCommand();
+    SaveOutcome saveAsCommand();
+
+    // Preview.
+    void RefreshPreview();
+    void refreshTick();
+    void ShowSelectionInPreview();
+    void RunPreviewStatement(const QString& statement);
+    const std::string& previewPagePath() const { return previewPage_; }
+    int previewBuildCount() const { return previewBuilds_; }
+    QString lastStatement() const { return lastStatement_; }
+    PreviewPane* preview() const { return preview_; }
+
+    MenuTree& tree() { return *tree_; }
+    TreeEditor& editor() { return *editor_; }
+    const ProjectPaths& paths() const { return paths_; }
+    IdCounter idCounter() const { return idCounter_; }
+    QTreeView* structureView() const { return tvStructure_; }
+    MenuTreeModel* treeModel() const { return model_; }
+    QAction* action(const QString& objectName) const;
+    const AppSettings& settings() const { return settings_; }
+    QTimer* refreshTimer() const { return refreshTimer_; }
+
+    // The current layout in its stored form.
+    WindowLayout captureLayout() const;
+    void restoreLayout();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildActions();
+    void buildMenus();
+    void buildToolbar();
+    QWidget* buildStructurePanel();
+    QWidget* buildSettingsPanel();
+    void buildSplitters();
+    void applySplitterLimits();
+
+    // Tree binding.
+    void syncViewFromTree();
+    void syncTreeFromView();
+    void updateCommandStates();
+    void runTreeCommand(TreeCommand command);
+    void endCaptionEdit(bool keepText);
+
+    // Preview.
+    std::string currentProjectText(std::string& error);
+    void onDocumentComplete(const QUrl& location);
+    void onAutoRefreshToggled(bool down);
+    void onDesignModeToggled(bool down);
+
+    void log(const std::string& message) const;
+    bool saveTo(const std::string& path);
+
+    AppEnvironment env_;
+    LogSink logSink_;
+    std::unique_ptr<MenuTree> tree_;
+    CopyBuffer copyBuffer_;  // kept across New and Open
+    std::unique_ptr<TreeEditor> editor_;
+    ProjectPaths paths_;
+    IdCounter idCounter_ = 0;
+    std::string fileName_;
+    AppSettings settings_;
+    RefreshCycle refresh_;
+    std::string previewPage_;
+    int previewBuilds_ = 0;
+    QString lastStatement_;
+
+    MenuTreeModel* model_ = nullptr;
+    QTreeView* tvStructure_ = nullptr;
+    PreviewPane* preview_ = nullptr;
+    QListWidget* navSettings_ = nullptr;
+    QStackedWidget* settingsPages_ = nullptr;
+    QWidget* pnlStructure_ = nullptr;
+    QWidget* pnlSettings_ = nullptr;
+    QSplitter* upperSplitter_ = nullptr;     // tree | preview
+    QSplitter* verticalSplitter_ = nullptr;  // upper area / settings panel
+    QSplitter* settingsSplitter_ = nullptr;  // navigation | pages
+    QTimer* refreshTimer_ = nullptr;
+    int rememberedSettingsHeight_ = kMinSettingsHeight;
+    int lastSettingsHeight_ = -1;
+    bool syncing_ = false;
+    bool shownOnce_ = false;
+    bool restoreMaximized_ = false;
+};
+
+}  // namespace qv

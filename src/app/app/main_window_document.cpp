@@ -1,0 +1,149 @@
+// The document commands: New, Open, Save, Save As and closing, with the
+// caption that names the document and carries the modified mark.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QTimer>
+#include <QTreeView>
+
+#include "app/app/main_window.h"
+#include "app/app/messages.h"
+#include "app/preview/preview_pane.h"
+#include "core/document/caption.h"
+#include "core/document/project_name.h"
+#include "core/model/menu_text.h"
+#include "core/model/tree_editor.h"
+#include "core/project/new_document.h"
+#include "core/project/project_reader.h"
+#include "core/project/project_writer.h"
+#include "core/project/template_form.h"
+#include "core/settings/window_layout.h"
+
+namespace qv {
+
+void TfrmMain::SetTitle(const std::string& text, bool markerMode) {
+    std::string caption = markerMode ? MarkedCaption(windowTitle().toStdString(), text) : DocumentCaption(text);
+    setWindowTitle(QString::fromStdString(caption));
+}
+
+bool TfrmMain::documentModified() const { return CaptionShowsModified(windowTitle().toStdString()); }
+
+Answer TfrmMain::AskSaveChanges() {
+    if (!documentModified()) return Answer::No;
+    return env_.prompts->askYesNoCancel(this, MsgNeedSave);
+}
+
+void TfrmMain::NewDocument() {
+    ::qv::NewDocument(*editor_, paths_);
+}
+
+void TfrmMain::newCommand() {
+    Answer answer = AskSaveChanges();
+    if (answer == Answer::Cancel) return;
+    // A failed save stops the command; a cancelled save dialog does not.
+    if (answer == Answer::Yes && saveCommand() == SaveOutcome::Failed) return;
+    endCaptionEdit(true);
+    NewDocument();
+    RefreshPreview();
+    fileName_.clear();
+    SetTitle(kUntitledName, false);
+}
+
+void TfrmMain::openCommand() {
+    Answer answer = AskSaveChanges();
+    if (answer == Answer::Cancel) return;
+    // A failed save stops the command; a cancelled save dialog does not.
+    if (answer == Answer::Yes && saveCommand() == SaveOutcome::Failed) return;
+    endCaptionEdit(false);
+    QString path = env_.prompts->openFileName(this, MsgProjectFileFilter);
+    if (!path.isEmpty()) OpenProject(path);
+}
+
+// Focus the first item line of the file (entry 1 of the creation order), or
+// the top node of a menu without items.
+static void FocusFirstItem(MenuTree& tree) {
+    const auto& all = tree.allNodes();
+    tree.focusOnly(all.size() > 1 ? all[1] : tree.top());
+}
+
+bool TfrmMain::OpenProject(const QString& path) {
+    std::string file = path.toStdString();
+    try {
+        if (!IsProjectFile(file)) {
+            env_.prompts->showError(this, MsgInvalidProjectFile);
+            return false;
+        }
+        RestoreTree(file, *tree_, paths_, idCounter_, logSink_);
+    } catch (const std::exception& e) {
+        env_.prompts->showError(this, QString::fromStdString(e.what()));
+        return false;
+    }
+    FocusFirstItem(*tree_);
+    fileName_ = file;
+    RefreshPreview();
+    SetTitle(file, false);
+    return true;
+}
+
+void TfrmMain::OpenAsUntitled(const QString& path) {
+    try {
+        RestoreTree(path.toStdString(), *tree_, paths_, idCounter_, logSink_);
+    } catch (const std::exception& e) {
+        env_.prompts->showError(this, QString::fromStdString(e.what()));
+        return;
+    }
+    fileName_.clear();
+    FocusFirstItem(*tree_);
+    SetTitle(kUntitledName, false);
+    ResolveResourcePaths(*tree_, env_.installFolder);
+    RefreshPreview();
+}
+
+bool TfrmMain::saveTo(const std::string& path) {
+    try {
+        SaveProjectTo(path, *tree_, paths_, false, env_.workingFolder);
+        return true;
+    } catch (const std::exception& e) {
+        // The name and the caption, mark included, stay as they were.
+        env_.prompts->showError(this, QString::fromStdString(e.what()));
+        return false;
+    }
+}
+
+SaveOutcome TfrmMain::saveCommand() {
+    if (fileName_.empty()) return saveAsCommand();
+    if (!saveTo(fileName_)) return SaveOutcome::Failed;
+    SetTitle(fileName_, false);
+    return SaveOutcome::Saved;
+}
+
+SaveOutcome TfrmMain::saveAsCommand() {
+    QString chosen = env_.prompts->saveFileName(this, MsgProjectFileFilter);
+    if (chosen.isEmpty()) return SaveOutcome::Cancelled;
+    std::string name = ProjectSaveName(chosen.toStdString());
+    if (!saveTo(name)) return SaveOutcome::Failed;
+    fileName_ = name;
+    SetTitle(name, false);
+    return SaveOutcome::Saved;
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    Answer answer = AskSaveChanges();
+    if (answer == Answer::Cancel) {
+        event->ignore();
+        return;
+    }
+    if (answer == Answer::Yes && saveCommand() == SaveOutcome::Failed) {
+        // The save failed and was reported: closing now would lose the changes.
+        event->ignore();
+        return;
+    }
+    refreshTimer_->stop();
+    endCaptionEdit(false);
+    preview_->releaseBrowser();
+    SaveWindowLayout(*env_.store, captureLayout());
+    if (!previewPage_.empty()) QFile::remove(QString::fromStdString(previewPage_));
+    event->accept();
+}
+
+}  // namespace qv

@@ -1,0 +1,107 @@
+// The live preview: the refresh cycle, the Refresh, Auto Refresh and Design
+// Mode commands, and the statements design mode sends to the page.
+#include <QAction>
+#include <QTimer>
+#include <QUrl>
+
+#include "app/app/main_window.h"
+#include "app/preview/preview_builder.h"
+#include "app/preview/preview_pane.h"
+#include "core/document/caption.h"
+#include "core/model/node_identity.h"
+#include "core/model/records.h"
+#include "core/preview/design_statements.h"
+#include "core/project/project_writer.h"
+#include "core/settings/settings_store.h"
+
+namespace qv {
+
+std::string TfrmMain::currentProjectText(std::string& error) {
+    try {
+        return BuildProjectText(*tree_, paths_, false);
+    } catch (const std::exception& e) {
+        error = e.what();
+        return std::string();
+    }
+}
+
+void TfrmMain::RefreshPreview() {
+    std::string error;
+    std::string text = currentProjectText(error);
+    if (!error.empty() || !refresh_.storeProjectText(text, error)) return;
+    PreviewPageRequest request;
+    request.tempProjectPath = refresh_.tempProjectPath();
+    request.installFolder = env_.installFolder;
+    request.workingFolder = env_.workingFolder;
+    request.linkPrefix = paths_.linkPrefix;
+    request.designMode = action("btnDesignMode")->isChecked();
+    const MenuNode* top = tree_->top();
+    request.floatingMenu = top && FieldOrEmpty(top->text(colProperties), GlobalField::MenuType) == "1";
+    request.option = settings_.preview;
+    request.currentPage = previewPage_;
+    previewPage_ = WritePreviewPage(request);
+    ++previewBuilds_;
+    preview_->navigate(QString::fromStdString(previewPage_));
+}
+
+void TfrmMain::refreshTick() {
+    std::string error;
+    std::string text = currentProjectText(error);
+    if (!error.empty()) return;  // a damaged tree: the save reports it
+    RefreshTickInput input;
+    input.projectText = &text;
+    for (MenuNode* node : tree_->selection()) input.selection.push_back(node);
+    input.designMode = action("btnDesignMode")->isChecked();
+    input.autoRefresh = settings_.autoRefresh;
+    input.browserBusy = preview_->busy();
+    switch (refresh_.tick(input, error)) {
+        case RefreshStep::MarkModified: SetTitle(std::string(1, kModifiedMark), true); break;
+        case RefreshStep::RebuildPreview: RefreshPreview(); break;
+        case RefreshStep::None: break;
+    }
+}
+
+void TfrmMain::onAutoRefreshToggled(bool down) {
+    settings_.autoRefresh = down;
+    WriteSetting(*env_.store, SettingName::AutoRefresh, SettingBoolText(down));
+    RefreshPreview();
+}
+
+static bool SameAddress(const QUrl& a, const QUrl& b) {
+    return a.toString().compare(b.toString(), Qt::CaseInsensitive) == 0;
+}
+
+void TfrmMain::onDesignModeToggled(bool down) {
+    QUrl page = QUrl::fromLocalFile(QString::fromStdString(previewPage_));
+    if (down) {
+        if (SameAddress(preview_->currentUrl(), page)) ShowSelectionInPreview();
+        WriteSetting(*env_.store, SettingName::Design, SettingBoolText(true));
+    } else {
+        WriteSetting(*env_.store, SettingName::Design, SettingBoolText(false));
+        RunPreviewStatement(kHaltDownStatement);
+    }
+    RefreshPreview();
+}
+
+void TfrmMain::ShowSelectionInPreview() {
+    std::vector<std::string> ids;
+    for (const MenuNode* node : tree_->selection())
+        if (!node->isTop()) ids.push_back(FieldOrEmpty(node->text(colProperties), ItemField::Id));
+    RunPreviewStatement(QString::fromStdString(SysRemoveStatement(ids)));
+}
+
+void TfrmMain::RunPreviewStatement(const QString& statement) {
+    if (preview_->busy() || !preview_->hasDocument()) return;
+    lastStatement_ = statement;
+    preview_->runStatement(statement);
+}
+
+void TfrmMain::onDocumentComplete(const QUrl& location) {
+    QUrl page = QUrl::fromLocalFile(QString::fromStdString(previewPage_));
+    log("WBPreview.LocationURL : " + location.toString().toStdString());
+    log("LocalTemp File Name is: " + page.toString().toStdString());
+    log("WBPreview.LocationURL To Path is: " + QUrl::fromLocalFile(location.toLocalFile()).toString().toStdString());
+    if (action("btnDesignMode")->isChecked() && SameAddress(location, page)) ShowSelectionInPreview();
+}
+
+}  // namespace qv

@@ -1,0 +1,100 @@
+// The structure tree: the view kept in step with the core tree's focus and
+// selection, the tree commands and their enabled states, caption editing.
+#include <QAction>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QTreeView>
+#include <algorithm>
+
+#include "app/app/main_window.h"
+#include "app/app/messages.h"
+#include "core/model/tree_editor.h"
+#include "app/model/caption_delegate.h"
+#include "app/model/menu_tree_model.h"
+
+namespace qv {
+
+void TfrmMain::runTreeCommand(TreeCommand command) {
+    try {
+        editor_->Run(command);  // refuses a command that is not available
+    } catch (const std::exception& e) {
+        // Copy of an item without record: the buffer stays empty.
+        env_.prompts->showError(this, QString::fromStdString(e.what()));
+    }
+    syncViewFromTree();
+}
+
+void TfrmMain::syncViewFromTree() {
+    if (syncing_) return;
+    syncing_ = true;
+    QItemSelectionModel* selection = tvStructure_->selectionModel();
+    MenuNode* focused = tree_->focused();
+    QItemSelection wanted;
+    for (MenuNode* node : tree_->selection()) {
+        QModelIndex index = model_->indexOf(node);
+        wanted.select(index, index);
+    }
+    if (focused) {
+        QModelIndex index = model_->indexOf(focused);
+        // Make the focused node visible: expand its ancestors.
+        for (QModelIndex p = index.parent(); p.isValid(); p = p.parent()) tvStructure_->expand(p);
+        selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        tvStructure_->scrollTo(index);
+    }
+    selection->select(wanted, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    syncing_ = false;
+    updateCommandStates();
+}
+
+void TfrmMain::syncTreeFromView() {
+    if (syncing_) return;
+    syncing_ = true;
+    QItemSelectionModel* selection = tvStructure_->selectionModel();
+    MenuNode* current = MenuTreeModel::nodeAt(selection->currentIndex());
+    std::vector<MenuNode*> selected;
+    for (const QModelIndex& index : selection->selectedRows()) selected.push_back(MenuTreeModel::nodeAt(index));
+    // Keep the order in which nodes were selected: earlier ones first.
+    std::vector<MenuNode*> ordered;
+    for (MenuNode* node : tree_->selection())
+        if (std::find(selected.begin(), selected.end(), node) != selected.end()) ordered.push_back(node);
+    for (MenuNode* node : selected)
+        if (std::find(ordered.begin(), ordered.end(), node) == ordered.end()) ordered.push_back(node);
+    // A change that leaves nothing selected selects the focused node again.
+    if (ordered.empty() && current) {
+        ordered.push_back(current);
+        selection->select(selection->currentIndex(), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    if (current != tree_->focused()) tree_->setFocused(current);
+    if (ordered != tree_->selection()) tree_->setSelection(ordered);
+    syncing_ = false;
+    updateCommandStates();
+}
+
+void TfrmMain::updateCommandStates() {
+    static const char* const kNames[] = {"btnAddItem", "btnAddSubItem", "btnAddSeparator",
+                                         "btnDelete",  "btnMoveUp",     "btnMoveDown",
+                                         "btnCopy",    "btnCut",        "btnPaste"};
+    TreeCommandSet enabled = editor_->enabledCommands();
+    for (TreeCommand command : kAllTreeCommands)
+        if (QAction* a = action(kNames[static_cast<int>(command)])) a->setEnabled(enabled.has(command));
+}
+
+void TfrmMain::endCaptionEdit(bool keepText) {
+    QModelIndex index = tvStructure_->currentIndex();
+    QWidget* editor = tvStructure_->indexWidget(index);
+    if (!editor) return;
+    auto* delegate = qobject_cast<CaptionDelegate*>(tvStructure_->itemDelegate());
+    if (keepText) {
+        QMetaObject::invokeMethod(tvStructure_, "commitData", Q_ARG(QWidget*, editor));
+        QMetaObject::invokeMethod(tvStructure_, "closeEditor", Q_ARG(QWidget*, editor),
+                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    } else {
+        if (delegate) delegate->revertEdit();
+        QMetaObject::invokeMethod(tvStructure_, "closeEditor", Q_ARG(QWidget*, editor),
+                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::RevertModelCache));
+    }
+}
+
+
+}  // namespace qv

@@ -1,0 +1,66 @@
+#pragma once
+// The structure tree as a Qt item model: a view of the core MenuTree, kept
+// in step by the tree's change notifications (never by rescanning). One
+// column, the caption; the top node is the single root row.
+#include <QAbstractItemModel>
+
+#include "core/model/menu_tree.h"
+
+namespace qv {
+
+class TreeEditor;
+
+class MenuTreeModel : public QAbstractItemModel, private TreeObserver {
+    Q_OBJECT
+public:
+    // Caption edits go through the editor; without one the tree is read-only.
+    MenuTreeModel(MenuTree& tree, TreeEditor* editor, QObject* parent = nullptr);
+    ~MenuTreeModel() override;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Ends a caption edit: the caption and the item's content take the text.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    QModelIndex indexOf(const MenuNode* node) const;
+    static MenuNode* nodeAt(const QModelIndex& index);
+    // Top node and separators keep their captions.
+    bool captionEditable(const MenuNode* node) const;
+    // Writes a caption being typed into the item's content, so the preview
+    // follows the typing; the caption cell changes when the edit ends.
+    void previewCaption(MenuNode* node, const QString& text);
+
+    MenuTree& tree() { return tree_; }
+
+signals:
+    void nodeExpandedChanged(const QModelIndex& index, bool expanded);
+    void treeFocusChanged();
+    void treeSelectionChanged();
+    void captionEdited(MenuNode* node);
+
+private:
+    void nodeAboutToBeInserted(MenuNode* parent, size_t row) override;
+    void nodeInserted(MenuNode* node) override;
+    void nodeAboutToBeRemoved(MenuNode* node) override;
+    void nodeRemoved(MenuNode* parent, size_t row) override;
+    void nodeAboutToBeMoved(MenuNode* node, MenuNode* newParent, size_t destRow) override;
+    void nodeMoved(MenuNode* node) override;
+    void cellChanged(MenuNode* node, int column) override;
+    void iconChanged(MenuNode* node) override;
+    void expandedChanged(MenuNode* node) override;
+    void treeAboutToBeReset() override;
+    void treeReset() override;
+    void focusChanged(MenuNode* node) override;
+    void selectionChanged() override;
+
+    MenuTree& tree_;
+    TreeEditor* editor_;
+    bool moveAnnounced_ = false;
+};
+
+}  // namespace qv

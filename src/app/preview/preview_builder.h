@@ -1,0 +1,25 @@
+#pragma once
+// Builds the preview page of the current document: the menu data script of
+// the temporary project file, wrapped into a new preview page file. Only the
+// newest page file remains.
+#include <string>
+
+#include "core/settings/preview_option.h"
+
+namespace qv {
+
+struct PreviewPageRequest {
+    std::string tempProjectPath;  // "Tmp.prj", already holding the project text
+    std::string installFolder;    // trailing "/"
+    std::string workingFolder;    // trailing "/"
+    std::string linkPrefix;
+    bool designMode = false;
+    bool floatingMenu = false;  // the page is made to scroll
+    TPreviewOption option;
+    std::string currentPage;  // the page shown now; deleted
+};
+
+// Returns the new page file.
+std::string WritePreviewPage(const PreviewPageRequest& request);
+
+}  // namespace qv

@@ -1,0 +1,39 @@
+#pragma once
+// The embedded browser that shows the preview page, with the status bar
+// below it showing the hovered link.
+#include <QUrl>
+#include <QWidget>
+
+class QWebEngineView;
+class QStatusBar;
+
+namespace qv {
+
+class PreviewPane : public QWidget {
+    Q_OBJECT
+public:
+    explicit PreviewPane(QWidget* parent = nullptr);
+
+    void navigate(const QString& localFile);
+    // A load is in progress.
+    bool busy() const { return busy_; }
+    bool hasDocument() const { return view_ && !currentUrl().isEmpty(); }
+    QUrl currentUrl() const;
+    // Runs a statement in the shown page; dropped while loading or empty.
+    void runStatement(const QString& statement);
+    QString statusText() const;
+    QWebEngineView* view() const { return view_; }
+    // Frees the browser before the window closes.
+    void releaseBrowser();
+
+signals:
+    // The page finished loading (successfully or not).
+    void documentComplete(const QUrl& location);
+
+private:
+    QWebEngineView* view_ = nullptr;
+    QStatusBar* status_ = nullptr;
+    bool busy_ = false;
+};
+
+}  // namespace qv
