@@ -18,6 +18,22 @@ Fields SplitRecord(std::string_view text) {
     return SplitLines(lines);
 }
 
+void SplitRecordViews(std::string_view text, std::vector<std::string_view>& out) {
+    out.clear();
+    size_t start = 0, i = 0;
+    while (i < text.size()) {
+        char c = text[i];
+        if (c == ',' || c == '\r' || c == '\n') {
+            out.push_back(text.substr(start, i - start));
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            start = ++i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < text.size()) out.push_back(text.substr(start));
+}
+
 std::string JoinRecord(const Fields& fields) {
     size_t total = 0;
     for (const auto& f : fields) total += f.size() + 1;
