@@ -7,6 +7,21 @@
 
 namespace qv {
 
+std::vector<MenuNode*> OutermostNodes(const std::vector<MenuNode*>& nodes) {
+    // A node whose ancestor is in the list goes with that ancestor; the top
+    // node is never among them.
+    std::unordered_set<MenuNode*> listed(nodes.begin(), nodes.end());
+    std::vector<MenuNode*> roots;
+    for (MenuNode* n : nodes) {
+        if (n->isTop()) continue;
+        bool coveredByAncestor = false;
+        for (MenuNode* p = n->parent(); p && !coveredByAncestor; p = p->parent())
+            coveredByAncestor = !p->isTop() && listed.count(p);
+        if (!coveredByAncestor) roots.push_back(n);
+    }
+    return roots;
+}
+
 void ClearTree(MenuTree& tree) {
     tree.clearAll();
     tree.createTop(kTopNodeCaption);
@@ -37,18 +52,7 @@ void TTreeListStructure::AddItem() {
 void TTreeListStructure::DeleteItem() {
     MenuTree& tree = *TreeList;
     if (!focusedItem() || tree.empty()) return;
-    // Only the outermost selected nodes: a selected descendant goes with its
-    // ancestor. The top node is never deleted.
-    std::unordered_set<MenuNode*> selected(tree.selection().begin(), tree.selection().end());
-    std::vector<MenuNode*> roots;
-    for (MenuNode* n : tree.selection()) {
-        if (n->isTop()) continue;
-        bool coveredByAncestor = false;
-        for (MenuNode* p = n->parent(); p; p = p->parent())
-            if (selected.count(p) && !p->isTop()) coveredByAncestor = true;
-        if (!coveredByAncestor) roots.push_back(n);
-    }
-    for (MenuNode* n : roots) tree.remove(n);
+    for (MenuNode* n : OutermostNodes(tree.selection())) tree.remove(n);
 }
 
 void TTreeListStructure::AddSubItem() {

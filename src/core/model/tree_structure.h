@@ -49,6 +49,10 @@ private:
     MenuNode* focusedItem() const;
 };
 
+// The nodes to delete for a selection: each without the top node and
+// without nodes whose ancestor is listed too, so none is removed twice.
+std::vector<MenuNode*> OutermostNodes(const std::vector<MenuNode*>& nodes);
+
 // Deletes every node and recreates the top node "<Top Level Menu>" without a record.
 void ClearTree(MenuTree& tree);
 
