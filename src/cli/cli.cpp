@@ -10,6 +10,11 @@ const std::vector<Command>& Commands() {
     // One row per command; the implementations live in commands/.
     static const std::vector<Command> table = {
         {"version", "version", CmdVersion},
+        {"script", kScriptUsage, CmdScript},
+        {"page", kPageUsage, CmdPage},
+        {"publish", kPublishUsage, CmdPublish},
+        {"include", kIncludeUsage, CmdInclude},
+        {"resources", kResourcesUsage, CmdResources},
     };
     return table;
 }
