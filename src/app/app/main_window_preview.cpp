@@ -39,7 +39,15 @@ void TfrmMain::RefreshPreview() {
     request.floatingMenu = top && FieldOrEmpty(top->text(colProperties), GlobalField::MenuType) == "1";
     request.option = settings_.preview;
     request.currentPage = previewPage_;
-    previewPage_ = WritePreviewPage(request);
+    std::string page;
+    bool written = WritePreviewPage(request, page, error);
+    previewPage_ = page;
+    // A user page that cannot be read or a folder that cannot be written:
+    // the preview keeps what it shows and the status bar says why.
+    if (!written) {
+        preview_->showStatus(QString::fromStdString(error));
+        return;
+    }
     ++previewBuilds_;
     preview_->navigate(QString::fromStdString(previewPage_));
 }

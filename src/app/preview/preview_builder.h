@@ -14,12 +14,13 @@ struct PreviewPageRequest {
     std::string workingFolder;    // trailing "/"
     std::string linkPrefix;
     bool designMode = false;
-    bool floatingMenu = false;  // the page is made to scroll
+    bool floatingMenu = false;  // the default page is made to scroll
     TPreviewOption option;
     std::string currentPage;  // the page shown now; deleted
 };
 
-// Returns the new page file.
-std::string WritePreviewPage(const PreviewPageRequest& request);
+// Writes a new page and returns it in page; false with error when the page
+// could not be written (the current page is gone then too).
+bool WritePreviewPage(const PreviewPageRequest& request, std::string& page, std::string& error);
 
 }  // namespace qv

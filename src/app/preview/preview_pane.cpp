@@ -47,6 +47,8 @@ void PreviewPane::runStatement(const QString& statement) {
 
 QString PreviewPane::statusText() const { return status_->currentMessage(); }
 
+void PreviewPane::showStatus(const QString& text) { status_->showMessage(text); }
+
 void PreviewPane::releaseBrowser() {
     if (!view_) return;
     delete view_;

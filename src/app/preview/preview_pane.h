@@ -22,6 +22,7 @@ public:
     // Runs a statement in the shown page; dropped while loading or empty.
     void runStatement(const QString& statement);
     QString statusText() const;
+    void showStatus(const QString& text);
     QWebEngineView* view() const { return view_; }
     // Frees the browser before the window closes.
     void releaseBrowser();

@@ -1,0 +1,83 @@
+#include "designer_harness.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+#include "app/app/application.h"
+#include "app/preview/preview_pane.h"
+#include "core/document/command_line.h"
+
+namespace qv {
+
+Answer ScriptedPrompts::askYesNoCancel(QWidget*, const QString& question) {
+    questions << question;
+    if (answers.empty()) {
+        QTest::qFail("a question was asked that the test did not expect", __FILE__, __LINE__);
+        return Answer::Cancel;
+    }
+    Answer a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+void ScriptedPrompts::showError(QWidget*, const QString& message) { errors << message; }
+
+static QString Take(std::deque<QString>& names) {
+    if (names.empty()) return {};
+    QString n = names.front();
+    names.pop_front();
+    return n;
+}
+
+QString ScriptedPrompts::openFileName(QWidget*, const QString& filter) {
+    filters << filter;
+    return Take(openNames);
+}
+
+QString ScriptedPrompts::saveFileName(QWidget*, const QString& filter) {
+    filters << filter;
+    return Take(saveNames);
+}
+
+DesignerHarness::DesignerHarness(const QString& firstArgument, bool createNow) : firstArgument_(firstArgument) {
+    if (createNow) create();
+}
+
+DesignerHarness::~DesignerHarness() {
+    // Closing would ask the save question; the tests that want it close themselves.
+    window_.reset();
+}
+
+void DesignerHarness::create() {
+    AppEnvironment env;
+    env.installFolder = QUORVANE_BIN_DIR;
+    env.workingFolder = workingFolder().toStdString();
+    env.firstArgument = firstArgument_.toStdString();
+    env.request = ParseFirstArgument(env.firstArgument, [](const std::string& p) { return QFileInfo(QString::fromStdString(p)).isFile(); });
+    env.store = &store;
+    env.prompts = &prompts;
+    window_ = std::make_unique<TfrmMain>(env);
+}
+
+QStringList DesignerHarness::previewPages() const {
+    return QDir(work_.path()).entryList({"*Preview.htm"}, QDir::Files);
+}
+
+bool DesignerHarness::waitForPreview(int timeoutMs) {
+    return QTest::qWaitFor([this] { return !window_->preview()->busy(); }, timeoutMs);
+}
+
+void DesignerHarness::settle() {
+    window_->refreshTick();
+    window_->refreshTick();
+}
+
+int RunDesignerTests(int argc, char* argv[], QObject* testObject) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    InitAppResources();
+    return QTest::qExec(testObject, argc, argv);
+}
+
+}  // namespace qv

@@ -1,0 +1,234 @@
+// The life of a document in the main window: caption and modified mark,
+// New, Open, Save, Save As and closing, the save question, the first
+// command-line argument.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "app/app/main_window.h"
+#include "core/model/records.h"
+#include "core/model/tree_editor.h"
+#include "core/project/project_writer.h"
+#include "designer_harness.h"
+
+using namespace qv;
+
+namespace {
+// Any change the refresh cycle notices: a new item after the focused one.
+void Change(DesignerHarness& h) {
+    h.window().editor().AddItem();
+    h.window().refreshTick();
+}
+
+QString ReadFile(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll());
+}
+
+std::string ProjectText(TfrmMain& w) { return BuildProjectText(w.tree(), w.paths(), false); }
+}  // namespace
+
+class DocumentTest : public QObject {
+    Q_OBJECT
+private slots:
+    void captionInItsFourStates() {
+        DesignerHarness h;
+        TfrmMain& w = h.window();
+        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled]"));
+        QCOMPARE(w.tree().count(), size_t(2));
+        QCOMPARE(w.tree().focused(), w.tree().allNodes()[1]);
+        QCOMPARE(w.tree().focused()->text(colStructure), std::string("New Menu Item"));
+
+        Change(h);
+        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled*]"));
+        Change(h);  // marking again keeps one mark
+        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled*]"));
+
+        QString path = h.tempPath("top");
+        h.prompts.saveNames.push_back(path);
+        w.action("btnSave")->trigger();
+        QCOMPARE(w.windowTitle(), "Quorvane -  [" + path + ".qvx]");
+        QCOMPARE(ReadFile(path + ".qvx").toStdString(), ProjectText(w));
+        QCOMPARE(h.prompts.filters.value(0), QString("Project Files (*.qvx)|*.qvx|All Files (*.*)|*.*"));
+
+        Change(h);
+        QCOMPARE(w.windowTitle(), "Quorvane -  [" + path + ".qvx*]");
+        // Save of a named document asks nothing.
+        w.action("btnSave")->trigger();
+        QCOMPARE(w.windowTitle(), "Quorvane -  [" + path + ".qvx]");
+        QCOMPARE(h.prompts.filters.size(), 1);
+        QVERIFY(h.prompts.questions.isEmpty());
+    }
+
+    void saveAsNames_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("plain") << "top" << "top.qvx";
+        QTest::newRow("trailing dot") << "top." << "top.qvx";
+        QTest::newRow("upper case") << "top.QVX" << "top.QVX.qvx";
+        QTest::newRow("other extension") << "top.txt" << "top.txt.qvx";
+        QTest::newRow("kept") << "top.qvx" << "top.qvx";
+    }
+    void saveAsNames() {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        DesignerHarness h;
+        h.prompts.saveNames.push_back(h.tempPath(typed));
+        h.window().action("miSaveAs")->trigger();
+        QVERIFY(QFile::exists(h.tempPath(written)));
+        QCOMPARE(QString::fromStdString(h.window().documentFileName()), h.tempPath(written));
+    }
+
+    void newAsksOnlyWhenMarked() {
+        DesignerHarness h;
+        TfrmMain& w = h.window();
+        w.action("btnNew")->trigger();
+        QVERIFY(h.prompts.questions.isEmpty());
+
+        Change(h);
+        size_t nodes = w.tree().count();
+        h.prompts.answers = {Answer::Cancel};
+        w.action("btnNew")->trigger();
+        QCOMPARE(h.prompts.questions.value(0),
+                 QString("Content of the menu has changed.\r\nDo you want to save the changes?"));
+        QCOMPARE(w.tree().count(), nodes);
+        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled*]"));
+
+        h.prompts.answers = {Answer::No};
+        w.action("btnNew")->trigger();
+        QCOMPARE(w.tree().count(), size_t(2));
+        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled]"));
+        QCOMPARE(w.idCounter(), IdCounter(1));
+    }
+
+    void yesThenCancelledSaveDialogGoesOn() {
+        DesignerHarness h;
+        Change(h);
+        h.prompts.answers = {Answer::Yes};  // no name given: the save dialog is cancelled
+        h.window().action("btnNew")->trigger();
+        QCOMPARE(h.window().windowTitle(), QString("Quorvane -  [Untitled]"));
+        QCOMPARE(h.window().tree().count(), size_t(2));
+    }
+
+    void saveBuildOpenNestedMenu() {
+        DesignerHarness h;
+        TfrmMain& w = h.window();
+        TreeEditor& e = w.editor();
+        e.AddItem();
+        e.AddSubItem();
+        e.AddSubItem();
+        e.AddSeparator();
+        w.tree().focusOnly(w.tree().top()->children()[0]);
+        e.AddSubItem();
+        std::string saved = ProjectText(w);
+        QString path = h.tempPath("nested.qvx");
+        h.prompts.saveNames.push_back(path);
+        w.action("btnSave")->trigger();
+
+        h.prompts.answers = {};
+        w.action("btnNew")->trigger();
+        QVERIFY(ProjectText(w) != saved);
+        h.prompts.openNames.push_back(path);
+        w.action("btnOpen")->trigger();
+        QCOMPARE(ProjectText(w), saved);
+        QCOMPARE(w.windowTitle(), "Quorvane -  [" + path + "]");
+        QCOMPARE(w.tree().focused(), w.tree().allNodes()[1]);
+        QCOMPARE(w.tree().top()->children()[1]->imageIndex(), 7);  // owner of a sub-menu
+    }
+
+    void invalidFileKeepsTheDocumentAndItsMark() {
+        DesignerHarness h;
+        TfrmMain& w = h.window();
+        Change(h);
+        std::string before = ProjectText(w);
+        QString bad = h.tempPath("bad.qvx");
+        QFile f(bad);
+        f.open(QIODevice::WriteOnly);
+        f.write("[ver]\r\nver=1.1\r\n[menu]\r\nmi0=0,\r\n");
+        f.close();
+        h.prompts.answers = {Answer::No};
+        h.prompts.openNames.push_back(bad);
+        w.action("btnOpen")->trigger();
+        QCOMPARE(h.prompts.errors, QStringList{"Invalid file format! Please check the file."});
+        QCOMPARE(ProjectText(w), before);
+        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled*]"));
+
+        // A file that cannot be read reports the system's reason.
+        h.prompts.answers = {Answer::No};
+        h.prompts.openNames.push_back(h.tempPath("missing.qvx"));
+        w.action("btnOpen")->trigger();
+        QCOMPARE(h.prompts.errors.size(), 2);
+        QVERIFY(h.prompts.errors[1].contains("missing.qvx"));
+        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled*]"));
+    }
+
+    void failedSaveKeepsNameAndMark() {
+        DesignerHarness h;
+        TfrmMain& w = h.window();
+        QString path = h.tempPath("a.qvx");
+        h.prompts.saveNames.push_back(path);
+        w.action("btnSave")->trigger();
+        Change(h);
+        h.prompts.saveNames.push_back(h.tempPath("no/such/folder/b"));
+        w.action("miSaveAs")->trigger();
+        QCOMPARE(h.prompts.errors.size(), 1);
+        QVERIFY(!h.prompts.errors[0].isEmpty());
+        QCOMPARE(QString::fromStdString(w.documentFileName()), path);
+        QCOMPARE(w.windowTitle(), "Quorvane -  [" + path + "*]");
+
+        // Closing with Yes and a save that fails keeps the window open.
+        QFile::remove(path);
+        QVERIFY(QDir().mkdir(path));  // a folder where the file should go
+        h.prompts.answers = {Answer::Yes};
+        QVERIFY(!w.close());
+        QCOMPARE(h.prompts.errors.size(), 2);
+    }
+
+    void closeAsksAndRemovesThePreviewPage() {
+        DesignerHarness h;
+        TfrmMain& w = h.window();
+        w.show();
+        QVERIFY(h.waitForPreview());
+        Change(h);
+        h.prompts.answers = {Answer::Cancel};
+        QVERIFY(!w.close());
+        QVERIFY(w.isVisible());
+        QCOMPARE(h.previewPages().size(), 1);
+        h.prompts.answers = {Answer::No};
+        QVERIFY(w.close());
+        QVERIFY(h.previewPages().isEmpty());
+        QVERIFY(h.store.value("WindowState").find("Max=0") != std::string::npos);
+    }
+
+    void firstArgument() {
+        QString project;
+        {
+            DesignerHarness h;
+            h.window().editor().AddItem();
+            project = h.tempPath("start.qvx");
+            h.prompts.saveNames.push_back(project);
+            h.window().action("btnSave")->trigger();
+            QFile::copy(project, QDir::tempPath() + "/qv-start-test.qvx");
+        }
+        project = QDir::tempPath() + "/qv-start-test.qvx";
+        {
+            DesignerHarness h(project);
+            QCOMPARE(h.window().windowTitle(), "Quorvane -  [" + project + "]");
+            QCOMPARE(h.window().tree().count(), size_t(3));
+            QVERIFY(h.window().action("btnSaveTemplate")->isVisible() == false);
+        }
+        QFile::remove(project);
+        DesignerHarness templates("/TemplatesMode");
+        QVERIFY(templates.window().action("btnSaveTemplate")->isVisible());
+        QCOMPARE(templates.window().windowTitle(), QString("Quorvane -  [Untitled]"));
+        DesignerHarness lower("/templatesmode");
+        QVERIFY(!lower.window().action("btnSaveTemplate")->isVisible());
+        DesignerHarness missing("/no/such/file.qvx");
+        QCOMPARE(missing.window().windowTitle(), QString("Quorvane -  [Untitled]"));
+    }
+};
+
+QV_DESIGNER_TEST_MAIN(DocumentTest)
+#include "document_test.moc"
