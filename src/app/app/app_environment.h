@@ -7,6 +7,7 @@
 
 namespace qv {
 
+class PublishPrompts;
 class SettingsStore;
 class UserPrompts;
 
@@ -17,6 +18,7 @@ struct AppEnvironment {
     StartupRequest request;
     SettingsStore* store = nullptr;
     UserPrompts* prompts = nullptr;
+    PublishPrompts* publishPrompts = nullptr;  // null: the real dialogs
 };
 
 }  // namespace qv

@@ -96,7 +96,8 @@ void TfrmMain::buildActions() {
     a = MakeAction(this, "miSaveAs", "Save As...");
     a->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(a, &QAction::triggered, this, [this] { saveAsCommand(); });
-    MakeAction(this, "btnPublish", "&Publish...", "publish")->setEnabled(false);
+    a = MakeAction(this, "btnPublish", "&Publish...", "publish");
+    connect(a, &QAction::triggered, this, &TfrmMain::publishCommand);
     a = MakeAction(this, "miExit", "Exit");
     a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     a->setMenuRole(QAction::QuitRole);

@@ -60,6 +60,7 @@ public:
     void openCommand();
     SaveOutcome saveCommand();
     SaveOutcome saveAsCommand();
+    void publishCommand();
 
     // Preview.
     void RefreshPreview();

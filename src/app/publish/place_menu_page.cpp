@@ -1,0 +1,175 @@
+#include "app/publish/place_menu_page.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include "app/publish/publish_messages.h"
+#include "app/publish/publish_prompts.h"
+
+namespace qv {
+
+static const char* kInstruction =
+    "Move the text cursor (|) to where you want to place your menu and click the Insert button. Make sure the "
+    "menu is placed within the range of <BODY>...</BODY> of the HTML file.";
+
+PageLines EditorPageLines(const QString& editorText) {
+    PageLines lines;
+    if (editorText.isEmpty()) return lines;
+    for (const QString& line : editorText.split('\n')) lines.push_back(line.toStdString());
+    return lines;
+}
+
+QString EditorTextOfLines(const PageLines& lines) {
+    QStringList text;
+    for (const std::string& line : lines) text << QString::fromStdString(line);
+    return text.join('\n');
+}
+
+// The document's own text: unlike toPlainText it keeps non-breaking spaces,
+// which a web page may hold on purpose.
+static QString RawEditorText(const QPlainTextEdit* editor) {
+    QString text = editor->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, '\n');
+    text.replace(QChar::LineSeparator, '\n');
+    return text;
+}
+
+PlaceMenuPage::PlaceMenuPage(PublishPrompts& prompts, ScriptSource publishScript, std::string scriptPath,
+                             QWidget* parent)
+    : QWidget(parent), prompts_(prompts), publishScript_(std::move(publishScript)), scriptPath_(std::move(scriptPath)) {
+    auto* instruction = new QLabel(kInstruction, this);
+    instruction->setWordWrap(true);
+    instruction->setTextFormat(Qt::PlainText);
+
+    edtPage_ = new QPlainTextEdit(this);
+    edtPage_->setObjectName("edtPage");
+    edtPage_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    edtPage_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edtPage_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The inserted block stays marked while the user looks at the buttons.
+    QPalette palette = edtPage_->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.color(QPalette::Active, QPalette::HighlightedText));
+    edtPage_->setPalette(palette);
+    edtPage_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+
+    btnInsert_ = new QPushButton("&Insert", this);
+    btnInsert_->setObjectName("btnInsert");
+    btnSave_ = new QPushButton("&Save", this);
+    btnSave_->setObjectName("btnSave");
+    btnSave_->setEnabled(false);
+    lblCaret_ = new QLabel(this);
+    lblCaret_->setObjectName("lblCaret");
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(lblCaret_);
+    buttons->addStretch();
+    buttons->addWidget(btnInsert_);
+    buttons->addWidget(btnSave_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(instruction);
+    layout->addWidget(edtPage_, 1);
+    layout->addLayout(buttons);
+
+    connect(edtPage_, &QPlainTextEdit::textChanged, this, &PlaceMenuPage::onTextChanged);
+    connect(edtPage_, &QPlainTextEdit::cursorPositionChanged, this, &PlaceMenuPage::showCaret);
+    connect(btnInsert_, &QPushButton::clicked, this, &PlaceMenuPage::insertMenu);
+    connect(btnSave_, &QPushButton::clicked, this, [this] { save(); });
+    showCaret();
+}
+
+bool PlaceMenuPage::enter(const std::string& pageFile, std::string& error) {
+    if (!step_.Enter(pageFile, error)) return false;
+    showing_ = true;
+    edtPage_->setPlainText(EditorTextOfLines(step_.Lines()));
+    showing_ = false;
+    edited_ = false;
+    edtPage_->moveCursor(QTextCursor::Start);
+    btnSave_->setEnabled(false);
+    showCaret();
+    return true;
+}
+
+void PlaceMenuPage::onTextChanged() {
+    if (showing_) return;
+    edited_ = true;
+    btnSave_->setEnabled(true);
+}
+
+void PlaceMenuPage::syncLines() {
+    if (!edited_) return;
+    step_.SetLines(EditorPageLines(RawEditorText(edtPage_)));
+    edited_ = false;
+}
+
+void PlaceMenuPage::showLines(bool keepCaret) {
+    int caret = edtPage_->textCursor().position();
+    QTextCursor all(edtPage_->document());
+    all.select(QTextCursor::Document);
+    showing_ = true;
+    all.insertText(EditorTextOfLines(step_.Lines()));  // one undo step
+    showing_ = false;
+    if (keepCaret) {
+        QTextCursor c = edtPage_->textCursor();
+        c.setPosition(std::min(caret, edtPage_->document()->characterCount() - 1));
+        edtPage_->setTextCursor(c);
+    }
+    btnSave_->setEnabled(step_.SaveEnabled());
+}
+
+long PlaceMenuPage::caretLine() const { return edtPage_->textCursor().blockNumber(); }
+long PlaceMenuPage::caretColumn() const { return edtPage_->textCursor().positionInBlock(); }
+
+void PlaceMenuPage::showCaret() {
+    lblCaret_->setText(QString("Line %1, Column %2").arg(caretLine() + 1).arg(caretColumn() + 1));
+}
+
+void PlaceMenuPage::insertMenu() {
+    syncLines();
+    QTextCursor cursor = edtPage_->textCursor();
+    cursor.clearSelection();
+    edtPage_->setTextCursor(cursor);
+    const long line = caretLine();
+    const long column = caretColumn();
+    TextRange range = step_.Insert(publishScript_(), line, column);
+    showLines(false);
+    QTextCursor selection = edtPage_->textCursor();
+    selection.setPosition(int(range.start));
+    selection.setPosition(int(range.start + range.length), QTextCursor::KeepAnchor);
+    edtPage_->setTextCursor(selection);
+    edtPage_->setFocus();
+}
+
+bool PlaceMenuPage::save() {
+    syncLines();
+    std::string error;
+    bool saved = step_.Save(scriptPath_, error);
+    showLines(true);  // the head tag is in the text even when writing failed
+    if (!saved) prompts_.warn(this, QString::fromStdString(error));
+    return saved;
+}
+
+bool PlaceMenuPage::leave(bool forward) {
+    syncLines();
+    switch (step_.CheckLeave(forward)) {
+        case PageEditingStep::LeaveQuestion::SaveChanges:
+            // A page that could not be written is not left behind unsaved.
+            if (prompts_.askYesNo(this, MsgContentChanged, MessageKind::Confirmation)) return save();
+            return true;
+        case PageEditingStep::LeaveQuestion::ProceedWithoutMenu:
+            return prompts_.askYesNo(this, MsgNeedInsert, MessageKind::Confirmation);
+        case PageEditingStep::LeaveQuestion::None: break;
+    }
+    return true;
+}
+
+}  // namespace qv

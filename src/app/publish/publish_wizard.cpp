@@ -1,0 +1,254 @@
+#include "app/publish/publish_wizard.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+
+#include "app/publish/history_combo.h"
+#include "app/publish/place_menu_page.h"
+#include "app/publish/publish_messages.h"
+#include "app/publish/publish_prompts.h"
+#include "core/publish/include_file_name.h"
+#include "core/publish/resource_path_page.h"
+#include "core/publish/script_tags.h"
+#include "core/script/project_file.h"
+#include "core/script/resources.h"
+#include "core/script/web_paths.h"
+#include "core/settings/history_list.h"
+#include "core/support/file_io.h"
+
+namespace qv {
+
+static QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The code boxes show line breaks the way the editor keeps them.
+static QString BoxText(const std::string& code) { return Q(code).replace("\r\n", "\n"); }
+
+TkxPublish::TkxPublish(PublishSource source, SettingsStore& store, PublishPrompts& prompts, QWidget* owner)
+    : QDialog(owner), source_(std::move(source)), store_(store), prompts_(prompts) {
+    buildWindow();
+    loadHistories();
+    showPage(WizardPage::tbWelcome);
+}
+
+TkxPublish::~TkxPublish() = default;
+
+void TkxPublish::loadHistories() {
+    pageHistory_ = LoadHistory(store_, HistoryName::PageFile);
+    jsHistory_ = LoadHistory(store_, HistoryName::JsFile);
+    imageHistory_ = LoadHistory(store_, HistoryName::ImageFile);
+    scriptHistory_ = LoadHistory(store_, HistoryName::ScriptPath);
+    SetHistoryItems(cboPageFile_, pageHistory_);
+    SetHistoryItems(cboJsFile_, jsHistory_);
+    SetHistoryItems(cboImagePath_, imageHistory_);
+    SetHistoryItems(cboScriptPath_, scriptHistory_);
+}
+
+const std::vector<std::string>& TkxPublish::publishScript() {
+    if (!script_) {
+        ScriptWriterSettings settings;
+        settings.flags = PublishMode;
+        settings.imagePath = WebFolder(source_.paths.imagePath);
+        settings.linkPrefix = source_.paths.linkPrefix;
+        settings.scriptPath = source_.paths.scriptPath;
+        settings.installFolder = source_.installFolder;
+        script_ = TkxIniProjectFile::FromText(source_.projectText, settings)->BuildScript();
+    }
+    return *script_;
+}
+
+PublishWay TkxPublish::chosenWay() const {
+    for (int i = 0; i < 4; ++i)
+        if (rdoWays_[i]->isChecked()) return PublishWay(i);
+    return PublishWay::InsertIntoPage;
+}
+
+std::string TkxPublish::pageFile() const {
+    // Typed names count from the current folder, as the existence check does.
+    QString typed = cboPageFile_->currentText();
+    return typed.isEmpty() ? std::string() : QFileInfo(typed).absoluteFilePath().toStdString();
+}
+
+// ---------------------------------------------------------------- navigation
+
+void TkxPublish::next() {
+    if (position_.page() == WizardPage::tbFinished) {
+        accept();
+        return;
+    }
+    bool skipNext = false;
+    if (!checkBeforeNext(skipNext)) return;
+    showPage(position_.Next(chosenWay(), skipNext));
+}
+
+void TkxPublish::back() {
+    if (position_.page() == WizardPage::tbPlaceMenu && !placeMenu_->leave(false)) return;
+    showPage(position_.Back());
+}
+
+bool TkxPublish::checkBeforeNext(bool& skipNext) {
+    switch (position_.page()) {
+        case WizardPage::tbFile:
+            if (!QFileInfo(cboPageFile_->currentText()).isFile()) {
+                prompts_.warn(this, MsgFileNotFound);
+                return false;
+            }
+            AddToHistory(pageHistory_, FieldText(cboPageFile_), store_, HistoryName::PageFile);
+            SetHistoryItems(cboPageFile_, pageHistory_);
+            return true;
+        case WizardPage::tbCopyRes: skipNext = !chkCopyNow_->isChecked(); return true;
+        case WizardPage::tbResPath: return copyResources();
+        case WizardPage::tbPlaceMenu: return placeMenu_->leave(true);
+        case WizardPage::tbIncludeFile: return writeIncludeFile();
+        default: return true;
+    }
+}
+
+void TkxPublish::showPage(WizardPage page) {
+    pages_->setCurrentIndex(int(page));
+    WizardButtons buttons = ButtonsOnPage(page);
+    btnBack_->setEnabled(buttons.backEnabled);
+    btnCancel_->setEnabled(buttons.cancelEnabled);
+    btnNext_->setText(buttons.finishedCaption ? MsgFinished : MsgNext);
+    enterPage(page);
+}
+
+void TkxPublish::enterPage(WizardPage page) {
+    switch (page) {
+        case WizardPage::tbPlaceMenu: {
+            std::string error;
+            if (!placeMenu_->enter(pageFile(), error)) {
+                // Found a moment ago but unreadable now: choose again.
+                prompts_.warn(this, Q(error));
+                showPage(position_.Back());
+            }
+            break;
+        }
+        case WizardPage::tbCopyRes: fillResourceList(); break;
+        case WizardPage::tbResPath: fillPathPage(); break;
+        case WizardPage::tbCopyCodeHeader: memHeadCode_->setPlainText(Q(ScriptTag(source_.paths.scriptPath))); break;
+        case WizardPage::tbCopyCodeBody: memBodyCode_->setPlainText(BoxText(CopyCodeBody(publishScript()))); break;
+        case WizardPage::tbIncludeCode:
+            memIncludeHead_->setPlainText(Q(ScriptTag(source_.paths.scriptPath)));
+            showIncludeBody();
+            break;
+        default: break;
+    }
+}
+
+// ------------------------------------------------------------------- pages
+
+void TkxPublish::fillResourceList() {
+    lstResources_->clear();
+    std::vector<std::string> files = ResourceFiles(source_.nodeRecords, source_.installFolder);
+    for (const std::string& f : RuntimeFiles(source_.installFolder)) files.push_back(f);
+    for (const ResourceEntry& entry : ResourceEntries(files)) {
+        auto* row = new QTreeWidgetItem(lstResources_, {Q(entry.fileName), Q(entry.sourcePath)});
+        row->setToolTip(1, Q(entry.sourcePath));
+    }
+}
+
+void TkxPublish::fillPathPage() {
+    ResourcePathRequest request;
+    request.insertIntoPage = position_.way() == PublishWay::InsertIntoPage;
+    request.pageFile = pageFile();
+    request.imagePath = source_.paths.imagePath;
+    request.scriptPath = source_.paths.scriptPath;
+    request.samePathText = MsgSamePathWithPage;
+    ResourcePathView view = ResourcePathPage(request);
+    lblRootPath_->setText(Q(view.rootPath));
+    lblImagePath_->setText(Q(view.imagePathValue));
+    lblScriptPath_->setText(Q(view.scriptPathValue));
+    cboImagePath_->setEditText(Q(view.imageFolder));
+    cboScriptPath_->setEditText(Q(view.scriptFolder));
+    cboImagePath_->setEnabled(view.imageEnabled);
+    btnBrowseImage_->setEnabled(view.imageEnabled);
+    cboScriptPath_->setEnabled(view.scriptEnabled);
+    btnBrowseScript_->setEnabled(view.scriptEnabled);
+    pbCopy_->setValue(0);
+}
+
+bool TkxPublish::copyResources() {
+    const std::string imageFolder = FieldText(cboImagePath_);
+    const std::string scriptFolder = FieldText(cboScriptPath_);
+    const std::string page = pageFile();
+    // "N/A" means the page's folder; without a page the files would land in
+    // whatever folder the designer runs in.
+    if (page.empty() && (imageFolder == MsgSamePathWithPage || scriptFolder == MsgSamePathWithPage)) {
+        prompts_.warn(this, kDirCreateFailMessage);
+        return false;
+    }
+    std::vector<ResourceEntry> entries;
+    for (int i = 0; i < lstResources_->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = lstResources_->topLevelItem(i);
+        entries.push_back({row->text(0).toStdString(), row->text(1).toStdString()});
+    }
+    CopyProgress progress;
+    // One step per copied file, ending full.
+    progress.start = [this](int maximum) {
+        pbCopy_->setRange(0, maximum + 1);
+        pbCopy_->setValue(0);
+    };
+    progress.step = [this] { pbCopy_->setValue(pbCopy_->value() + 1); };
+    CopyResult result = CopyResources(entries, imageFolder, scriptFolder, page, progress, MsgSamePathWithPage);
+    if (!result.ok) {
+        prompts_.warn(this, Q(result.message));
+        return false;
+    }
+    AddToHistory(imageHistory_, imageFolder, store_, HistoryName::ImageFile);
+    SetHistoryItems(cboImagePath_, imageHistory_);
+    AddToHistory(scriptHistory_, scriptFolder, store_, HistoryName::ScriptPath);
+    SetHistoryItems(cboScriptPath_, scriptHistory_);
+    return true;
+}
+
+bool TkxPublish::writeIncludeFile() {
+    const std::string path = FieldText(cboJsFile_);
+    if (QFileInfo::exists(Q(path)) && !prompts_.askYesNo(this, MsgOverwrite, MessageKind::Warning)) return false;
+    std::string error;
+    if (!WriteFileAtomically(path, IncludeFileText(publishScript()), error)) {
+        prompts_.warn(this, Q(error));
+        return false;
+    }
+    AddToHistory(jsHistory_, path, store_, HistoryName::JsFile);
+    SetHistoryItems(cboJsFile_, jsHistory_);
+    return true;
+}
+
+void TkxPublish::showIncludeBody() {
+    memIncludeBody_->setPlainText(
+        Q(IncludeTag(FieldText(cboJsFile_), chkUseScriptPath_->isChecked(), source_.paths.scriptPath)));
+}
+
+// ------------------------------------------------------------ small commands
+
+void TkxPublish::browsePageFile() {
+    QString chosen = prompts_.openFileName(this, cboPageFile_->currentText(), MsgWebPageFilter);
+    if (!chosen.isEmpty()) cboPageFile_->setEditText(chosen);
+}
+
+void TkxPublish::browseIncludeFile() {
+    QString chosen = prompts_.saveFileName(this, cboJsFile_->currentText(), MsgJsFilter);
+    if (!chosen.isEmpty()) cboJsFile_->setEditText(Q(WithJsExtension(chosen.toStdString())));
+}
+
+void TkxPublish::browseFolder(QComboBox* field) {
+    QString chosen = prompts_.chooseFolder(this, MsgDirTitle, MsgDirCaption, field->currentText());
+    if (!chosen.isEmpty()) field->setEditText(chosen);
+}
+
+void TkxPublish::copyAll(QPlainTextEdit* box) {
+    box->selectAll();
+    box->copy();
+}
+
+}  // namespace qv

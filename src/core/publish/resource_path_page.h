@@ -1,0 +1,32 @@
+#pragma once
+// What the publish wizard's path page shows for a menu: the current web path
+// settings, the proposed local folders for images and scripts, and whether
+// the user may change them.
+#include <string>
+
+namespace qv {
+
+struct ResourcePathRequest {
+    bool insertIntoPage = false;  // the way that inserts the menu into a web page
+    std::string pageFile;         // that page (absolute), used only by that way
+    std::string imagePath;        // the document's ImagePath
+    std::string scriptPath;       // the document's ScriptPath
+    std::string samePathText;     // shown for an empty setting ("N/A")
+};
+
+struct ResourcePathView {
+    std::string rootPath;         // the page's folder with a trailing separator, or ""
+    std::string imagePathValue;   // ImagePath, or samePathText when empty
+    std::string scriptPathValue;  // ScriptPath, or samePathText when empty
+    std::string imageFolder;      // proposed text of the image folder field
+    std::string scriptFolder;     // proposed text of the script folder field
+    bool imageEnabled = true;
+    bool scriptEnabled = true;
+};
+
+ResourcePathView ResourcePathPage(const ResourcePathRequest& request);
+
+// The folder part of a file path including its last "/" or "\"; "" when none.
+std::string FolderOfPath(const std::string& path);
+
+}  // namespace qv

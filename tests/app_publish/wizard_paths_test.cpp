@@ -1,0 +1,154 @@
+// The path page: what it proposes, what it lets the user change, and copying
+// the resources into the chosen folders.
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "app/publish/place_menu_page.h"
+#include "app/publish/publish_messages.h"
+#include "core/script/resources.h"
+#include "core/settings/history_list.h"
+#include "publish_harness.h"
+
+using namespace qv;
+
+namespace {
+
+// Inserts the menu into the harness page and walks on to the path page.
+void ReachPathPageByInserting(PublishHarness& h, const std::string& imagePath, const std::string& scriptPath) {
+    QString page = h.writePage();
+    h.open(h.source(imagePath, scriptPath));
+    h.start(PublishWay::InsertIntoPage);
+    h.find<QComboBox>("cboPageFile")->setEditText(page);
+    QCOMPARE(h.next(), WizardPage::tbPlaceMenu);
+    h.button("btnInsert")->click();
+    h.button("btnSave")->click();
+    QCOMPARE(h.next(), WizardPage::tbCopyRes);
+    QCOMPARE(h.next(), WizardPage::tbResPath);
+}
+
+QString Text(PublishHarness& h, const char* label) { return h.find<QLabel>(label)->text(); }
+
+}  // namespace
+
+class WizardPathsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void insertWayProposesThePageFolderAndLocksUnsetPaths_data() {
+        QTest::addColumn<QString>("imagePath");
+        QTest::addColumn<QString>("scriptPath");
+        QTest::addColumn<QString>("imageFolder");  // relative to the site folder
+        QTest::addColumn<QString>("scriptFolder");
+        QTest::addColumn<bool>("imageEnabled");
+        QTest::addColumn<bool>("scriptEnabled");
+        QTest::newRow("both empty") << "" << "" << "" << "" << false << false;
+        QTest::newRow("images") << "images" << "" << "images" << "" << true << false;
+        QTest::newRow("js, absolute image URL") << "http://cdn.example.com/i/" << "js" << "" << "js" << true << true;
+    }
+    void insertWayProposesThePageFolderAndLocksUnsetPaths() {
+        QFETCH(QString, imagePath);
+        QFETCH(QString, scriptPath);
+        QFETCH(QString, imageFolder);
+        QFETCH(QString, scriptFolder);
+        QFETCH(bool, imageEnabled);
+        QFETCH(bool, scriptEnabled);
+        PublishHarness h;
+        ReachPathPageByInserting(h, imagePath.toStdString(), scriptPath.toStdString());
+        const QString site = h.path("site/");
+        QCOMPARE(Text(h, "lblRootPath"), site);
+        QCOMPARE(Text(h, "lblImagePath"), imagePath.isEmpty() ? QString(MsgSamePathWithPage) : imagePath);
+        QCOMPARE(Text(h, "lblScriptPath"), scriptPath.isEmpty() ? QString(MsgSamePathWithPage) : scriptPath);
+        QCOMPARE(h.find<QComboBox>("cboImagePath")->currentText(), site + imageFolder);
+        QCOMPARE(h.find<QComboBox>("cboScriptPath")->currentText(), site + scriptFolder);
+        QCOMPARE(h.find<QComboBox>("cboImagePath")->isEnabled(), imageEnabled);
+        QCOMPARE(h.button("btnBrowseImage")->isEnabled(), imageEnabled);
+        QCOMPARE(h.find<QComboBox>("cboScriptPath")->isEnabled(), scriptEnabled);
+        QCOMPARE(h.button("btnBrowseScript")->isEnabled(), scriptEnabled);
+    }
+
+    void otherWaysLeaveBothFoldersToTheUser() {
+        PublishHarness h;
+        h.open(h.source("images", ""));
+        h.start(PublishWay::ResourcesOnly);
+        QCOMPARE(h.next(), WizardPage::tbResPath);
+        QCOMPARE(Text(h, "lblRootPath"), QString());
+        QCOMPARE(Text(h, "lblImagePath"), QString("images"));
+        QCOMPARE(Text(h, "lblScriptPath"), QString(MsgSamePathWithPage));
+        for (const char* name : {"cboImagePath", "cboScriptPath"}) {
+            QVERIFY(h.find<QComboBox>(name)->isEnabled());
+            QCOMPARE(h.find<QComboBox>(name)->currentText(), QString());
+        }
+        QVERIFY(h.button("btnBrowseImage")->isEnabled());
+        QVERIFY(h.button("btnBrowseScript")->isEnabled());
+
+        // The folder chooser starts at the field's text; Cancel keeps it.
+        h.find<QComboBox>("cboImagePath")->setEditText("/srv/start");
+        h.prompts.folders = {"", h.path("out/pictures")};
+        h.button("btnBrowseImage")->click();
+        QCOMPARE(h.find<QComboBox>("cboImagePath")->currentText(), QString("/srv/start"));
+        h.button("btnBrowseImage")->click();
+        QCOMPARE(h.find<QComboBox>("cboImagePath")->currentText(), h.path("out/pictures"));
+        QCOMPARE(h.prompts.dialogs.last(), QString("folder|Choose the Path|Current Path|/srv/start"));
+
+        h.find<QComboBox>("cboScriptPath")->setEditText(h.path("out/scripts"));
+        QSignalSpy steps(h.find<QProgressBar>("pbCopy"), &QProgressBar::valueChanged);
+        QCOMPARE(h.next(), WizardPage::tbFinished);
+        QVERIFY(QFile::exists(h.path("out/pictures/icon.png")));
+        QVERIFY(QFile::exists(h.path("out/pictures/blank.gif")));
+        QCOMPARE(h.readFile("out/scripts/menu.js"), QByteArray(kTestRuntime));
+        // One step per copied file, ending full.
+        QList<int> values;
+        for (const QList<QVariant>& s : steps) values << s.at(0).toInt();
+        QCOMPARE(values, (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(h.find<QProgressBar>("pbCopy")->maximum(), 4);
+    }
+
+    void sameAsPageTextCopiesBesideThePage() {
+        PublishHarness h;
+        ReachPathPageByInserting(h, "images", "js");
+        h.find<QComboBox>("cboScriptPath")->setEditText(MsgSamePathWithPage);
+        QCOMPARE(h.next(), WizardPage::tbFinished);
+        QCOMPARE(h.readFile("site/menu.js"), QByteArray(kTestRuntime));
+        QVERIFY(!QFile::exists(h.path("site/js")));
+        QVERIFY(QFile::exists(h.path("site/images/arrow.png")));
+    }
+
+    void aFolderThatCannotBeMadeKeepsTheWizardOnThePage() {
+        PublishHarness h;
+        h.open(h.source("images", "js"));
+        h.start(PublishWay::ResourcesOnly);
+        h.next();
+        h.find<QComboBox>("cboImagePath")->setEditText("   ");
+        h.find<QComboBox>("cboScriptPath")->setEditText(h.path("out/js"));
+        QCOMPARE(h.next(), WizardPage::tbResPath);
+        QCOMPARE(h.prompts.warnings, QStringList{kDirCreateFailMessage});
+        QVERIFY(!QFile::exists(h.path("out/js/menu.js")));
+        QCOMPARE(h.store.value(HistoryName::ScriptPath), std::string());
+
+        // A file where a folder should be cannot become a folder either.
+        h.writeFile("blocker", "x");
+        h.find<QComboBox>("cboImagePath")->setEditText(h.path("blocker/images"));
+        QCOMPARE(h.next(), WizardPage::tbResPath);
+        QCOMPARE(h.prompts.warnings.size(), 2);
+    }
+
+    void sameAsPageTextWithoutAPageIsRefused() {
+        // Outside the insert way no page may be named: the files would land
+        // wherever the designer happens to run.
+        PublishHarness h;
+        h.open(h.source("", ""));
+        h.start(PublishWay::ResourcesOnly);
+        h.next();
+        h.find<QComboBox>("cboImagePath")->setEditText(MsgSamePathWithPage);
+        h.find<QComboBox>("cboScriptPath")->setEditText(MsgSamePathWithPage);
+        QCOMPARE(h.next(), WizardPage::tbResPath);
+        QCOMPARE(h.prompts.warnings, QStringList{kDirCreateFailMessage});
+    }
+};
+
+QV_PUBLISH_TEST_MAIN(WizardPathsTest)
+#include "wizard_paths_test.moc"

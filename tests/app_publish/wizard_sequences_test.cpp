@@ -1,0 +1,192 @@
+// The four ways through the publish wizard, its buttons and its code pages.
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "app/publish/place_menu_page.h"
+#include "app/publish/publish_messages.h"
+#include "core/publish/script_tags.h"
+#include "core/settings/history_list.h"
+#include "publish_harness.h"
+
+using namespace qv;
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+void CheckButtons(PublishHarness& h, bool back, const QString& nextText, bool cancel) {
+    QCOMPARE(h.button("btnBack")->isEnabled(), back);
+    QCOMPARE(h.button("btnNext")->text(), nextText);
+    QCOMPARE(h.button("btnNext")->isEnabled(), true);
+    QCOMPARE(h.button("btnCancel")->isEnabled(), cancel);
+}
+}  // namespace
+
+class WizardSequencesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensOnWelcomeWithTheFirstOptionAndBothBoxesTicked() {
+        PublishHarness h;
+        h.open(h.source("images", "js"));
+        QCOMPARE(h.wizard().windowTitle(), QString("Publish Wizard"));
+        QCOMPARE(h.page(), WizardPage::tbWelcome);
+        CheckButtons(h, false, MsgNext, true);
+        QVERIFY(h.find<QRadioButton>("rdoInsertPage")->isChecked());
+        QVERIFY(h.find<QCheckBox>("chkCopyNow")->isChecked());
+        QVERIFY(h.find<QCheckBox>("chkUseScriptPath")->isChecked());
+        QCOMPARE(h.back(), WizardPage::tbWelcome);  // Back is disabled there
+        QCOMPARE(h.next(), WizardPage::tbTypeChoose);
+        CheckButtons(h, true, MsgNext, true);
+    }
+
+    void backFromTheFirstPageOfEveryWayReturnsToTheTypePage() {
+        const PublishWay ways[] = {PublishWay::InsertIntoPage, PublishWay::CopySourceCode, PublishWay::IncludeFile,
+                                   PublishWay::ResourcesOnly};
+        const WizardPage first[] = {WizardPage::tbFile, WizardPage::tbCopyCodeHeader, WizardPage::tbIncludeFile,
+                                    WizardPage::tbCopyRes};
+        PublishHarness h;
+        for (int i = 0; i < 4; ++i) {
+            h.open(h.source("images", "js"));
+            QCOMPARE(h.start(ways[i]), first[i]);
+            QCOMPARE(h.back(), WizardPage::tbTypeChoose);
+            QCOMPARE(h.back(), WizardPage::tbWelcome);
+        }
+    }
+
+    void insertIntoPageEndToEndOnDisk() {
+        PublishHarness h;
+        QString page = h.writePage();
+        h.open(h.source("images", "js"));
+        QCOMPARE(h.start(PublishWay::InsertIntoPage), WizardPage::tbFile);
+        // No file yet: the warning, and the wizard stays.
+        QCOMPARE(h.next(), WizardPage::tbFile);
+        QCOMPARE(h.prompts.warnings, QStringList{MsgFileNotFound});
+        h.find<QComboBox>("cboPageFile")->setEditText(h.path("site/missing.htm"));
+        QCOMPARE(h.next(), WizardPage::tbFile);
+        QCOMPARE(h.prompts.warnings.size(), 2);
+
+        h.find<QComboBox>("cboPageFile")->setEditText(page);
+        QCOMPARE(h.next(), WizardPage::tbPlaceMenu);
+        auto* placeMenu = h.find<PlaceMenuPage>("tbPlaceMenu");
+        QCOMPARE(placeMenu->editor()->toPlainText(), QString(kTestPage).replace("\r\n", "\n").chopped(1));
+        QTextCursor cursor = placeMenu->editor()->textCursor();
+        cursor.movePosition(QTextCursor::Down, QTextCursor::MoveAnchor, 5);  // "<p>Welcome</p>"
+        placeMenu->editor()->setTextCursor(cursor);
+        h.button("btnInsert")->click();
+        h.button("btnSave")->click();
+        QVERIFY(!h.button("btnSave")->isEnabled());
+        QCOMPARE(h.next(), WizardPage::tbCopyRes);  // saved and inserted: no question
+        QVERIFY(h.prompts.questions.isEmpty());
+
+        auto* list = h.find<QTreeWidget>("lstResources");
+        QCOMPARE(list->headerItem()->text(0), QString("File"));
+        QCOMPARE(list->headerItem()->text(1), QString("Path"));
+        QStringList files;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) files << list->topLevelItem(i)->text(0);
+        QCOMPARE(files, (QStringList{"icon.png", "arrow.png", "blank.gif", "menu.js"}));
+        QCOMPARE(list->topLevelItem(0)->text(1), h.path("pics/icon.png"));
+
+        QCOMPARE(h.next(), WizardPage::tbResPath);
+        QCOMPARE(h.next(), WizardPage::tbFinished);
+        CheckButtons(h, false, MsgFinished, false);
+        QCOMPARE(h.prompts.warnings.size(), 2);
+
+        for (const char* f : {"site/images/icon.png", "site/images/arrow.png", "site/images/blank.gif"})
+            QVERIFY2(QFile::exists(h.path(f)), f);
+        QCOMPARE(h.readFile("site/js/menu.js"), QByteArray(kTestRuntime));
+        QByteArray saved = h.readFile("site/index.htm");
+        QCOMPARE(saved.count(ScriptTag("js").c_str()), 1);
+        QVERIFY(saved.contains("<body>\r\n" + QByteArray(kOpeningScriptTag)));
+        QVERIFY(saved.contains("HideDiv();\r\n</script>\r\n<p>Welcome</p>"));
+        QVERIFY(saved.contains("images/icon.png"));
+
+        h.button("btnNext")->click();  // Finished closes the wizard
+        QVERIFY(!h.wizard().isVisible());
+        QCOMPARE(h.wizard().result(), int(QDialog::Accepted));
+    }
+
+    void copySourceCodeShowsBothPartsAndCopiesThemWhole() {
+        PublishHarness h;
+        h.open(h.source("images", "js\\lib"));
+        QCOMPARE(h.start(PublishWay::CopySourceCode), WizardPage::tbCopyCodeHeader);
+        auto* head = h.find<QPlainTextEdit>("memHeadCode");
+        QVERIFY(head->isReadOnly());
+        QCOMPARE(head->toPlainText(), Q(ScriptTag("js\\lib")));
+        QVERIFY(head->toPlainText().contains("src=\"js/lib/menu.js\""));
+        QGuiApplication::clipboard()->clear();
+        h.button("btnCopyHead")->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), head->toPlainText());
+
+        QCOMPARE(h.next(), WizardPage::tbCopyCodeBody);
+        auto* body = h.find<QPlainTextEdit>("memBodyCode");
+        const QString expected = Q(CopyCodeBody(h.wizard().publishScript())).replace("\r\n", "\n");
+        QCOMPARE(body->toPlainText(), expected);
+        QVERIFY(expected.startsWith(QString(kOpeningScriptTag) + "\n"));
+        QVERIFY(expected.endsWith("HideDiv();\n</script>"));
+        QVERIFY(expected.contains("Products"));
+        QVERIFY(expected.contains("images/arrow.png"));  // publish form of the picture paths
+        h.button("btnCopyBody")->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+
+        QCOMPARE(h.next(), WizardPage::tbCopyRes);
+        QCOMPARE(h.back(), WizardPage::tbCopyCodeBody);
+        QCOMPARE(h.back(), WizardPage::tbCopyCodeHeader);
+    }
+
+    void includeFileWayWritesTheFileAndShowsItsTags() {
+        PublishHarness h;
+        h.open(h.source("images", "js"));
+        QCOMPARE(h.start(PublishWay::IncludeFile), WizardPage::tbIncludeFile);
+        h.prompts.saveNames = {h.path("site/mymenu")};
+        h.button("btnBrowseJs")->click();
+        QCOMPARE(h.prompts.dialogs, QStringList{"save||" + QString(MsgJsFilter)});
+        auto* field = h.find<QComboBox>("cboJsFile");
+        QCOMPARE(field->currentText(), h.path("site/mymenu.js"));
+
+        QCOMPARE(h.next(), WizardPage::tbIncludeCode);
+        QCOMPARE(h.readFile("site/mymenu.js"), QByteArray::fromStdString(IncludeFileText(h.wizard().publishScript())));
+        QCOMPARE(h.store.value(HistoryName::JsFile), h.path("site/mymenu.js").toStdString() + kHistorySeparator);
+
+        QCOMPARE(h.find<QPlainTextEdit>("memIncludeHead")->toPlainText(), Q(ScriptTag("js")));
+        auto* body = h.find<QPlainTextEdit>("memIncludeBody");
+        QVERIFY2(body->toPlainText().contains("src=\"js/mymenu.js\""), qPrintable(body->toPlainText()));
+        h.find<QCheckBox>("chkUseScriptPath")->click();
+        QVERIFY2(body->toPlainText().contains("src=\"mymenu.js\""), qPrintable(body->toPlainText()));
+        h.button("btnCopyIncludeBody")->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), body->toPlainText());
+
+        QCOMPARE(h.next(), WizardPage::tbCopyRes);
+        QCOMPARE(h.next(), WizardPage::tbResPath);
+    }
+
+    void resourcesOnlyWithoutCopyingNowFinishesWithoutCopying() {
+        PublishHarness h;
+        h.open(h.source("images", "js"));
+        QCOMPARE(h.start(PublishWay::ResourcesOnly), WizardPage::tbCopyRes);
+        h.find<QCheckBox>("chkCopyNow")->click();
+        QCOMPARE(h.next(), WizardPage::tbFinished);
+        QVERIFY(!QFile::exists(h.path("site/images")));
+        QCOMPARE(h.store.value(HistoryName::ImageFile), std::string());
+    }
+
+    void cancelClosesAndKeepsWhatWasWritten() {
+        PublishHarness h;
+        h.open(h.source("", ""));
+        h.start(PublishWay::IncludeFile);
+        h.find<QComboBox>("cboJsFile")->setEditText(h.path("site/m.js"));
+        QCOMPARE(h.next(), WizardPage::tbIncludeCode);
+        h.button("btnCancel")->click();
+        QVERIFY(!h.wizard().isVisible());
+        QCOMPARE(h.wizard().result(), int(QDialog::Rejected));
+        QVERIFY(QFile::exists(h.path("site/m.js")));
+    }
+};
+
+QV_PUBLISH_TEST_MAIN(WizardSequencesTest)
+#include "wizard_sequences_test.moc"
