@@ -111,6 +111,8 @@ TkxPublish& PublishHarness::open(const PublishSource& source) {
     wizard_.reset();
     wizard_ = std::make_unique<TkxPublish>(source, store, prompts);
     wizard_->show();
+    wizard_->activateWindow();
+    if (!QTest::qWaitForWindowActive(wizard_.get())) qWarning("the wizard did not become active");
     return *wizard_;
 }
 

@@ -1,0 +1,173 @@
+// The page-editing step: the editor, Insert, Save and the checks when the
+// user leaves the page.
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+
+#include "app/publish/place_menu_page.h"
+#include "app/publish/publish_messages.h"
+#include "core/publish/script_tags.h"
+#include "publish_harness.h"
+
+using namespace qv;
+
+namespace {
+
+struct PlaceMenu {
+    PublishHarness h;
+    QString page;
+    PlaceMenuPage* step = nullptr;
+    QPlainTextEdit* editor = nullptr;
+
+    explicit PlaceMenu(const QByteArray& pageText = kTestPage) {
+        h.writeFile("site/index.htm", pageText);
+        page = h.path("site/index.htm");
+        h.open(h.source("images", "js"));
+        h.start(PublishWay::InsertIntoPage);
+        h.find<QComboBox>("cboPageFile")->setEditText(page);
+        h.next();
+        step = h.find<PlaceMenuPage>("tbPlaceMenu");
+        editor = step->editor();
+    }
+    void putCursor(int line, int column) {
+        QTextCursor c(editor->document()->findBlockByNumber(line));
+        c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, column);
+        editor->setTextCursor(c);
+    }
+    QByteArray disk() const { return h.readFile("site/index.htm"); }
+};
+
+}  // namespace
+
+class PlaceMenuTest : public QObject {
+    Q_OBJECT
+private slots:
+    void enteringShowsThePageWithTheCursorAtItsStartAndSaveOff() {
+        PlaceMenu p;
+        QCOMPARE(p.h.page(), WizardPage::tbPlaceMenu);
+        QCOMPARE(p.editor->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(p.editor->textCursor().position(), 0);
+        QVERIFY(!p.h.button("btnSave")->isEnabled());
+        QCOMPARE(p.editor->document()->blockCount(), 8);
+        p.putCursor(5, 3);
+        QCOMPARE(p.step->caretLine(), 5L);
+        QCOMPARE(p.step->caretColumn(), 3L);
+        QCOMPARE(p.h.find<QLabel>("lblCaret")->text(), QString("Line 6, Column 4"));
+        QTest::keyClicks(p.editor, "x");
+        QVERIFY(p.h.button("btnSave")->isEnabled());
+    }
+
+    void insertSelectsTheBlockAndSaveAddsTheHeadTagOnce() {
+        PlaceMenu p;
+        p.putCursor(5, 3);  // inside "<p>Welcome</p>", after "<p>"
+        // A selection collapses to the text cursor (its moving end): the menu goes there.
+        QTextCursor c = p.editor->textCursor();
+        c.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, 4);
+        p.editor->setTextCursor(c);
+        p.h.button("btnInsert")->click();
+        QString selected = p.editor->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n');
+        // The opening tag shares its line with the first call.
+        QVERIFY2(selected.startsWith(kOpeningScriptTag), qPrintable(selected));
+        QVERIFY(!selected.startsWith(QString(kOpeningScriptTag) + "\n"));
+        QVERIFY(selected.endsWith("HideDiv();\n</script>"));
+        QVERIFY(p.editor->toPlainText().contains("<p>Welc" + QString(kOpeningScriptTag)));
+        QVERIFY(p.editor->toPlainText().contains("</script>\nome</p>"));
+        QVERIFY(p.h.button("btnSave")->isEnabled());
+        QVERIFY(p.editor->hasFocus());
+
+        p.putCursor(4, 0);  // a second copy before the first
+        p.h.button("btnInsert")->click();
+        QCOMPARE(p.editor->toPlainText().count(kOpeningScriptTag), 2);
+
+        p.h.button("btnSave")->click();
+        QVERIFY(!p.h.button("btnSave")->isEnabled());
+        p.h.button("btnSave")->setEnabled(true);
+        p.h.button("btnSave")->click();  // saving again never adds a second tag
+        const QByteArray disk = p.disk();
+        QCOMPARE(disk.count(ScriptTag("js").c_str()), 1);
+        QVERIFY(disk.contains("<title>Shop</title>\r\n\r\n" + QByteArray(ScriptTag("js").c_str()) + "\r\n</head>"));
+        QCOMPARE(disk.count(kOpeningScriptTag), 2);
+        QCOMPARE(p.editor->toPlainText().toUtf8() + "\n", QByteArray(disk).replace("\r\n", "\n"));
+    }
+
+    void leavingWithoutInsertingAsksAndNoStays() {
+        PlaceMenu p;
+        p.h.prompts.answers = {false};
+        QCOMPARE(p.h.next(), WizardPage::tbPlaceMenu);
+        QCOMPARE(p.h.prompts.questions, QStringList{MsgNeedInsert});
+        p.h.prompts.answers = {true};
+        QCOMPARE(p.h.next(), WizardPage::tbCopyRes);
+        QCOMPARE(p.disk(), QByteArray(kTestPage));
+    }
+
+    void unsavedChangesAreOfferedForSavingOnNextAndBack_data() {
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<bool>("save");
+        QTest::newRow("Next, Yes") << true << true;
+        QTest::newRow("Next, No") << true << false;
+        QTest::newRow("Back, Yes") << false << true;
+        QTest::newRow("Back, No") << false << false;
+    }
+    void unsavedChangesAreOfferedForSavingOnNextAndBack() {
+        QFETCH(bool, forward);
+        QFETCH(bool, save);
+        PlaceMenu p;
+        p.putCursor(5, 0);
+        p.h.button("btnInsert")->click();
+        p.h.prompts.answers = {save};
+        WizardPage reached = forward ? p.h.next() : p.h.back();
+        QCOMPARE(reached, forward ? WizardPage::tbCopyRes : WizardPage::tbFile);
+        QCOMPARE(p.h.prompts.questions, QStringList{MsgContentChanged});
+        QCOMPARE(p.disk().contains(kOpeningScriptTag), save);
+        QCOMPARE(p.disk().contains(ScriptTag("js").c_str()), save);
+    }
+
+    void enteringAgainReloadsTheFile() {
+        PlaceMenu p;
+        QTest::keyClicks(p.editor, "typed");
+        p.h.prompts.answers = {false};
+        QCOMPARE(p.h.back(), WizardPage::tbFile);
+        QCOMPARE(p.h.next(), WizardPage::tbPlaceMenu);
+        QVERIFY(!p.editor->toPlainText().contains("typed"));
+        QVERIFY(!p.h.button("btnSave")->isEnabled());
+    }
+
+    void aPageThatCannotBeWrittenIsReportedAndKeptInTheEditor() {
+        PlaceMenu p;
+        p.putCursor(5, 0);
+        p.h.button("btnInsert")->click();
+        // The page turns into a folder: nothing can be renamed over it.
+        QVERIFY(QFile::remove(p.page));
+        QVERIFY(QDir().mkpath(p.page + "/inside"));
+        p.h.button("btnSave")->click();
+        QCOMPARE(p.h.prompts.warnings.size(), 1);
+        QVERIFY(p.h.button("btnSave")->isEnabled());
+        QVERIFY(p.editor->toPlainText().contains(QString::fromStdString(ScriptTag("js"))));
+        QVERIFY(p.editor->toPlainText().contains(kOpeningScriptTag));
+
+        // Leaving asks to save; when that fails again the wizard stays.
+        p.h.prompts.answers = {true};
+        QCOMPARE(p.h.next(), WizardPage::tbPlaceMenu);
+        QCOMPARE(p.h.prompts.warnings.size(), 2);
+        QVERIFY(QDir(p.page + "/inside").exists());
+    }
+
+    void nonBreakingSpacesAndBlankLinesSurviveAnUneditedSave() {
+        const QByteArray page = "<html><head></head>\r\n<body>\r\n\r\n<p>a\xC2\xA0" "b</p>\r\n\r\n</body></html>\r\n";
+        PlaceMenu p(page);
+        p.putCursor(1, 6);
+        p.h.button("btnInsert")->click();
+        p.h.button("btnSave")->click();
+        QByteArray disk = p.disk();
+        QVERIFY(disk.contains("<p>a\xC2\xA0" "b</p>\r\n\r\n</body></html>\r\n"));
+        QVERIFY(disk.contains("<body>" + QByteArray(kOpeningScriptTag)));
+        // The empty rest of the line follows the code as a line of its own.
+        QVERIFY(disk.contains("</script>\r\n\r\n\r\n<p>"));
+    }
+};
+
+QV_PUBLISH_TEST_MAIN(PlaceMenuTest)
+#include "place_menu_test.moc"
