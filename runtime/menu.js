@@ -135,10 +135,10 @@
     m.type = menuType(g);
     m.host = doc.createElement('div');
     m.host.className = 'qvhost';
-    var s = doc.currentScript;
-    if (m.type < 2 && s && s.parentNode && doc.body && doc.body.contains(s)) {
+    var s = doc.currentScript, inPlace = m.type === 0 || m.type === 3;
+    if (inPlace && s && s.parentNode && doc.body && doc.body.contains(s)) {
       s.parentNode.insertBefore(m.host, s);
-    } else if (m.type < 2) {
+    } else if (inPlace) {
       whenBody(function () { doc.body.insertBefore(m.host, doc.body.firstChild); });
     }
     NS.menus.push(m);
@@ -475,7 +475,7 @@
     var r = it.el.getBoundingClientRect();
     s.maxHeight = vp.h + 'px';
     s.maxWidth = vp.w + 'px';
-    var w = el.offsetWidth, h = el.offsetHeight;
+    var box = el.getBoundingClientRect(), w = box.width, h = box.height;
     var ox = parseInt(a[4], 10) || 0, oy = parseInt(a[5], 10) || 0;
     var dir = a[2];
     if (!/^[2468]$/.test(dir)) dir = it.grp.a[3] === 'h' ? '2' : '6';
@@ -503,7 +503,7 @@
     var bar = m.root.el, s = bar.style, vp = viewport();
     closeFrom(m, 1);
     s.display = 'inline-flex';
-    var w = bar.offsetWidth, h = bar.offsetHeight;
+    var box = bar.getBoundingClientRect(), w = box.width, h = box.height;
     s.left = Math.max(0, Math.min(x, vp.w - w)) + 'px';
     s.top = Math.max(0, Math.min(y, vp.h - h)) + 'px';
     m.root.shown = true;
