@@ -28,6 +28,7 @@
   var ruleCount = 0;
   var pointerType = 'mouse';
   var lastPos = null, prevPos = null;  // pointer track, for aiming at sub-menus
+  var under = null;                    // the item under the pointer
   var TOP_Z = 2147483000;
 
   // ---------------------------------------------------------------- helpers
@@ -440,7 +441,7 @@
     g.shown = false;
     var it = g.parent;
     it.el.setAttribute('aria-expanded', 'false');
-    if (!it.el.matches(':hover') || it.m.click === '0') setOver(it, false);
+    if (under !== it || it.m.click === '0') setOver(it, false);
     play(g, false);
   }
 
@@ -784,9 +785,13 @@
     if (m.click !== '0') setOver(it, true);
     if (m.click) return;
     clearTimeout(m.showT);
+    var seen = null;
     var run = function () {
-      if (other && other !== it.sub && it.el.matches(':hover') && aiming(other)) {
-        m.showT = setTimeout(run, 60);     // still heading for the open sub-menu
+      // wait while the pointer keeps moving towards the open sub-menu; a
+      // pointer at rest is no longer on its way
+      if (other && other !== it.sub && lastPos !== seen && under === it && aiming(other)) {
+        seen = lastPos;
+        m.showT = setTimeout(run, 80);
         return;
       }
       m.showT = 0;
@@ -802,6 +807,7 @@
     if (!box) return;
     var m = box._m, it = itemOf(e.target);
     clearTimeout(m.hideT);
+    if (it) under = it;
     if (it && !(e.relatedTarget && it.el.contains(e.relatedTarget))) hover(it);
   }
 
@@ -811,6 +817,7 @@
     if (!box) return;
     var m = box._m, to = e.relatedTarget, it = itemOf(e.target), toBox = boxOf(to);
     if (it && !(to && it.el.contains(to))) {
+      if (under === it) under = null;
       if (!isOpen(it.sub) || m.click === '0') setOver(it, false);
       if (!toBox) clearTimeout(m.showT);
     }

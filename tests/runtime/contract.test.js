@@ -12,9 +12,7 @@ let b;
 before(async () => { b = await launch(); });
 after(async () => { await b.close(); });
 
-const item = (id, caption, fields) => ({ rec: s.itemRecord(id, caption, fields) });
-const sub = (id, items, fields) => ({ rec: s.groupRecord(id, fields), items });
-const quick = (fields = {}) => s.globalRecord({ 5: '0', 6: '0', ...fields });
+const { item, sub, quick } = s;
 
 test('defines only the calls, the marker and one namespace object', async () => {
   const page = await b.open('<!DOCTYPE html><html><head></head><body></body></html>');

@@ -169,4 +169,10 @@ function buildScript(global, items, res = RES) {
   return lines.join('\r\n') + '\r\n';
 }
 
-module.exports = { RES, globalRecord, groupRecord, itemRecord, separatorRecord, buildScript };
+// Short forms for tests: an item entry, a sub-menu entry, and a global record
+// without delays.
+const item = (id, caption, fields) => ({ rec: itemRecord(id, caption, fields) });
+const sub = (id, items, fields) => ({ rec: groupRecord(id, fields), items });
+const quick = (fields = {}) => globalRecord({ 5: '0', 6: '0', ...fields });
+
+module.exports = { RES, globalRecord, groupRecord, itemRecord, separatorRecord, buildScript, item, sub, quick };
