@@ -28,12 +28,24 @@ test('hover opens the right sub-menu after ShowDelay and closes it HideDelay aft
       { ...item('kxe1', 'One'), sub: sub('kxe2', entries('a', 3)) },
       { ...item('kxe3', 'Two'), sub: sub('kxe4', [{ ...item('kxe5', 'Deeper'), sub: sub('kxe6', entries('c', 2)) }]) },
     ])] }));
+  // times taken inside the page: pointer events and the sub-menu's display changes
+  await page.evaluate(() => {
+    window.times = {};
+    const note = (k) => { window.times[k] = window.times[k] || performance.now(); };
+    document.addEventListener('mouseover', (e) => { if (e.target.closest('[data-id=kxe3]')) note('over'); }, true);
+    document.addEventListener('mouseout', (e) => { if (!e.relatedTarget || !e.relatedTarget.closest('.qvm,.qvb')) note('out'); }, true);
+    new MutationObserver(() => {
+      const e = document.getElementById('qv0-kxe4');
+      if (e && e.style.display === 'flex') note('open');
+      if (e && e.style.display === 'none') note('closed');
+    }).observe(document.body, { subtree: true, attributes: true, childList: true });
+  });
   await page.hover('[data-id=kxe3]');
-  const t0 = Date.now();
   assert.deepEqual(await openSubs(page), []);
   assert.equal(await page.getAttribute('[data-id=kxe3]', 'aria-expanded'), 'false');
   await waitOpen(page, 'kxe4');
-  assert.ok(Date.now() - t0 >= 250, `opened after ${Date.now() - t0} ms`);
+  const opened = await page.evaluate(() => window.times.open - window.times.over);
+  assert.ok(opened >= 295 && opened < 1000, `opened ${opened} ms after the pointer arrived`);
   assert.deepEqual(await openSubs(page), ['kxe4']);
   assert.equal(await page.getAttribute('[data-id=kxe3]', 'aria-expanded'), 'true');
   assert.match(await page.getAttribute('[data-id=kxe3]', 'class'), /\bqvo\b/, 'the opening item stays highlighted');
@@ -45,10 +57,10 @@ test('hover opens the right sub-menu after ShowDelay and closes it HideDelay aft
 
   // leaving everything: still open right away, closed after the hide delay
   await page.mouse.move(700, 500);
-  const t1 = Date.now();
   assert.deepEqual(await openSubs(page), ['kxe4', 'kxe6']);
   await page.waitForFunction(() => !document.querySelector('.qvm[style*="display: flex"]'));
-  assert.ok(Date.now() - t1 >= 250, `closed after ${Date.now() - t1} ms`);
+  const closed = await page.evaluate(() => window.times.closed - window.times.out);
+  assert.ok(closed >= 295 && closed < 1000, `closed ${closed} ms after the pointer left`);
   assert.equal(await page.getAttribute('[data-id=kxe3]', 'aria-expanded'), 'false');
 
   // hovering another top item switches to its sub-menu
