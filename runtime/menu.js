@@ -593,7 +593,8 @@
       var q = 0.35, c = style === 'cross' ? Math.SQRT1_2 : 1, s = style === 'cross' ? Math.SQRT1_2 : 0;
       [[-q, -1], [q, -1], [q, -q], [1, -q], [1, q], [q, q], [q, 1], [-q, 1], [-q, q], [-1, q], [-1, -q], [-q, -q]]
         .forEach(function (v) { p.push([v[0] * c - v[1] * s, v[0] * s + v[1] * c]); });
-      return { p: p, cover: 4 };
+      // the plus must reach the corners, the cross the middles of the sides
+      return { p: p, cover: style === 'cross' ? 2.1 : 2.9 };
     }
     return { p: [[-1, -1], [1, -1], [1, 1], [-1, 1]], cover: 1 };
   }
