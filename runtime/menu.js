@@ -315,7 +315,7 @@
       if (a[46] && a[46] !== '_self') el.target = a[46];
     } else {
       el.tabIndex = 0;
-      el.setAttribute('role', it.sub ? 'button' : 'link');
+      if (it.sub) el.setAttribute('role', 'button');
     }
     if (a[44]) el.title = decode(a[44]);
     imagePair(el, a[3], a[4], a[6], a[5], a[55]);
@@ -414,7 +414,8 @@
   function setOver(it, on) {
     if (!it || !it.el || it.type === 2) return;
     it.el.classList.toggle('qvo', !!on);
-    if (on && it.a[45]) win.status = decode(it.a[45]);
+    // the status text goes to the window's status line where a browser shows one
+    if (it.a[45]) win.status = on ? decode(it.a[45]) : '';
   }
 
   function isOpen(g) {
@@ -509,6 +510,8 @@
     s.top = Math.max(0, Math.min(y, vp.h - h)) + 'px';
     m.root.shown = true;
     play(m.root, true);
+    var first = focusables(m.root)[0];
+    if (first) first.el.focus({ preventScroll: true });
   }
 
   // ------------------------------------------------------------- effects

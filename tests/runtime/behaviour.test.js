@@ -184,3 +184,16 @@ test('a sub-menu taller than the window scrolls and stays above the page content
   const last = await rectOf(page, '[data-id=a79]');
   assert.ok(last.bottom <= 600, 'the last entry can be scrolled into view');
 });
+
+test('an open sub-menu stays beside its item while the page scrolls', async () => {
+  const page = await b.open(pageHtml({ after: '<div style="height:2000px"></div>',
+    scripts: [s.buildScript(quick({ 1: 'h' }), [{ ...item('kxe1', 'Menu'), sub: sub('kxe2', entries('a', 3)) }])] }));
+  await page.hover('[data-id=kxe1]');
+  await waitOpen(page, 'kxe2');
+  await page.mouse.wheel(0, 5);
+  await page.waitForFunction(() => window.scrollY === 5);
+  await page.evaluate(() => new Promise(requestAnimationFrame));
+  const [i, m] = [await rectOf(page, '[data-id=kxe1]'), await rectOf(page, '#qv0-kxe2')];
+  assert.equal(Math.round(m.top), Math.round(i.bottom));
+  assert.equal(Math.round(m.left), Math.round(i.left));
+});

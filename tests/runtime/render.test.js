@@ -93,7 +93,7 @@ test('items show every font, colour, background and border setting in both state
 test('content, icons, item images, arrows, links, targets and tips', async () => {
   const page = await b.open(pageHtml({ scripts: [s.buildScript(quick(), [
     item('kxe1', 'O\'Brien & Co\\r\\nLine 2', { 4: ARROW, 5: s.RES + 'blank.gif', 6: '12', 7: '10', 56: '2',
-      44: 'https://example.com/a\\sb', 45: 'Say "hi" & <go>', 47: '_blank' }),
+      44: 'https://example.com/a\\sb', 45: 'Say "hi" & <go>', 46: 'Go <home>', 47: '_blank' }),
     item('kxe2', '<b>Bold</b> html', { 50: '3', 47: 'frameA', 44: 'page.htm' }),
     item('kxe3', 'Logo', { 50: '1', 51: ARROW, 52: s.RES + 'blank.gif', 53: '18', 54: '10', 57: '1' }),
     { ...item('kxe4', 'Opens', { 8: ARROW, 9: ARROW, 10: '9', 11: '5', 55: '1' }), sub: sub('kxe5', [item('kxe6', 'x')]) },
@@ -116,6 +116,9 @@ test('content, icons, item images, arrows, links, targets and tips', async () =>
   // the icon's mouse-over image is blank.gif: nothing is drawn on hover
   await page.hover('[data-id=kxe1]');
   assert.equal(await page.$eval('[data-id=kxe1] > img', (i) => getComputedStyle(i).display), 'none');
+  assert.equal(await page.evaluate(() => window.status), 'Go <home>', 'status text while hovered');
+  await page.mouse.move(700, 500);
+  assert.equal(await page.evaluate(() => window.status), '');
 });
 
 test('cursors: keywords, cursor files with a fallback, and the link cursor', async () => {
@@ -194,6 +197,7 @@ test('a context menu opens at the pointer on right-click and closes on Escape or
   await page.mouse.click(200, 150, { button: 'right' });
   assert.equal(await visible(), true);
   assert.deepEqual(await page.$eval('.qvb', (e) => [e.getBoundingClientRect().left, e.getBoundingClientRect().top]), [200, 150]);
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('data-id')), 'kxe1', 'focus moves in');
   await b.screenshot('context-menu-open');
   await page.keyboard.press('Escape');
   assert.equal(await visible(), false);
@@ -214,4 +218,48 @@ test('in the designer preview a context menu and a floating menu stand in place'
       e.parentElement.className]);
     assert.deepEqual(r, ['static', 'flex', 'qvhost'], type);
   }
+});
+
+test('a menu that uses most settings at once draws and loads every image', async () => {
+  const fx = (name) => require('./support/effects').FILTERS.find(([c]) => c === name)[1];
+  const { effectText } = require('./support/effects');
+  const F = 'file://' + __dirname + '/fixtures/';
+  const look = { 14: 'Verdana\\sArial', 15: 'Verdana\\sArial', 16: '10pt', 17: '10pt', 20: '#1F3A60', 21: '#FFFFFF',
+    26: 'transparent', 27: '#2F5A90', 34: '1px Solid transparent', 35: '1px Solid transparent',
+    36: '1px Solid transparent', 37: '1px Solid transparent', 38: '1px Solid #1F3A60', 39: '1px Solid #1F3A60',
+    40: '1px Solid #1F3A60', 41: '1px Solid #1F3A60', 12: '24' };
+  const arrow = { 8: s.RES + 'arrow.gif', 9: s.RES + 'arrow.gif', 10: '9', 11: '5' };
+  const entry = (id, caption, more) => item(id, caption, { ...look, 26: '#FFFFFF', ...more });
+  const menu = [
+    item('kxe1', 'Logo', { 50: '1', 51: F + 'logo.png', 52: F + 'logo.png', 53: '24', 54: '90', 44: 'index.htm',
+      45: 'Home page', 26: 'transparent', 27: 'transparent', 34: 'none', 35: 'none', 36: 'none', 37: 'none' }),
+    { ...item('kxe2', 'Products', { ...look, ...arrow, 4: F + 'icon.png', 5: F + 'icon.png', 6: '16', 7: '16' }),
+      sub: sub('kxe3', [
+        entry('kxe4', 'Tools', { 44: 'tools.htm', 18: 'italic' }),
+        { rec: s.separatorRecord('kxe5', { 12: '1', 13: '1', 26: '#9DB0CC' }) },
+        { ...entry('kxe6', 'Parts', arrow), sub: sub('kxe7', [entry('kxe8', 'Bolts'), entry('kxe9', 'Nuts')],
+          { 18: effectText(fx('Wipe right'), '', '0.1'), 19: '1', 20: '#808080', 21: '4' }) },
+        entry('kxe10', '<b>New</b> kits', { 50: '3', 24: 'underline' }),
+      ], { 13: '#FFFFFF', 14: F + 'tile.png', 15: '1', 16: '0', 19: '0', 20: '#B0B8C8', 21: '3', 22: '95',
+        9: '1px Solid #1F3A60', 10: '1px Solid #1F3A60', 11: '1px Solid #1F3A60', 12: '1px Solid #1F3A60' }) },
+    { rec: s.separatorRecord('kxe11', { 12: '2', 13: '2', 26: '#9DB0CC' }) },
+    { ...item('kxe12', 'Support', { ...look, ...arrow, 43: 'center', 13: '110' }),
+      sub: sub('kxe13', [entry('kxe14', 'Contact', { 44: 'mailto:help@example.com' })], { 3: '2' }) },
+  ];
+  const page = await b.open(pageHtml({ bodyStyle: 'background-color:#FFFFFF;margin-left:5;margin-top:5;',
+    after: '<p>Page text under the menu.</p>',
+    scripts: [s.buildScript(quick({ 1: 'h', 10: '3', 11: '1', 17: '#E8EEF6', 18: F + 'tile.png', 19: '1', 20: '0',
+      23: '1', 24: '#A0A8B8', 25: '3' }), menu)] }));
+  await page.hover('[data-id=kxe2]');
+  await page.hover('[data-id=kxe6]');
+  await page.waitForFunction(() => document.getElementById('qv0-kxe7') &&
+    !document.getElementById('qv0-kxe7').getAnimations().length);
+  await page.mouse.move(
+    ...(await page.$eval('[data-id=kxe8]', (e) => [e.getBoundingClientRect().left + 5, e.getBoundingClientRect().top + 5])));
+  const images = await page.$$eval('img', (l) => l.filter((i) => getComputedStyle(i).display !== 'none')
+    .map((i) => [i.src.split('/').pop(), i.complete && i.naturalWidth > 0]));
+  assert.ok(images.length >= 5, JSON.stringify(images));
+  assert.deepEqual(images.filter(([, ok]) => !ok), []);
+  assert.deepEqual(b.errors, []);
+  await b.screenshot('many-settings');
 });
