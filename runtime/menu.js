@@ -836,6 +836,7 @@
     lastPos = { x: e.clientX, y: e.clientY };
   }
 
+  // Touch and pen taps come with emulated mouse events that must not count as hovering.
   function onPointerDown(e) {
     pointerType = e.pointerType || 'mouse';
   }
@@ -951,6 +952,7 @@
     on('mouseout', onOut);
     on('mousemove', onMove, doc, { passive: true });
     on('pointerdown', onPointerDown, doc, true);
+    on('pointerover', onPointerDown, doc, true);
     on('click', onClick);
     on('contextmenu', onContext);
     on('keydown', onKey);
