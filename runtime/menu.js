@@ -934,6 +934,12 @@
     if (handled) e.preventDefault();
   }
 
+  // Focus moving to the page outside every menu closes the open sub-menus.
+  function onFocusIn(e) {
+    if (boxOf(e.target)) return;
+    for (var i = 0; i < NS.menus.length; i++) closeAll(NS.menus[i]);
+  }
+
   function onScroll() {
     for (var i = 0; i < NS.menus.length; i++) {
       var m = NS.menus[i], k;
@@ -956,6 +962,7 @@
     on('click', onClick);
     on('contextmenu', onContext);
     on('keydown', onKey);
+    on('focusin', onFocusIn);
     on('scroll', onScroll, win, { passive: true });
     on('resize', onScroll, win);
   }

@@ -52,6 +52,10 @@ test('keyboard: Tab over the top items, Enter and Space open, arrows move, Escap
   assert.equal(await focused(page), 'kxe3', 'Enter opens and keeps the focus');
   await page.keyboard.press(' ');
   assert.deepEqual(await openSubs(page), [], 'Space toggles');
+  await page.keyboard.press('Enter');
+  await page.focus('#end');
+  assert.deepEqual(await openSubs(page), [], 'focus leaving the menu closes it');
+  await page.focus('[data-id=kxe3]');
 
   // ArrowDown under a horizontal bar opens and enters the sub-menu
   await page.keyboard.press('ArrowDown');
