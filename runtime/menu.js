@@ -225,8 +225,10 @@
     return sheet.cssRules[i].style;
   }
 
+  // Item rules are marked important: the page's own rules for links (a:hover,
+  // nav a, ...) must not change how the menu looks.
   function set(style, name, value) {
-    if (value) style.setProperty(name, value);
+    if (value) style.setProperty(name, value, 'important');
   }
 
   var VALIGN = { top: 'flex-start', middle: 'center', bottom: 'flex-end' };

@@ -90,6 +90,22 @@ test('items show every font, colour, background and border setting in both state
     'background-color': 'rgb(255, 255, 255)', 'align-items': 'center' });
 });
 
+test("the page's own rules for links and boxes do not change the menu", async () => {
+  const css = '<style>body a, a:hover, a:link { color: #F00; background: #FF0; text-decoration: underline;' +
+    ' padding: 9px; font: 20px serif; border: 3px solid #0F0; cursor: help } div { padding: 7px; margin: 4px }' +
+    ' img { border: 5px solid red; width: 50px }</style>';
+  const page = await b.open(pageHtml({ head: css, scripts: [s.buildScript(quick(), [
+    item('kxe1', 'Link', { 44: 'x.htm', 4: ARROW, 5: ARROW, 6: '9', 7: '5' })])] }));
+  const want = { color: 'rgb(0, 0, 0)', 'background-color': 'rgb(255, 255, 255)', 'text-decoration-line': 'none',
+    'padding-left': '1px', 'font-size': '10.6667px', 'border-left': '1px solid rgb(255, 255, 255)', cursor: 'pointer' };
+  assert.deepEqual(await styleOf(page, '[data-id=kxe1]', Object.keys(want)), want);
+  await page.hover('[data-id=kxe1]');
+  assert.deepEqual(await styleOf(page, '[data-id=kxe1]', ['color', 'background-color']),
+    { color: 'rgb(255, 255, 255)', 'background-color': 'rgb(96, 102, 123)' });
+  assert.deepEqual(await styleOf(page, '.qvb', ['padding-left', 'margin-left']), { 'padding-left': '2px', 'margin-left': '0px' });
+  assert.deepEqual(await page.$eval('[data-id=kxe1] > img', (i) => [i.offsetWidth, i.offsetHeight]), [5, 9]);
+});
+
 test('content, icons, item images, arrows, links, targets and tips', async () => {
   const page = await b.open(pageHtml({ scripts: [s.buildScript(quick(), [
     item('kxe1', 'O\'Brien & Co\\r\\nLine 2', { 4: ARROW, 5: s.RES + 'blank.gif', 6: '12', 7: '10', 56: '2',
