@@ -201,8 +201,8 @@ test('a floating menu keeps its distance to the window border on the AutoScroll 
     await page.waitForFunction(() => window.scrollY === 600);
     await page.evaluate(() => new Promise(requestAnimationFrame));
     assert.deepEqual(await pos(), scrolled, auto);
+    if (auto === 'xy') await b.screenshot('floating-after-scroll');
   }
-  await b.screenshot('floating-after-scroll');
 });
 
 test('a context menu opens at the pointer on right-click and closes on Escape or a click outside', async () => {
