@@ -103,6 +103,17 @@ test('keyboard: Tab over the top items, Enter and Space open, arrows move, Escap
   await page.waitForURL(/about\.htm$/);
 });
 
+test('keyboard in a vertical bar: up and down move, right enters, left returns', async () => {
+  const page = await b.open(pageHtml({ scripts: [s.buildScript(quick({ 1: 'v' }), MENU)] }));
+  await page.focus('[data-id=kxe1]');
+  const seen = [];
+  for (const key of ['ArrowDown', 'ArrowRight', 'ArrowDown', 'ArrowLeft', 'ArrowUp', 'ArrowUp']) {
+    await page.keyboard.press(key);
+    seen.push([await focused(page), (await openSubs(page)).join()]);
+  }
+  assert.deepEqual(seen, [['kxe3', ''], ['kxe5', 'kxe4'], ['kxe7', 'kxe4'], ['kxe3', ''], ['kxe1', ''], ['kxe12', '']]);
+});
+
 test('touch: the first tap opens a sub-menu, the second follows the link', async () => {
   const page = await b.open(pageHtml({ scripts: [s.buildScript(quick({ 1: 'h' }), MENU)] }));
   const cdp = await page.context().newCDPSession(page);
