@@ -106,12 +106,15 @@
   // Copies n arguments, resolving the marker against the call named by the
   // second argument; missing arguments become empty texts.
   function take(args, n, known) {
-    var ref = known[args[1]], a = [], i, v;
+    var ref = known[args[1]], a = new Array(n), i, v;
     for (i = 0; i < n; i++) {
       v = args[i];
-      // a library loaded later may have taken the name _; its value still marks
-      if (v === MARK || (v != null && v === win._ && typeof v !== 'string')) v = ref ? ref.a[i] : '';
-      a[i] = v == null ? '' : String(v);
+      if (typeof v !== 'string') {
+        // a library loaded later may have taken the name _; its value still marks
+        if (v === MARK || (v != null && v === win._)) v = ref ? ref.a[i] : '';
+        v = v == null ? '' : String(v);
+      }
+      a[i] = v;
     }
     return a;
   }
