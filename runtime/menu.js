@@ -473,6 +473,8 @@
     closeFrom(m, 1);
     if (m.type === 2 && m.root.el && m.root.shown && !m.pinned.length) {
       m.root.shown = false;
+      // give the focus back to where it was before the context menu opened
+      if (m.root.el.contains(doc.activeElement) && m.before && m.before.focus) m.before.focus({ preventScroll: true });
       play(m.root, false);
     }
   }
@@ -482,6 +484,7 @@
     var r = it.el.getBoundingClientRect();
     s.maxHeight = vp.h + 'px';
     s.maxWidth = vp.w + 'px';
+    s.left = s.top = '0px';     // measure at full width, wherever it stood before
     var box = el.getBoundingClientRect(), w = box.width, h = box.height;
     var ox = parseInt(a[4], 10) || 0, oy = parseInt(a[5], 10) || 0;
     var dir = a[2];
@@ -509,6 +512,7 @@
   function showContext(m, x, y) {
     var bar = m.root.el, s = bar.style, vp = viewport();
     closeFrom(m, 1);
+    if (!bar.contains(doc.activeElement)) m.before = doc.activeElement;
     s.display = 'inline-flex';
     var box = bar.getBoundingClientRect(), w = box.width, h = box.height;
     s.left = Math.max(0, Math.min(x, vp.w - w)) + 'px';

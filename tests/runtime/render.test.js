@@ -206,7 +206,7 @@ test('a floating menu keeps its distance to the window border on the AutoScroll 
 });
 
 test('a context menu opens at the pointer on right-click and closes on Escape or a click outside', async () => {
-  const page = await b.open(pageHtml({ after: '<p id="outside">Page text</p>',
+  const page = await b.open(pageHtml({ after: '<p id="outside">Page text</p><input id="field">',
     scripts: [s.buildScript(quick({ 30: '2' }), [item('kxe1', 'Copy'), item('kxe2', 'Paste')])] }));
   const visible = () => page.$eval('.qvb', (e) => getComputedStyle(e).display !== 'none');
   assert.equal(await visible(), false);
@@ -217,6 +217,14 @@ test('a context menu opens at the pointer on right-click and closes on Escape or
   await b.screenshot('context-menu-open');
   await page.keyboard.press('Escape');
   assert.equal(await visible(), false);
+  // from the keyboard: the menu takes the focus and gives it back on Escape
+  await page.focus('#field');
+  await page.keyboard.press('ContextMenu');
+  assert.equal(await visible(), true);
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('data-id')), 'kxe1');
+  await page.keyboard.press('Escape');
+  assert.equal(await visible(), false);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'field', 'focus goes back');
   // near the corner it opens inside the window
   await page.mouse.click(795, 595, { button: 'right' });
   const r = await page.$eval('.qvb', (e) => e.getBoundingClientRect().toJSON());
