@@ -118,6 +118,20 @@ TEST(ProjectReader, SkipsLinesThatAreNotEntries) {
     EXPECT_EQ(l.counter, 1);
 }
 
+TEST(ProjectReader, HugeLinesNulBytesAndTruncationAreReadOrSkipped) {
+    const std::string huge = "2," + std::string(1 << 20, 'x') + ",";
+    std::string nulItem = Item("kxe2", std::string("a\0b", 3));
+    const std::string text = Menu({kGlobal, huge, Item("kxe1", "A"), nulItem, std::string(3, '\0')});
+    Loaded l(text);
+    EXPECT_EQ(l.tree.top()->childCount(), 2u);  // the 1 MB record has two fields: skipped
+    EXPECT_EQ(l.child(1)->text(colStructure), std::string("a\0b", 3));
+    EXPECT_EQ(BuildProjectText(l.tree, l.paths, false), Menu({kGlobal, Item("kxe1", "A"), nulItem}));
+    for (size_t cut : {text.size() / 2, text.size() - 5, size_t(30)}) {
+        Loaded t(text.substr(0, cut));
+        EXPECT_NE(t.tree.top(), nullptr);
+    }
+}
+
 TEST(ProjectReader, FileWithoutMenuSectionGivesOnlyTopNode) {
     Loaded l("[ver]\r\nver=1.1\r\n[global]\r\nImagePath=a\r\nmi0=" + Item("kxe1", "A") + "\r\n");
     EXPECT_EQ(l.tree.count(), 1u);
