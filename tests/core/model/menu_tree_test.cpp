@@ -273,6 +273,14 @@ TEST(Identity, IdNumbers) {
     EXPECT_EQ(IdNumber("kxe99999999999999999999999"), 0);  // not a representable number
 }
 
+TEST(Identity, FieldOrEmptyAgreesWithSplitRecord) {
+    for (const char* record : {"a,b,c,", "a,b,c", "a,,c,", "a\r\nb,c", "a\rb\n\nc", "", ",", "x"}) {
+        Fields f = SplitRecord(record);
+        for (size_t pos = 0; pos < 5; ++pos)
+            EXPECT_EQ(FieldOrEmpty(record, pos), pos < f.size() ? f[pos] : "") << record << " " << pos;
+    }
+}
+
 TEST(Identity, IconsByItemType) {
     EXPECT_EQ(ItemIcon("0", false), 1);
     EXPECT_EQ(ItemIcon("3", false), 2);
