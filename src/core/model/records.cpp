@@ -46,15 +46,25 @@ std::string SetField(std::string_view record, size_t position, const std::string
     return JoinRecord(f);
 }
 
+// A change line "position=text": the position, and the text after the first "=".
+struct FieldChange {
+    size_t position;
+    std::string value;
+};
+static FieldChange ParseFieldChange(const std::string& line) {
+    const size_t eq = line.find('=');
+    long long pos = 0;
+    if (eq == std::string::npos || !ParseInt(std::string_view(line).substr(0, eq), pos) || pos < 0)
+        throw std::invalid_argument("Malformed field change: " + line);
+    return {size_t(pos), line.substr(eq + 1)};
+}
+
 std::string ApplyFieldChanges(std::string_view record, const FieldChangeList& changes) {
     Fields f = SplitRecord(record);
     for (const std::string& line : changes) {
-        size_t eq = line.find('=');
-        long long pos = 0;
-        if (eq == std::string::npos || !ParseInt(std::string_view(line).substr(0, eq), pos) || pos < 0)
-            throw std::invalid_argument("Malformed field change: " + line);
-        if (size_t(pos) >= f.size()) throw RecordIndexError(size_t(pos), f.size());
-        f[size_t(pos)] = line.substr(eq + 1);
+        FieldChange c = ParseFieldChange(line);
+        if (c.position >= f.size()) throw RecordIndexError(c.position, f.size());
+        f[c.position] = std::move(c.value);
     }
     return JoinRecord(f);
 }
@@ -216,6 +226,16 @@ int GroupToGlobalFieldMap(size_t g) {
         case 22: return 29;
         default: return -1;
     }
+}
+
+FieldChangeList GroupChangesForGlobalRecord(const FieldChangeList& groupChanges) {
+    FieldChangeList out;
+    for (const std::string& line : groupChanges) {
+        const FieldChange c = ParseFieldChange(line);
+        const int global = GroupToGlobalFieldMap(c.position);
+        if (global >= 0) out.push_back(std::to_string(global) + "=" + c.value);
+    }
+    return out;
 }
 
 std::string DefaultGlobalRecord() {

@@ -140,6 +140,9 @@ SizeWithUnit SplitSize(std::string_view text);
 
 // Group position -> global position for settings of the top-level bar; -1 when dropped.
 int GroupToGlobalFieldMap(size_t groupPosition);
+// A change list addressed to group positions, as it applies to the top node's
+// global record: positions mapped, changes without a counterpart dropped.
+FieldChangeList GroupChangesForGlobalRecord(const FieldChangeList& groupChanges);
 
 // Default records.
 std::string DefaultGlobalRecord();
