@@ -67,7 +67,8 @@ void BuildBigMenu(MenuTree& tree) {
         tree.setText(owner, colGroupProperties, DefaultGroupRecord(counter));
         for (int j = 0; j < 99; ++j) {
             MenuNode* sub = tree.appendChild(owner);
-            tree.setText(sub, colProperties, DefaultItemRecord("0", "Sub item " + std::to_string(j), counter));
+            tree.setText(sub, colProperties,
+                         DefaultItemRecord("0", "Sub item " + std::to_string(j), counter));
         }
     }
 }
@@ -138,7 +139,8 @@ void BM_SaveProject(benchmark::State& state) {
     BuildBigMenu(tree);
     const std::string path = "/tmp/quorvane_bench_save_" + std::to_string(::getpid()) + ".qvx";
     double peak = 0;
-    for (auto _ : state) peak = PeakHeapMegabytes([&] { SaveProjectTo(path, tree, {"images/", "js/", ""}, false); });
+    for (auto _ : state)
+        peak = PeakHeapMegabytes([&] { SaveProjectTo(path, tree, {"images/", "js/", ""}, false); });
     std::remove(path.c_str());
     state.counters["peak_heap_MB"] = peak;
     state.counters["max_rss_MB"] = MaxResidentMegabytes();

@@ -12,8 +12,11 @@ const std::vector<Command>& Commands() {
         {"version", "version", CmdVersion},
         {"new", "new -o FILE                             write the project of a new menu", CmdNew},
         {"check", "check FILE                              check that FILE is a project file", CmdCheck},
-        {"resave", "resave IN OUT [--template] [--resolve]  read IN, write OUT (template form, resolved paths)", CmdResave},
-        {"image-size", "image-size FILE                         print WIDTH HEIGHT of a GIF, PNG or JPEG", CmdImageSize},
+        {"resave",
+         "resave IN OUT [--template] [--resolve]  read IN, write OUT (template form, resolved paths)",
+         CmdResave},
+        {"image-size", "image-size FILE                         print WIDTH HEIGHT of a GIF, PNG or JPEG",
+         CmdImageSize},
     };
     return table;
 }

@@ -26,10 +26,18 @@ std::string Mutate(std::string s, std::mt19937& rng) {
     for (int i = 0; i < edits && !s.empty(); ++i) {
         size_t at = rng() % s.size();
         switch (rng() % 4) {
-            case 0: s[at] = char(byte(rng)); break;
-            case 1: s[at] = interesting[rng() % sizeof interesting]; break;
-            case 2: s.erase(at, 1 + rng() % 16); break;
-            case 3: s.insert(at, s.substr(rng() % s.size(), rng() % 64)); break;
+            case 0:
+                s[at] = char(byte(rng));
+                break;
+            case 1:
+                s[at] = interesting[rng() % sizeof interesting];
+                break;
+            case 2:
+                s.erase(at, 1 + rng() % 16);
+                break;
+            case 3:
+                s.insert(at, s.substr(rng() % s.size(), rng() % 64));
+                break;
         }
     }
     return s;

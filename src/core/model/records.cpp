@@ -76,11 +76,20 @@ std::string EscapeFieldText(std::string_view plain) {
     // each plain character maps to exactly one escape.
     for (char c : plain) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case ',': out += "\\s"; break;
-            case '\r': out += "\\r"; break;
-            case '\n': out += "\\n"; break;
-            default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case ',':
+                out += "\\s";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -208,23 +217,40 @@ SizeWithUnit SplitSize(std::string_view text) {
 
 int GroupToGlobalFieldMap(size_t g) {
     switch (g) {
-        case 4: return 1;
-        case 7: return 10;
-        case 8: return 11;
-        case 9: return 12;
-        case 10: return 13;
-        case 11: return 14;
-        case 12: return 15;
-        case 13: return 17;
-        case 14: return 18;
-        case 15: return 19;
-        case 16: return 20;
-        case 18: return 22;
-        case 19: return 23;
-        case 20: return 24;
-        case 21: return 25;
-        case 22: return 29;
-        default: return -1;
+        case 4:
+            return 1;
+        case 7:
+            return 10;
+        case 8:
+            return 11;
+        case 9:
+            return 12;
+        case 10:
+            return 13;
+        case 11:
+            return 14;
+        case 12:
+            return 15;
+        case 13:
+            return 17;
+        case 14:
+            return 18;
+        case 15:
+            return 19;
+        case 16:
+            return 20;
+        case 18:
+            return 22;
+        case 19:
+            return 23;
+        case 20:
+            return 24;
+        case 21:
+            return 25;
+        case 22:
+            return 29;
+        default:
+            return -1;
     }
 }
 
