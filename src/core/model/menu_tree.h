@@ -119,6 +119,22 @@ public:
     void addObserver(TreeObserver* observer);
     void removeObserver(TreeObserver* observer);
 
+    // Rebuilding a whole tree (loading a project) is announced as one reset:
+    // between begin and end no other notification is sent, and observers
+    // re-read the tree on treeReset. Calls nest; only the outermost pair announces.
+    void beginReset();
+    void endReset();
+    class ResetScope {
+    public:
+        explicit ResetScope(MenuTree& tree) : tree_(tree) { tree_.beginReset(); }
+        ~ResetScope() { tree_.endReset(); }
+        ResetScope(const ResetScope&) = delete;
+        ResetScope& operator=(const ResetScope&) = delete;
+
+    private:
+        MenuTree& tree_;
+    };
+
 private:
     template <typename F>
     void notify(F&& f);
@@ -130,6 +146,7 @@ private:
     MenuNode* focused_ = nullptr;
     std::vector<MenuNode*> selection_;
     std::vector<TreeObserver*> observers_;
+    int resetDepth_ = 0;
 };
 
 // Walks.

@@ -103,6 +103,7 @@ void RestoreTreeFromText(std::string_view text, MenuTree& tree, ProjectPaths& pa
         if (log) log(message);
     };
     const std::vector<std::string> lines = SplitLines(text);
+    MenuTree::ResetScope reset(tree);  // one reset for views instead of a notification per node
     ClearTree(tree);
     size_t menuLine = lines.size();
     for (size_t i = 0; i < lines.size(); ++i) {

@@ -96,6 +96,27 @@ TEST(ProjectFile, NestedMenuWritesInDisplayOrderAndReadsBack) {
     EXPECT_EQ(l.log, (std::vector<std::string>{"begin restore tree...", "tree restored", "generate max id"}));
 }
 
+TEST(ProjectReader, LoadingIsAnnouncedAsOneReset) {
+    struct Counting : TreeObserver {
+        std::vector<std::string> events;
+        void treeAboutToBeReset() override { events.push_back("about-reset"); }
+        void treeReset() override { events.push_back("reset"); }
+        void nodeInserted(MenuNode*) override { events.push_back("inserted"); }
+        void cellChanged(MenuNode*, int) override { events.push_back("cell"); }
+    } observer;
+    MenuTree tree;
+    TTreeListStructure structure(tree);
+    tree.addObserver(&observer);
+    ProjectPaths paths;
+    IdCounter counter = 0;
+    RestoreTreeFromText(Menu({kGlobal, Item("kxe1", "A"), Item("kxe2", "B")}), tree, paths, counter);
+    EXPECT_EQ(observer.events, (std::vector<std::string>{"about-reset", "reset"}));
+    EXPECT_EQ(tree.count(), 3u);
+    tree.setText(tree.top(), colStructure, "x");  // notifications flow again afterwards
+    EXPECT_EQ(observer.events.back(), "cell");
+    tree.removeObserver(&observer);
+}
+
 TEST(ProjectReader, EntryNamesIgnoredAndOnlyFirstEqualsSeparates) {
     std::string text = Header() + "mi5=" + kGlobal + "\r\nmi0=" + Item("kxe2", "x=y") +
                        "\nx=" + Item("kxe1", "Second") + "\r";
