@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/script/field_split.h"
 #include "core/script/file_fields.h"
 #include "core/script/project_text.h"
 #include "core/script/script_strings.h"
@@ -96,7 +97,7 @@ void TkxIniProjectFile::LoadRecords() {
     for (const std::string& value : values_) {
         const int kind = RecordKind(value);
         if (kind != 1 && kind != 2) continue;
-        if (!IsWritableRecord(kind, SplitRecord(value).size())) continue;
+        if (!IsWritableRecord(kind, SplitFields(value).size())) continue;
         std::vector<std::string>& list = kind == 1 ? groups_ : items_;
         positions_.push_back(list.size());
         list.push_back(kind == 1 ? NormalizeGroup(value) : NormalizeItem(value));
@@ -106,7 +107,7 @@ void TkxIniProjectFile::LoadRecords() {
 }
 
 std::string TkxIniProjectFile::NormalizeGroup(std::string_view record) const {
-    Fields f = SplitRecord(record);
+    Fields f = SplitFields(record);
     for (size_t i = 0; i < f.size(); ++i) {
         if (f[i].empty() && i < kGroupFieldCount) f[i] = kGroupDefaults[i];
         if (i == GroupField::BgImage) f[i] = MapFilePath(f[i]);
@@ -115,7 +116,7 @@ std::string TkxIniProjectFile::NormalizeGroup(std::string_view record) const {
 }
 
 std::string TkxIniProjectFile::NormalizeItem(std::string_view record) const {
-    Fields f = SplitRecord(record);
+    Fields f = SplitFields(record);
     const long itemType = f.size() > ItemField::ItemType ? IntOr(f[ItemField::ItemType], -1) : -1;
     for (size_t i = 0; i < f.size(); ++i) {
         if (i < kItemFieldCount && (f[i].empty() || (f[i] == "0" && !KeepsZero(i)))) f[i] = kItemDefaults[i];
@@ -155,8 +156,8 @@ std::string TkxIniProjectFile::FindReference(std::string_view record) const {
 }
 
 CallRecord TkxIniProjectFile::DiffRecord(std::string_view record, std::string_view reference) {
-    Fields mine = SplitRecord(record);
-    Fields ref = SplitRecord(reference);
+    Fields mine = SplitFields(record);
+    Fields ref = SplitFields(reference);
     const size_t n = std::min(mine.size(), ref.size());
     CallRecord out;
     if (n == 0) return out;
@@ -193,7 +194,7 @@ void TkxIniProjectFile::ApplyMenuType(Fields& f) const {
 }
 
 std::string TkxIniProjectFile::FormatCall(std::string_view record) const {
-    return FormatCall(CallRecord{SplitRecord(record), {}});
+    return FormatCall(CallRecord{SplitFields(record), {}});
 }
 
 std::string TkxIniProjectFile::FormatCall(const CallRecord& record) const {
@@ -267,7 +268,7 @@ std::vector<std::string> TkxIniProjectFile::BuildScript() const {
             continue;
         }
         if (kind < 0 || kind > 2) continue;
-        const bool writable = IsWritableRecord(kind, SplitRecord(value).size());
+        const bool writable = IsWritableRecord(kind, SplitFields(value).size());
         if (kind == 1) openGroups.push_back(writable);
         if (!writable) continue;
         if (kind == 0)
