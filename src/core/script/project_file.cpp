@@ -51,6 +51,11 @@ long IntOr(const std::string& text, long fallback) {
     return ParseInt(text, v) ? long(v) : fallback;
 }
 
+// An HTML item's caption is written as script text, every other as HTML text.
+bool IsHtmlItem(const Fields& item) {
+    return item.size() > ItemField::ItemType && IntOr(item[ItemField::ItemType], 0) == 3;
+}
+
 }  // namespace
 
 bool IsWritableRecord(int kind, size_t fieldCount) {
@@ -164,9 +169,14 @@ CallRecord TkxIniProjectFile::DiffRecord(std::string_view record, std::string_vi
     out.fields.reserve(n);
     out.sameAsReference.assign(n, false);
     out.fields.push_back(ref[0]);
+    // The caption is written as HTML source for an HTML item and as text for
+    // any other, so equal captions of items of the two sorts are not the same argument.
+    const bool contentWrittenAlike =
+        RecordKind(mine[0]) != 2 || (IsHtmlItem(mine) == IsHtmlItem(ref));
     for (size_t i = 1; i < n; ++i) {
         if (i == 2) mine[2] = ref[1];  // the call names its reference here
-        const bool same = mine[i] == ref[i] && i != ItemField::ItemType;
+        const bool same = mine[i] == ref[i] && i != ItemField::ItemType &&
+                          (i != ItemField::Content || contentWrittenAlike);
         out.sameAsReference[i] = same;
         out.fields.push_back(same ? kReferenceMarker : mine[i]);
     }

@@ -208,6 +208,22 @@ TEST(ScriptWriter, ReferenceMarkerOnlyStandsForFieldsEqualToTheReference) {
     EXPECT_EQ(fourth->args[ItemField::Content - 1], "_");
 }
 
+TEST(ScriptWriter, CaptionOfAnHtmlItemIsNeverTakenFromATextItem) {
+    // Equal stored captions give different arguments for the two sorts of item.
+    auto lines = ScriptOf(ProjectText({DefaultGlobalRecord(), DefaultItem("kxe1", "<b>A</b>"),
+                                       DefaultItem("kxe2", "<b>A</b>", "3"), DefaultItem("kxe3", "<b>A</b>", "3")}),
+                          Preview());
+    auto text = ParseCall(lines[1]);
+    auto html = ParseCall(lines[2]);
+    auto html2 = ParseCall(lines[3]);
+    ASSERT_TRUE(text && html && html2);
+    EXPECT_EQ(text->args[ItemField::Content - 1], "'&lt;b&gt;A&lt;/b&gt;'");
+    EXPECT_EQ(html->args[ItemField::Reserved2 - 1], "'kxe1'");
+    EXPECT_EQ(html->args[ItemField::Content - 1], "'<b>A</b>'");
+    EXPECT_EQ(html2->args[ItemField::Reserved2 - 1], "'kxe2'");
+    EXPECT_EQ(html2->args[ItemField::Content - 1], "_");
+}
+
 TEST(ScriptWriter, ScriptStringsCannotEndTheInlineScriptBlock) {
     struct Case {
         std::string content, type, expected;
