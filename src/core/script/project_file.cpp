@@ -99,10 +99,14 @@ void TkxIniProjectFile::LoadRecords() {
     groups_.clear();
     items_.clear();
     positions_.clear();
-    for (const std::string& value : values_) {
+    writable_.assign(values_.size(), false);
+    std::vector<std::string_view> fields;
+    for (size_t v = 0; v < values_.size(); ++v) {
+        const std::string& value = values_[v];
         const int kind = RecordKind(value);
-        if (kind != 1 && kind != 2) continue;
-        if (!IsWritableRecord(kind, SplitFields(value).size())) continue;
+        SplitFieldViews(value, fields);
+        writable_[v] = IsWritableRecord(kind, fields.size());
+        if ((kind != 1 && kind != 2) || !writable_[v]) continue;
         std::vector<std::string>& list = kind == 1 ? groups_ : items_;
         positions_.push_back(list.size());
         list.push_back(kind == 1 ? NormalizeGroup(value) : NormalizeItem(value));
@@ -269,7 +273,8 @@ std::vector<std::string> TkxIniProjectFile::BuildScript() const {
     // Per open sub-menu: whether its FreeLayer call was written, so that the
     // closing InitDiv of a skipped (malformed) group is skipped too.
     std::vector<bool> openGroups;
-    for (const std::string& value : values_) {
+    for (size_t v = 0; v < values_.size(); ++v) {
+        const std::string& value = values_[v];
         const int kind = RecordKind(value);
         if (kind == 3) {
             if (openGroups.empty()) continue;
@@ -278,7 +283,7 @@ std::vector<std::string> TkxIniProjectFile::BuildScript() const {
             continue;
         }
         if (kind < 0 || kind > 2) continue;
-        const bool writable = IsWritableRecord(kind, SplitFields(value).size());
+        const bool writable = writable_[v];
         if (kind == 1) openGroups.push_back(writable);
         if (!writable) continue;
         if (kind == 0)
