@@ -43,6 +43,9 @@ int RunDesigner(int argc, char* argv[]) {
         QFileInfo info(QString::fromStdString(path));
         return info.exists() && info.isFile();
     });
+    // The caption names the document with its full path.
+    if (!env.request.projectPath.empty())
+        env.request.projectPath = QFileInfo(QString::fromStdString(env.request.projectPath)).absoluteFilePath().toStdString();
     env.store = &store;
     env.prompts = &prompts;
 

@@ -1,6 +1,9 @@
 #include "core/preview/refresh_cycle.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <sys/stat.h>
 
 #include "core/support/file_io.h"
@@ -17,7 +20,16 @@ const std::string& RefreshCycle::tempProjectPath() {
 bool RefreshCycle::storeProjectText(const std::string& text, std::string& error) {
     // The working folder may have been removed behind our back.
     ForceFolders(workingFolder_);
-    return WriteFileAtomically(tempProjectPath(), text, error);
+    // A scratch copy rewritten at every change: written plainly, without the
+    // flush to disk of project files, so a tick never waits for the disk.
+    std::ofstream out(tempProjectPath(), std::ios::binary | std::ios::trunc);
+    if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (out) out.close();
+    if (!out) {
+        error = "Cannot write file \"" + tempProjectPath() + "\". " + std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 bool RefreshCycle::sameAsSnapshot(const std::vector<const void*>& selection) const {

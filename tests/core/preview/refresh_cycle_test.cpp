@@ -101,3 +101,18 @@ TEST_F(RefreshCycleTest, RemovedWorkingFolderIsCreatedAgain) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(RefreshCycleFailureTest, UnwritableCopyIsReported) {
+    RefreshCycle cycle("/proc/version/");  // a file where the folder should be
+    std::string text = "x", error;
+    RefreshTickInput in;
+    in.projectText = &text;
+    EXPECT_EQ(cycle.tick(in, error), RefreshStep::None);
+    EXPECT_NE(error.find("Tmp.prj"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qv

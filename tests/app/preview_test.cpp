@@ -1,0 +1,182 @@
+// The live preview: the refresh cycle, Auto Refresh, Refresh, Design Mode
+// with its statements, document-complete handling and the status bar.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include "app/app/main_window.h"
+#include "app/preview/preview_pane.h"
+#include "core/model/tree_editor.h"
+#include "designer_harness.h"
+
+using namespace qv;
+
+class PreviewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aChangeMarksThenBuildsOnePreview() {
+        DesignerHarness h;
+        TfrmMain& w = h.window();
+        w.show();
+        QVERIFY(w.refreshTimer()->isActive());
+        QCOMPARE(w.refreshTimer()->interval(), 500);
+        QVERIFY(h.waitForPreview());
+        int builds = w.previewBuildCount();
+        QCOMPARE(builds, 1);  // the new menu's preview
+        w.refreshTick();
+        QCOMPARE(w.previewBuildCount(), builds);  // nothing changed
+
+        // A burst of edits, one per tick: marked at once, built once it settles.
+        for (int i = 0; i < 3; ++i) {
+            w.editor().AddItem();
+            w.refreshTick();
+            QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled*]"));
+            QCOMPARE(w.previewBuildCount(), builds);
+        }
+        QVERIFY(h.waitForPreview());
+        w.refreshTick();
+        QCOMPARE(w.previewBuildCount(), builds + 1);
+        QVERIFY(h.waitForPreview());
+        w.refreshTick();
+        QCOMPARE(w.previewBuildCount(), builds + 1);
+
+        // Only the newest preview page remains, next to the project copy.
+        QCOMPARE(h.previewPages().size(), 1);
+        QCOMPARE(QString::fromStdString(w.previewPagePath()), h.workingFolder() + h.previewPages()[0]);
+        QVERIFY(QFile::exists(h.workingFolder() + "Tmp.prj"));
+        QCOMPARE(w.preview()->currentUrl(), QUrl::fromLocalFile(QString::fromStdString(w.previewPagePath())));
+    }
+
+    void theTimerDrivesTheCycle() {
+        DesignerHarness h;
+        TfrmMain& w = h.window();
+        w.show();
+        QVERIFY(h.waitForPreview());
+        int builds = w.previewBuildCount();
+        w.editor().AddItem();
+        QTRY_COMPARE_WITH_TIMEOUT(w.windowTitle(), QString("Quorvane -  [Untitled*]"), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(w.previewBuildCount(), builds + 1, 3000);
+    }
+
+    void autoRefreshOffBuildsNothing() {
+        DesignerHarness h;
+        TfrmMain& w = h.window();
+        w.show();
+        QVERIFY(h.waitForPreview());
+        w.action("btnAutoRefresh")->trigger();  // up
+        QCOMPARE(h.store.value("AutoRefresh"), std::string("False"));
+        QVERIFY(h.waitForPreview());
+        int builds = w.previewBuildCount();
+        w.editor().AddItem();
+        for (int i = 0; i < 4; ++i) w.refreshTick();
+        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled*]"));
+        QCOMPARE(w.previewBuildCount(), builds);
+        w.action("btnRefresh")->trigger();
+        QCOMPARE(w.previewBuildCount(), builds + 1);
+        w.action("btnAutoRefresh")->trigger();  // down again
+        QCOMPARE(h.store.value("AutoRefresh"), std::string("True"));
+        QCOMPARE(w.previewBuildCount(), builds + 2);
+    }
+
+    void designModeStatements() {
+        DesignerHarness h;
+        TfrmMain& w = h.window();
+        w.show();
+        QVERIFY(h.waitForPreview());
+        w.editor().AddItem();  // kxe2, focused and selected
+        h.settle();
+        QVERIFY(h.waitForPreview());
+
+        w.action("btnDesignMode")->trigger();
+        QCOMPARE(h.store.value("Design"), std::string("True"));
+        QVERIFY(h.waitForPreview());
+        // The rebuilt page, once loaded, is told which items are selected.
+        QTRY_COMPARE(w.lastStatement(), QString("SysRemove(['kxe2'])"));
+
+        // A selection change in design mode rebuilds at the next tick.
+        int builds = w.previewBuildCount();
+        w.tree().setSelection({w.tree().allNodes()[1], w.tree().allNodes()[2]});
+        w.refreshTick();
+        QCOMPARE(w.previewBuildCount(), builds + 1);
+        QVERIFY(h.waitForPreview());
+        QTRY_COMPARE(w.lastStatement(), QString("SysRemove(['kxe1','kxe2'])"));
+        w.tree().setSelection({w.tree().top()});
+        w.refreshTick();
+        QVERIFY(h.waitForPreview());
+        QTRY_COMPARE(w.lastStatement(), QString("SysRemove([])"));
+
+        w.action("btnDesignMode")->trigger();
+        QCOMPARE(h.store.value("Design"), std::string("False"));
+        QCOMPARE(w.lastStatement(), QString("HaltDown()"));
+        // Without design mode a selection change builds nothing.
+        QVERIFY(h.waitForPreview());
+        builds = w.previewBuildCount();
+        w.tree().setSelection({w.tree().allNodes()[2]});
+        w.refreshTick();
+        QCOMPARE(w.previewBuildCount(), builds);
+    }
+
+    void statementsWhileLoadingAreDropped() {
+        DesignerHarness h;
+        TfrmMain& w = h.window();
+        w.show();
+        QVERIFY(h.waitForPreview());
+        w.action("btnDesignMode")->trigger();  // down: loading the design page
+        QVERIFY(w.preview()->busy());
+        w.action("btnDesignMode")->trigger();  // up while loading: no HaltDown sent
+        QVERIFY(w.lastStatement() != QString("HaltDown()"));
+        QVERIFY(h.waitForPreview());
+    }
+
+    void settingsGiveTheStartingToggles() {
+        DesignerHarness h({}, false);
+        h.store.setValue("AutoRefresh", "0");
+        h.store.setValue("Design", "true");
+        h.create();
+        QVERIFY(!h.window().action("btnAutoRefresh")->isChecked());
+        QVERIFY(h.window().action("btnDesignMode")->isChecked());
+    }
+
+    void documentCompleteWritesThreeLogLines() {
+        QTemporaryDir logFolder;
+        QString before = QDir::currentPath();
+        QDir::setCurrent(logFolder.path());
+        {
+            DesignerHarness h("/DEBUG");
+            h.window().show();
+            QVERIFY(h.waitForPreview());
+            QTRY_VERIFY(QFile::exists("log.log"));
+            QFile log("log.log");
+            QVERIFY(log.open(QIODevice::ReadOnly));
+            QString text = QString::fromUtf8(log.readAll());
+            QString page = QUrl::fromLocalFile(QString::fromStdString(h.window().previewPagePath())).toString();
+            QVERIFY2(text.contains(" WBPreview.LocationURL : " + page + "\r\n"), qPrintable(text));
+            QVERIFY(text.contains(" LocalTemp File Name is: " + page + "\r\n"));
+            QVERIFY(text.contains(" WBPreview.LocationURL To Path is: " + page + "\r\n"));
+        }
+        {
+            QFile::remove("log.log");
+            DesignerHarness h;
+            h.window().show();
+            QVERIFY(h.waitForPreview());
+            QVERIFY(!QFile::exists("log.log"));
+        }
+        QDir::setCurrent(before);
+    }
+
+    void statusBarShowsTheHoveredLink() {
+        DesignerHarness h;
+        h.window().show();
+        QVERIFY(h.waitForPreview());
+        emit h.window().preview()->view()->page()->linkHovered("https://example.org/a.htm");
+        QCOMPARE(h.window().preview()->statusText(), QString("https://example.org/a.htm"));
+    }
+};
+
+QV_DESIGNER_TEST_MAIN(PreviewTest)
+#include "preview_test.moc"
