@@ -133,6 +133,8 @@ void TkxPublish::enterPage(WizardPage page) {
             }
             break;
         }
+        case WizardPage::tbFile: cboPageFile_->setFocus(); break;
+        case WizardPage::tbIncludeFile: cboJsFile_->setFocus(); break;
         case WizardPage::tbCopyRes: fillResourceList(); break;
         case WizardPage::tbResPath: fillPathPage(); break;
         case WizardPage::tbCopyCodeHeader: memHeadCode_->setPlainText(Q(ScriptTag(source_.paths.scriptPath))); break;

@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/model/item_icons.h"
 #include "app/publish/history_combo.h"
 #include "app/publish/place_menu_page.h"
 #include "app/publish/publish_messages.h"
@@ -116,11 +117,25 @@ void TkxPublish::buildWindow() {
     buttons->addWidget(btnNext_);
     buttons->addSpacing(12);
     buttons->addWidget(btnCancel_);
+    // A banner beside the pages, as wizards have.
+    auto* banner = new QLabel(this);
+    banner->setObjectName("pnlBanner");
+    banner->setPixmap(CommandIcon("publish").pixmap(64, 64));
+    banner->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    banner->setContentsMargins(0, 24, 0, 0);
+    banner->setFixedWidth(120);
+    banner->setAutoFillBackground(true);
+    QPalette bannerColours = banner->palette();
+    bannerColours.setColor(QPalette::Window, bannerColours.color(QPalette::Base));
+    banner->setPalette(bannerColours);
+    auto* body = new QHBoxLayout;
+    body->addWidget(banner);
+    body->addWidget(pages_, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pages_, 1);
+    layout->addLayout(body, 1);
     layout->addWidget(line);
     layout->addLayout(buttons);
-    resize(720, 520);
+    resize(820, 540);
 }
 
 QWidget* TkxPublish::buildWelcomePage() {
