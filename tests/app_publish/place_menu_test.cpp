@@ -155,10 +155,12 @@ private slots:
         QVERIFY(QDir(p.page + "/inside").exists());
     }
 
-    void nonBreakingSpacesAndBlankLinesSurviveAnUneditedSave() {
+    void nonBreakingSpacesAndBlankLinesSurviveTypingAndSaving() {
         const QByteArray page = "<html><head></head>\r\n<body>\r\n\r\n<p>a\xC2\xA0" "b</p>\r\n\r\n</body></html>\r\n";
         PlaceMenu p(page);
         p.putCursor(1, 6);
+        QTest::keyClicks(p.editor, "x");  // the step now reads the editor's text
+        QTest::keyClick(p.editor, Qt::Key_Backspace);
         p.h.button("btnInsert")->click();
         p.h.button("btnSave")->click();
         QByteArray disk = p.disk();
@@ -166,6 +168,18 @@ private slots:
         QVERIFY(disk.contains("<body>" + QByteArray(kOpeningScriptTag)));
         // The empty rest of the line follows the code as a line of its own.
         QVERIFY(disk.contains("</script>\r\n\r\n\r\n<p>"));
+    }
+
+    void aPageInAnotherEncodingKeepsItsBytesWhenTheMenuIsOnlyInserted() {
+        const QByteArray page = "<html><head></head>\r\n<body>\r\n<p>Caf\xE9</p>\r\n</body></html>\r\n";
+        PlaceMenu p(page);
+        p.putCursor(2, 0);
+        p.h.button("btnInsert")->click();
+        p.h.button("btnSave")->click();
+        QVERIFY(p.h.prompts.warnings.isEmpty());
+        QVERIFY(p.disk().contains("</script>\r\n<p>Caf\xE9</p>\r\n"));
+        QCOMPARE(p.h.next(), WizardPage::tbCopyRes);  // nothing differs from the file: no question
+        QVERIFY(p.h.prompts.questions.isEmpty());
     }
 };
 
