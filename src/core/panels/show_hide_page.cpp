@@ -4,6 +4,12 @@
 
 namespace qv {
 
+std::vector<std::string> EffectListCaptions() {
+    std::vector<std::string> captions;
+    for (int i = 0; i < 49; ++i) captions.emplace_back(EffectFilters[i].caption);
+    return captions;
+}
+
 int EffectComponentOfControl(const std::string& control) {
     if (control == kEffectShowControl) return 0;
     if (control == kEffectHideControl) return 1;

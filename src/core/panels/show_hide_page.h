@@ -2,6 +2,7 @@
 // The show and hide effect controls of the Menu Group - Effect page: two
 // effect lists and the duration edit, over the escaped-free effect text.
 #include <string>
+#include <vector>
 
 #include "core/panels/control_values.h"
 
@@ -10,6 +11,9 @@ namespace qv {
 inline constexpr const char* kEffectShowControl = "cboEffectShow";
 inline constexpr const char* kEffectHideControl = "cboEffectHide";
 inline constexpr const char* kEffectSpeedControl = "edtSpeed";
+
+// Captions of the two effect lists: "Normal", the filters, not "Random".
+std::vector<std::string> EffectListCaptions();
 
 // Which component an Effect page control changes: 0 show, 1 hide, 2 speed; -1 for other controls.
 int EffectComponentOfControl(const std::string& control);
