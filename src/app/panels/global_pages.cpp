@@ -10,7 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QStyle>
+#include <QPainter>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 #include "app/panels/control_registry.h"
@@ -100,17 +101,27 @@ QWidget* WebPath(PageKit& kit) {
     return page;
 }
 
+// A small picture per cursor entry, drawn from a symbol.
+QIcon CursorPicture(const QString& symbol, const QFont& base) {
+    QPixmap picture(20, 20);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    QFont f = base;
+    f.setPixelSize(15);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(60, 66, 78));
+    p.drawText(picture.rect(), Qt::AlignCenter, symbol);
+    return QIcon(picture);
+}
+
 QListWidget* CursorList(PageKit& kit, const QString& name) {
     auto* list = new QListWidget;
-    static const QStyle::StandardPixmap kPictures[] = {
-        QStyle::SP_ArrowRight, QStyle::SP_ArrowUp, QStyle::SP_DialogApplyButton, QStyle::SP_MessageBoxQuestion,
-        QStyle::SP_FileDialogDetailedView, QStyle::SP_TitleBarNormalButton, QStyle::SP_BrowserReload,
-        QStyle::SP_DirOpenIcon};
-    for (size_t i = 0; i < CursorListCaptions.size(); ++i) {
-        auto* item = new QListWidgetItem(list->style()->standardIcon(kPictures[i]),
-                                         QString::fromStdString(CursorListCaptions[i]), list);
-        Q_UNUSED(item);
-    }
+    list->setIconSize(QSize(20, 20));
+    static const char* const kSymbols[] = {"\u2196", "\u261D", "\u271B", "?", "I", "\u2725", "\u25D4", "\u2026"};
+    for (size_t i = 0; i < CursorListCaptions.size(); ++i)
+        new QListWidgetItem(CursorPicture(QString::fromUtf8(kSymbols[i]), list->font()),
+                            QString::fromStdString(CursorListCaptions[i]), list);
     list->setMinimumHeight(150);
     kit.registry().add(name, list);
     return list;

@@ -100,8 +100,8 @@ QWidget* GroupArrow(PageKit& kit) {
     Card files = kit.card(kit.column(columns, 2), "Arrow");
     files.stateHeaders();
     files.row("File", kit.pathField("edtArrow", "btnArrow"), kit.pathField("edtArrowOver", "btnArrowOver"));
-    files.row("", kit.button("btnArrowSize", "Restore Original Size"),
-              kit.button("btnArrowSizeOver", "Restore Original Size"));
+    files.row("", kit.inRow({kit.button("btnArrowSize", "Restore Original Size")}),
+              kit.inRow({kit.button("btnArrowSizeOver", "Restore Original Size")}));
     files.row("", kit.inRow({kit.button("btnArrowCopyDown", "Apply to Mouse Over"),
                              kit.button("btnArrowCopyUp", "Apply to Mouse Out")}));
     Card size = kit.card(kit.column(columns, 1), "Size");

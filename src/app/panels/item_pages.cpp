@@ -50,10 +50,11 @@ QWidget* General(PageKit& kit) {
     separator->hide();  // shows a separator's type only
     type.wide(kit.inRow({kit.radio("rdoText", "Plain Text", types), kit.radio("rdoHTML", "HTML ", types),
                          kit.radio("rdoImage", "Image", types), separator}));
-    Card content = kit.card(left, "Content");
+    QVBoxLayout* middle = kit.column(columns);
+    Card content = kit.card(middle, "Content");
     auto* memo = new QPlainTextEdit;
-    memo->setMinimumHeight(54);
-    memo->setMaximumHeight(90);
+    memo->setMinimumHeight(48);
+    memo->setMaximumHeight(72);
     kit.registry().add("mmoContent", memo);
     content.wide(memo);
     Card align = kit.card(left, "Alignment");
@@ -126,7 +127,8 @@ QWidget* Picture(PageKit& kit, const QString& title, const PicturePage& p) {
     Card files = kit.card(kit.column(columns, 2), title);
     files.stateHeaders();
     files.row("File", kit.pathField(p.out, p.browseOut), kit.pathField(p.over, p.browseOver));
-    files.row("", kit.button(p.restoreOut, "Restore Original Size"), kit.button(p.restoreOver, "Restore Original Size"));
+    files.row("", kit.inRow({kit.button(p.restoreOut, "Restore Original Size")}),
+              kit.inRow({kit.button(p.restoreOver, "Restore Original Size")}));
     files.row("", CopyButtons(kit, p.copyDown, p.copyUp));
     Card size = kit.card(kit.column(columns, 1), "Size");
     size.row("Width", kit.spin(p.width, 0, 2048, "px"));
@@ -164,7 +166,8 @@ QWidget* BorderPage(PageKit& kit) {
         colours.row(s, kit.colorField("edtBorder" + s, "btnBorder" + s),
                     kit.colorField("edtBorder" + s + "Over", "btnBorder" + s + "Over"));
     }
-    colours.row("", kit.button("btnSync", "Synchronize All Borders"), kit.button("btnSyncOver", "Synchronize All Borders"));
+    colours.row("", kit.inRow({kit.button("btnSync", "Synchronize All Borders")}),
+                kit.inRow({kit.button("btnSyncOver", "Synchronize All Borders")}));
     colours.row("", CopyButtons(kit, "btnBorderCopyDown", "btnBorderCopyUp"));
     return page;
 }

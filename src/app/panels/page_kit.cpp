@@ -49,7 +49,7 @@ QWidget* PageKit::page(QHBoxLayout*& columns) {
     auto* content = new QWidget;
     content->setObjectName("pageContent");
     columns = new QHBoxLayout(content);
-    columns->setContentsMargins(12, 10, 12, 10);
+    columns->setContentsMargins(10, 8, 10, 8);
     columns->setSpacing(12);
     scroll->setWidget(content);
     return scroll;
@@ -57,7 +57,7 @@ QWidget* PageKit::page(QHBoxLayout*& columns) {
 
 QVBoxLayout* PageKit::column(QHBoxLayout* columns, int stretch) {
     auto* col = new QVBoxLayout;
-    col->setSpacing(12);
+    col->setSpacing(8);
     columns->addLayout(col, stretch);
     return col;
 }
@@ -66,14 +66,14 @@ Card PageKit::card(QVBoxLayout* column, const QString& title) {
     auto* frame = new QFrame;
     frame->setObjectName("card");
     auto* outer = new QVBoxLayout(frame);
-    outer->setContentsMargins(12, 8, 12, 10);
-    outer->setSpacing(6);
+    outer->setContentsMargins(12, 6, 12, 8);
+    outer->setSpacing(4);
     auto* heading = new QLabel(title, frame);
     heading->setObjectName("cardTitle");
     outer->addWidget(heading);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(6);
+    grid->setVerticalSpacing(5);
     grid->setColumnStretch(1, 1);
     outer->addLayout(grid);
     // Cards keep their natural height; the column's last stretch takes the rest.
@@ -135,7 +135,7 @@ QToolButton* PageKit::toggle(const QString& name, const QString& text, const QSt
     t->setText(text);
     t->setToolTip(tip);
     t->setCheckable(true);
-    t->setMinimumSize(30, 26);
+    t->setMinimumSize(qMax(30, t->fontMetrics().horizontalAdvance(text) + 20), 26);
     if (group) group->addButton(t);
     registry_.add(name, t);
     return t;
