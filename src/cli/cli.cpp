@@ -10,6 +10,15 @@ const std::vector<Command>& Commands() {
     // One row per command; the implementations live in commands/.
     static const std::vector<Command> table = {
         {"version", "version", CmdVersion},
+        {"new", "new -o FILE                             write the project of a new menu", CmdNew},
+        {"check", "check FILE                              check that FILE is a project file", CmdCheck},
+        {"resave", "resave IN OUT [--template] [--resolve]  read IN, write OUT (template form, resolved paths)", CmdResave},
+        {"image-size", "image-size FILE                         print WIDTH HEIGHT of a GIF, PNG or JPEG", CmdImageSize},
+        {"script", kScriptUsage, CmdScript},
+        {"page", kPageUsage, CmdPage},
+        {"publish", kPublishUsage, CmdPublish},
+        {"include", kIncludeUsage, CmdInclude},
+        {"resources", kResourcesUsage, CmdResources},
     };
     return table;
 }

@@ -5,5 +5,25 @@
 namespace qv::cli {
 
 int CmdVersion(const std::vector<std::string>& args, const std::string& installDir, Io& io);
+int CmdNew(const std::vector<std::string>& args, const std::string& installDir, Io& io);
+int CmdCheck(const std::vector<std::string>& args, const std::string& installDir, Io& io);
+int CmdResave(const std::vector<std::string>& args, const std::string& installDir, Io& io);
+int CmdImageSize(const std::vector<std::string>& args, const std::string& installDir, Io& io);
+
+// Rendering and publishing a menu.
+inline constexpr const char* kScriptUsage =
+    "script PROJECT [--publish] [--design] [--image-path TEXT] [--link-prefix TEXT]";
+inline constexpr const char* kPageUsage =
+    "page PROJECT -o OUT.htm [--design] [--bg-color C] [--left-margin N] [--top-margin N] "
+    "[--user-page FILE --line Y --column X]";
+inline constexpr const char* kPublishUsage =
+    "publish PROJECT --page FILE --line Y --column X [--image-dir DIR] [--script-dir DIR]";
+inline constexpr const char* kIncludeUsage = "include PROJECT -o FILE.js [--use-script-path]";
+inline constexpr const char* kResourcesUsage = "resources PROJECT";
+int CmdScript(const std::vector<std::string>& args, const std::string& installDir, Io& io);
+int CmdPage(const std::vector<std::string>& args, const std::string& installDir, Io& io);
+int CmdPublish(const std::vector<std::string>& args, const std::string& installDir, Io& io);
+int CmdInclude(const std::vector<std::string>& args, const std::string& installDir, Io& io);
+int CmdResources(const std::vector<std::string>& args, const std::string& installDir, Io& io);
 
 }  // namespace qv::cli

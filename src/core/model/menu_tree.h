@@ -130,11 +130,19 @@ private:
 
 // Walks.
 // Display order: a node before its children, depth first.
+// Uses its own stack, so a menu nested thousands of levels deep (as a damaged
+// file can describe) cannot exhaust the call stack. f must not change the tree.
 template <typename F>
 void ForEachInDisplayOrder(MenuNode* node, F&& f) {
     if (!node) return;
-    f(node);
-    for (MenuNode* child : node->children()) ForEachInDisplayOrder(child, f);
+    std::vector<MenuNode*> pending{node};
+    while (!pending.empty()) {
+        MenuNode* n = pending.back();
+        pending.pop_back();
+        f(n);
+        const auto& children = n->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back(*it);
+    }
 }
 // Nodes of the all-nodes list at the given node's level, in creation order.
 std::vector<MenuNode*> SameLevelNodes(const MenuTree& tree, const MenuNode* node);

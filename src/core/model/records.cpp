@@ -12,10 +12,13 @@ RecordIndexError::RecordIndexError(size_t pos, size_t cnt)
 
 Fields SplitRecord(std::string_view text) {
     // Commas and line breaks both end a field; a CR LF pair counts once.
-    std::string lines(text);
-    for (char& c : lines)
-        if (c == ',') c = '\n';
-    return SplitLines(lines);
+    std::vector<std::string_view> views;
+    SplitAtBreaks(text, true, views);
+    return Fields(views.begin(), views.end());
+}
+
+void SplitRecordViews(std::string_view text, std::vector<std::string_view>& out) {
+    SplitAtBreaks(text, true, out);
 }
 
 std::string JoinRecord(const Fields& fields) {

@@ -98,6 +98,9 @@ inline constexpr const char* kTopNodeCaption = "<Top Level Menu>";
 // Split and join.
 Fields SplitRecord(std::string_view text);
 std::string JoinRecord(const Fields& fields);
+// SplitRecord without copies: views into text, written into out (cleared
+// first) so a reader can reuse one vector for every line.
+void SplitRecordViews(std::string_view text, std::vector<std::string_view>& out);
 
 std::string GetField(std::string_view record, size_t position);
 std::string SetField(std::string_view record, size_t position, const std::string& value);

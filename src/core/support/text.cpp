@@ -47,21 +47,26 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return out;
 }
 
-std::vector<std::string> SplitLines(std::string_view text) {
-    std::vector<std::string> lines;
+void SplitAtBreaks(std::string_view text, bool commaBreaks, std::vector<std::string_view>& out) {
+    out.clear();
     size_t start = 0, i = 0;
     while (i < text.size()) {
         char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.emplace_back(text.substr(start, i - start));
+        if (c == '\r' || c == '\n' || (commaBreaks && c == ',')) {
+            out.push_back(text.substr(start, i - start));
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
             start = ++i;
         } else {
             ++i;
         }
     }
-    if (start < text.size()) lines.emplace_back(text.substr(start));
-    return lines;
+    if (start < text.size()) out.push_back(text.substr(start));
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+    std::vector<std::string_view> views;
+    SplitAtBreaks(text, false, views);
+    return std::vector<std::string>(views.begin(), views.end());
 }
 
 std::string JoinLinesCrLf(const std::vector<std::string>& lines) {

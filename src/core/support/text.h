@@ -19,6 +19,11 @@ std::string TrimBlanks(std::string_view text);
 // Replaces every occurrence of `from` by `to`, left to right, without rescanning.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+// Cuts text into pieces at break characters: CR and LF always, and ',' too
+// when commaBreaks. A CR LF pair counts as one break; a final break does not
+// start another (empty) piece. The views point into text.
+void SplitAtBreaks(std::string_view text, bool commaBreaks, std::vector<std::string_view>& out);
+
 // Cuts text into lines: a line ends at CR, LF or CR LF; a final line break
 // does not start another (empty) line.
 std::vector<std::string> SplitLines(std::string_view text);

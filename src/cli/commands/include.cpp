@@ -1,0 +1,33 @@
+#include <ostream>
+
+#include "cli/arg_parser.h"
+#include "cli/commands/commands.h"
+#include "cli/commands/menu_project.h"
+#include "core/publish/script_tags.h"
+#include "core/script/project_file.h"
+#include "core/support/file_io.h"
+
+namespace qv::cli {
+
+int CmdInclude(const std::vector<std::string>& args, const std::string& installDir, Io& io) {
+    ArgParser p(args, {"-o"}, {"--use-script-path"});
+    if (!ParsedWithProject(p, kIncludeUsage, io)) return 1;
+    if (!p.has("-o")) {
+        io.err << "option -o FILE.js is required\n";
+        return 1;
+    }
+    MenuProject project;
+    if (!LoadMenuProject(p.positional()[0], project, io)) return 1;
+    const std::string includeFile = p.value("-o");
+    auto script = MenuScript(project, PublishMode, project.paths.imagePath, project.paths.linkPrefix, installDir);
+    std::string error;
+    if (!WriteFileAtomically(includeFile, IncludeFileText(script), error)) {
+        io.err << error << "\n";
+        return 1;
+    }
+    io.out << ScriptTag(project.paths.scriptPath) << "\n"
+           << IncludeTag(includeFile, p.has("--use-script-path"), project.paths.scriptPath) << "\n";
+    return 0;
+}
+
+}  // namespace qv::cli

@@ -1,0 +1,68 @@
+#include "core/model/menu_text.h"
+
+#include "core/model/records.h"
+#include "core/project/template_form.h"
+#include "core/support/text.h"
+
+namespace qv {
+
+std::string TMenuTree3::RelocateRecord(const std::string& record) const { return qv::RelocateRecord(record); }
+
+std::string TMenuTree3::maybeRelocated(const std::string& record) const {
+    return RelocatePaths ? RelocateRecord(record) : record;
+}
+
+void TMenuTree3::WriteChildren(const MenuNode* node, std::vector<std::string>& lines) {
+    // Depth-first with an explicit stack: a deeply nested menu must not
+    // exhaust the call stack. A frame ends with "3" unless it is the start node.
+    struct Frame {
+        const MenuNode* node;
+        size_t next;
+    };
+    std::vector<Frame> frames{{node, 0}};
+    while (!frames.empty()) {
+        Frame& frame = frames.back();
+        if (frame.next == frame.node->childCount()) {
+            frames.pop_back();
+            if (!frames.empty()) lines.push_back(kEndGroupLine);
+            continue;
+        }
+        const MenuNode* child = frame.node->children()[frame.next++];
+        if (!child->hasValue(colProperties)) throw InternalError();
+        lines.push_back(maybeRelocated(child->text(colProperties)));
+        if (child->hasChildren()) {
+            lines.push_back(maybeRelocated(child->text(colGroupProperties)));
+            frames.push_back({child, 0});
+        }
+    }
+}
+
+std::vector<std::string> TMenuTree3::NodeLines(const MenuNode* node, bool templateForm) {
+    RelocatePaths = templateForm;
+    std::vector<std::string> lines;
+    if (!node) return lines;
+    const bool opensSubMenu = !node->isTop() && node->hasChildren();
+    if (!node->isTop() && !node->hasValue(colProperties)) throw InternalError();
+    lines.push_back(maybeRelocated(node->text(colProperties)));
+    if (opensSubMenu) lines.push_back(maybeRelocated(node->text(colGroupProperties)));
+    WriteChildren(node, lines);
+    if (opensSubMenu) lines.push_back(kEndGroupLine);
+    return lines;
+}
+
+std::string TMenuTree3::NodeText(const MenuNode* node, bool templateForm) {
+    return JoinLinesCrLf(NodeLines(node, templateForm));
+}
+
+std::vector<std::string> TMenuTree3::MenuLines() {
+    std::vector<std::string> lines;
+    const MenuNode* top = TreeList->top();
+    if (!top) return lines;
+    lines.push_back(maybeRelocated(top->text(colProperties)));
+    WriteChildren(top, lines);
+    return lines;
+}
+
+std::string TMenuTree3::BuildMenuStream(const std::string&) { return JoinLinesCrLf(MenuLines()); }
+
+}  // namespace qv

@@ -1,0 +1,274 @@
+#include "core/model/tree_editor.h"
+
+#include <unordered_set>
+
+#include "core/model/menu_text.h"
+#include "core/model/node_identity.h"
+#include "core/model/records.h"
+#include "core/project/project_reader.h"
+#include "core/support/image_size.h"
+#include "core/support/install_dir.h"
+
+namespace qv {
+
+// Short item records are completed with empty fields before a field is set,
+// so a record read from an older or damaged file never fails an edit.
+static Fields CompletedItemFields(const std::string& record) {
+    Fields f = SplitRecord(record);
+    if (f.size() < kItemFieldCount) f.resize(kItemFieldCount);
+    return f;
+}
+
+std::string CloneItemRecord(const std::string& record, const std::string& id, const std::string& caption) {
+    Fields f = CompletedItemFields(record);
+    f[ItemField::Id] = id;
+    f[ItemField::Content] = caption;
+    for (size_t pos : {ItemField::Link, ItemField::Tip, ItemField::Status}) f[pos].clear();
+    f[ItemField::Target] = "_self";
+    f[ItemField::ItemType] = kItemTypeText;
+    for (size_t pos : {ItemField::Arrow, ItemField::ArrowOver, ItemField::ArrowHeight, ItemField::ArrowWidth,
+                       ItemField::ArrowBorder, ItemField::Image, ItemField::ImageOver, ItemField::ImageHeight,
+                       ItemField::ImageWidth})
+        f[pos].clear();
+    f[ItemField::ImageBorder] = "0";
+    return JoinRecord(f);
+}
+
+TreeEditor::TreeEditor(MenuTree& tree, IdCounter& idCounter, CopyBuffer& copyBuffer, std::string installDir)
+    : tree_(tree), idCounter_(idCounter), copyBuffer_(copyBuffer), installDir_(std::move(installDir)), structure_(tree) {
+    structure_.OnItemAdded = [this](MenuNode* n) { InitNewItem(n); };
+    structure_.OnSubItemAdded = [this](MenuNode* n) { subItemAdded(n); };
+    tree_.addObserver(this);
+    // Paste starts disabled whatever the buffer holds.
+    enabled_ = SelectionCommands(tree_.selection(), true);
+}
+
+TreeEditor::~TreeEditor() { tree_.removeObserver(this); }
+
+void TreeEditor::setEnabled(TreeCommandSet s) {
+    if (s == enabled_) return;
+    enabled_ = s;
+    if (OnCommandsChanged) OnCommandsChanged(enabled_);
+}
+
+void TreeEditor::focusChanged(MenuNode* node) { setEnabled(UpdateTreeCommands(node, copyBuffer_.empty())); }
+void TreeEditor::selectionChanged() { setEnabled(SelectionCommands(tree_.selection(), copyBuffer_.empty())); }
+void TreeEditor::treeReset() { setEnabled({}); }
+
+void TreeEditor::setItemField(MenuNode* node, size_t position, const std::string& value) {
+    if (!node->hasValue(colProperties)) return;
+    Fields f = CompletedItemFields(node->text(colProperties));
+    f[position] = value;
+    tree_.setText(node, colProperties, JoinRecord(f));
+}
+
+void TreeEditor::raiseIcon(MenuNode* node, int by) {
+    const int icon = node->imageIndex();
+    if (icon < 0) return;
+    if (by < 0 && icon < kSubMenuIconOffset + 1) return;  // already the plain variant
+    tree_.setImageIndex(node, icon + by);
+}
+
+MenuNode* TreeEditor::FindItemModel(MenuNode* node) const {
+    for (MenuNode* s = node->prevSibling(); s; s = s->prevSibling())
+        if (!s->isSeparator()) return s;
+    for (MenuNode* n : SameLevelNodes(tree_, node))
+        if (n != node && !n->isSeparator() && n->hasValue(colProperties)) return n;
+    return node->parent();
+}
+
+MenuNode* TreeEditor::FindGroupModel(MenuNode* item) const {
+    for (MenuNode* s = item->prevSibling(); s; s = s->prevSibling())
+        if (s->hasValue(colGroupProperties)) return s;
+    const std::vector<MenuNode*> sameLevel = SameLevelNodes(tree_, item);
+    for (auto it = sameLevel.rbegin(); it != sameLevel.rend(); ++it)
+        if ((*it)->hasValue(colGroupProperties)) return *it;
+    MenuNode* parent = item->parent();
+    if (parent && !parent->isTop()) return parent;
+    return nullptr;
+}
+
+void TreeEditor::InitNewItem(MenuNode* node) {
+    MenuNode* model = FindItemModel(node);
+    const std::string caption = node->text(colStructure);
+    // A model without record (a damaged tree) cannot lend its look.
+    if (model && !model->isTop() && model->hasValue(colProperties))
+        tree_.setText(node, colProperties, CloneItemRecord(model->text(colProperties), NewId(idCounter_), caption));
+    else
+        tree_.setText(node, colProperties, DefaultItemRecord(kItemTypeText, caption, idCounter_));
+    tree_.setImageIndex(node, ItemIcon(kItemTypeText, false));
+}
+
+std::string TreeEditor::NewGroupRecord(MenuNode* item) {
+    MenuNode* model = FindGroupModel(item);
+    if (model) {
+        Fields f = SplitRecord(model->text(colGroupProperties));
+        if (f.size() > GroupField::Id) {
+            f[GroupField::Id] = NewId(idCounter_);
+            return JoinRecord(f);
+        }
+    }
+    return DefaultGroupRecord(idCounter_);
+}
+
+std::string TreeEditor::ArrowImagePath() const { return JoinFolder(installDir_, "res/arrow.gif"); }
+
+void TreeEditor::SetArrow(MenuNode* item, bool on) {
+    if (!item || item->isTop() || !item->hasValue(colProperties)) return;
+    Fields f = CompletedItemFields(item->text(colProperties));
+    if (on) {
+        const std::string path = ArrowImagePath();
+        const ImageSize size = ReadImageSize(path);
+        f[ItemField::Arrow] = path;
+        f[ItemField::ArrowOver] = path;
+        f[ItemField::ArrowHeight] = std::to_string(size.height);
+        f[ItemField::ArrowWidth] = std::to_string(size.width);
+    } else {
+        f[ItemField::Arrow].clear();
+        f[ItemField::ArrowOver].clear();
+        f[ItemField::ArrowHeight] = "0";
+        f[ItemField::ArrowWidth] = "0";
+    }
+    f[ItemField::ArrowBorder] = "0";
+    tree_.setText(item, colProperties, JoinRecord(f));
+}
+
+void TreeEditor::subItemAdded(MenuNode* node) {
+    InitNewItem(node);
+    MenuNode* parent = node->parent();
+    if (parent && !parent->isTop() && !parent->hasValue(colGroupProperties)) {
+        tree_.setText(parent, colGroupProperties, NewGroupRecord(parent));
+        SetArrow(parent, true);
+        raiseIcon(parent, kSubMenuIconOffset);
+    }
+}
+
+void TreeEditor::AddItem() { structure_.AddItem(); }
+
+void TreeEditor::AddSubItem() { structure_.AddSubItem(); }
+
+void TreeEditor::AddSeparator() {
+    structure_.AddItem();
+    MenuNode* node = tree_.focused();
+    if (!node || node->isTop()) return;
+    tree_.setText(node, colStructure, kSeparatorCaption);
+    // Takes the identifier just drawn for the item it replaces.
+    tree_.setText(node, colProperties, DefaultItemRecord(kItemTypeSeparator, "", idCounter_));
+    tree_.setImageIndex(node, ItemIcon(kItemTypeSeparator, false));
+    setEnabled(UpdateTreeCommands(node, copyBuffer_.empty()));
+    if (OnPanelsUpdate) OnPanelsUpdate();
+}
+
+void TreeEditor::Delete() {
+    deleting_ = true;
+    struct ClearFlag {
+        bool& flag;
+        ~ClearFlag() { flag = false; }
+    } clearFlag{deleting_};
+    if (OnEndCaptionEdit) OnEndCaptionEdit();
+
+    const std::vector<MenuNode*> selection = tree_.selection();
+    const std::unordered_set<MenuNode*> selected(selection.begin(), selection.end());
+    // Parents that lose every child stop opening a sub-menu.
+    std::unordered_set<MenuNode*> emptied;
+    for (MenuNode* n : selection) {
+        MenuNode* p = n->parent();
+        if (!p || p->isTop() || emptied.count(p)) continue;
+        bool all = true;
+        for (MenuNode* c : p->children()) all = all && selected.count(c);
+        if (!all) continue;
+        emptied.insert(p);
+        tree_.clearCell(p, colGroupProperties);
+        SetArrow(p, false);
+        raiseIcon(p, -kSubMenuIconOffset);
+    }
+    for (MenuNode* n : OutermostNodes(selection)) tree_.remove(n);
+    tree_.setSelection({tree_.focused()});
+}
+
+void TreeEditor::MoveUp() {
+    structure_.MoveUp();
+    setEnabled(UpdateTreeCommands(tree_.focused(), copyBuffer_.empty()));
+}
+
+void TreeEditor::MoveDown() {
+    structure_.MoveDown();
+    setEnabled(UpdateTreeCommands(tree_.focused(), copyBuffer_.empty()));
+}
+
+void TreeEditor::Copy() {
+    copyBuffer_.clear();
+    MenuNode* focused = tree_.focused();
+    if (!focused) return;
+    TMenuTree3 text(tree_);
+    copyBuffer_.fill(text.NodeLines(focused, false));
+    if (!focused->isSeparator()) {
+        TreeCommandSet s = enabled_;
+        s.set(TreeCommand::Paste, true);
+        setEnabled(s);
+    }
+}
+
+void TreeEditor::Cut() {
+    TreeCommandSet s = enabled_;
+    s.set(TreeCommand::Paste, true);
+    setEnabled(s);
+    Copy();
+    Delete();
+}
+
+void TreeEditor::Paste() {
+    MenuNode* target = tree_.focused();
+    if (!target || copyBuffer_.empty()) return;
+    if (!target->isTop() && !target->hasChildren()) {
+        tree_.setText(target, colGroupProperties, DefaultGroupRecord(idCounter_));
+        SetArrow(target, true);
+        raiseIcon(target, kSubMenuIconOffset);
+    }
+    // Fresh identifiers on every paste, written back into the buffer.
+    for (size_t i = 0; i < copyBuffer_.lines().size(); ++i) {
+        const std::string entry(CopyBuffer::EntryOf(copyBuffer_.lines()[i]));
+        if (entry.size() < 2) continue;
+        Fields f = SplitRecord(entry);
+        if (f.size() <= 1) continue;
+        f[1] = NewId(idCounter_);
+        copyBuffer_.setEntry(i, JoinRecord(f));
+    }
+    BuildNodes(tree_, target, copyBuffer_.lines(), 0);
+    tree_.setExpanded(target, true, true);
+    if (OnPanelsUpdate) OnPanelsUpdate();
+}
+
+bool TreeEditor::Run(TreeCommand command) {
+    if (!enabled_.has(command)) return false;
+    switch (command) {
+        case TreeCommand::AddItem: AddItem(); break;
+        case TreeCommand::AddSubItem: AddSubItem(); break;
+        case TreeCommand::AddSeparator: AddSeparator(); break;
+        case TreeCommand::Delete: Delete(); break;
+        case TreeCommand::MoveUp: MoveUp(); break;
+        case TreeCommand::MoveDown: MoveDown(); break;
+        case TreeCommand::Copy: Copy(); break;
+        case TreeCommand::Cut: Cut(); break;
+        case TreeCommand::Paste: Paste(); break;
+    }
+    return true;
+}
+
+bool TreeEditor::CanEditCaption(const MenuNode* node) const {
+    return node && !node->isTop() && !node->isSeparator();
+}
+
+void TreeEditor::CaptionChanging(MenuNode* node, const std::string& text) {
+    if (!CanEditCaption(node)) return;
+    tree_.setText(node, colStructure, text);
+    setItemField(node, ItemField::Content, EscapeFieldText(text));
+}
+
+void TreeEditor::CaptionEdited(MenuNode* node, const std::string& text) {
+    if (!CanEditCaption(node)) return;
+    tree_.setText(node, colStructure, text);
+    setItemField(node, ItemField::Content, CaptionFieldText(text));
+}
+
+}  // namespace qv

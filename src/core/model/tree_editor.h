@@ -1,0 +1,94 @@
+#pragma once
+// The nine tree commands (Add Item, Add Sub Item, Add Separator, Delete,
+// Move Up, Move Down, Copy, Cut, Paste), the record rules behind new items
+// and sub-menus, the copy buffer and in-place caption editing, without a GUI.
+// The editor watches the tree's focus and selection and keeps the set of
+// available commands up to date.
+#include <functional>
+#include <string>
+
+#include "core/model/copy_buffer.h"
+#include "core/model/identifiers.h"
+#include "core/model/menu_tree.h"
+#include "core/model/tree_commands.h"
+#include "core/model/tree_structure.h"
+
+namespace qv {
+
+// The item record with the model's look: identifier, caption, link, tip,
+// status, target, type, arrow and image fields reset. A short record is first
+// completed with empty fields.
+std::string CloneItemRecord(const std::string& record, const std::string& id, const std::string& caption);
+
+class TreeEditor : private TreeObserver {
+public:
+    // installDir holds res/arrow.gif, whose size the sub-menu arrow takes.
+    TreeEditor(MenuTree& tree, IdCounter& idCounter, CopyBuffer& copyBuffer, std::string installDir);
+    ~TreeEditor() override;
+    TreeEditor(const TreeEditor&) = delete;
+    TreeEditor& operator=(const TreeEditor&) = delete;
+
+    MenuTree& tree() { return tree_; }
+    TTreeListStructure& structure() { return structure_; }
+    IdCounter& idCounter() { return idCounter_; }
+    CopyBuffer& copyBuffer() { return copyBuffer_; }
+    const std::string& installDir() const { return installDir_; }
+
+    // Commands. Each does nothing when its precondition fails; Run also
+    // refuses a command that is not available.
+    void AddItem();
+    void AddSubItem();
+    void AddSeparator();
+    void Delete();
+    void MoveUp();
+    void MoveDown();
+    void Copy();  // throws InternalError (buffer left empty) for an item without record
+    void Cut();
+    void Paste();
+    bool Run(TreeCommand command);
+
+    TreeCommandSet enabledCommands() const { return enabled_; }
+    // Set while Delete runs: the settings panels must not write back then.
+    bool deleting() const { return deleting_; }
+
+    // Rules behind the commands.
+    void InitNewItem(MenuNode* node);
+    MenuNode* FindItemModel(MenuNode* node) const;
+    MenuNode* FindGroupModel(MenuNode* item) const;
+    std::string NewGroupRecord(MenuNode* item);
+    void SetArrow(MenuNode* item, bool on);
+    std::string ArrowImagePath() const;
+
+    // In-place editing of column 0: refused for the top node and separators.
+    bool CanEditCaption(const MenuNode* node) const;
+    // While typing: Content = the text escaped.
+    void CaptionChanging(MenuNode* node, const std::string& text);
+    // When editing ends: Content = CaptionFieldText(text), so a typed "\r\n" stays a line break.
+    void CaptionEdited(MenuNode* node, const std::string& text);
+
+    // Hooks for the window: end a caption edit in progress keeping its text;
+    // the available commands changed; the settings panels must be refilled.
+    std::function<void()> OnEndCaptionEdit;
+    std::function<void(TreeCommandSet)> OnCommandsChanged;
+    std::function<void()> OnPanelsUpdate;
+
+private:
+    void subItemAdded(MenuNode* node);
+    void raiseIcon(MenuNode* node, int by);
+    void setEnabled(TreeCommandSet s);
+    void setItemField(MenuNode* node, size_t position, const std::string& value);
+
+    void focusChanged(MenuNode* node) override;
+    void selectionChanged() override;
+    void treeReset() override;
+
+    MenuTree& tree_;
+    IdCounter& idCounter_;
+    CopyBuffer& copyBuffer_;
+    std::string installDir_;
+    TTreeListStructure structure_;
+    TreeCommandSet enabled_;
+    bool deleting_ = false;
+};
+
+}  // namespace qv

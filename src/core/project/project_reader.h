@@ -1,0 +1,36 @@
+#pragma once
+// Reads project files back into the menu tree.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/model/identifiers.h"
+#include "core/model/menu_tree.h"
+#include "core/project/project_paths.h"
+#include "core/support/log.h"
+
+namespace qv {
+
+// Whether each of "[menu]", "[ver]" and "[global]" is a whole line of the
+// text (any letter case, no surrounding blanks).
+bool IsProjectText(std::string_view text);
+// IsProjectText of a file; throws FileError when it cannot be read.
+bool IsProjectFile(const std::string& path);
+
+// Appends the entries of lines (each "name=record"; the name is ignored) from
+// position on as children of parent, until the lines end or a "3" closes the
+// level that started here. Returns the position after the last line used.
+// Lines that are not entries (empty record, unknown kind, an item record with
+// fewer than 51 fields) are skipped.
+size_t BuildNodes(MenuTree& tree, MenuNode* parent, const std::vector<std::string>& lines, size_t position);
+
+// Clears the tree and rebuilds it, the path settings and the identifier
+// counter from project text. Never fails: text without "[menu]" gives a tree
+// holding only its top node.
+void RestoreTreeFromText(std::string_view text, MenuTree& tree, ProjectPaths& paths, IdCounter& idCounter,
+                         const LogSink& log = {});
+// The same from a file; throws FileError (tree untouched) when it cannot be read.
+void RestoreTree(const std::string& path, MenuTree& tree, ProjectPaths& paths, IdCounter& idCounter,
+                 const LogSink& log = {});
+
+}  // namespace qv

@@ -1,0 +1,49 @@
+#include "core/project/project_writer.h"
+
+#include "core/model/menu_text.h"
+#include "core/support/file_io.h"
+
+namespace qv {
+
+std::string BuildProjectText(const MenuTree& tree, const ProjectPaths& paths, bool templateForm) {
+    TMenuTree3 menuText(tree);
+    menuText.RelocatePaths = templateForm;
+    const std::vector<std::string> lines = menuText.MenuLines();
+
+    size_t total = 64 + paths.imagePath.size() + paths.scriptPath.size() + paths.linkPrefix.size();
+    for (const std::string& l : lines) total += l.size() + 12;
+    std::string out;
+    out.reserve(total);
+    auto line = [&out](const std::string& a, const std::string& b = {}) {
+        out += a;
+        out += b;
+        out += "\r\n";
+    };
+    line("[ver]");
+    line("ver=", kProjectVersion);
+    line("[global]");
+    line("ImagePath=", paths.imagePath);
+    line("ScriptPath=", paths.scriptPath);
+    line("LinkPrefixion=", paths.linkPrefix);
+    line("[menu]");
+    size_t index = 0;
+    for (const std::string& l : lines) {
+        if (l.empty()) continue;  // a record cell that holds no value
+        out += "mi";
+        out += std::to_string(index++);
+        out += '=';
+        line(l);
+    }
+    return out;
+}
+
+void SaveProjectTo(const std::string& path, const MenuTree& tree, const ProjectPaths& paths, bool templateForm,
+                   const std::string& workingFolder) {
+    // Build first: an internal error must stop the save before any file is touched.
+    const std::string text = BuildProjectText(tree, paths, templateForm);
+    if (!workingFolder.empty()) ForceFolders(workingFolder);
+    std::string error;
+    if (!WriteFileAtomically(path, text, error)) throw FileError(error);
+}
+
+}  // namespace qv

@@ -1,0 +1,22 @@
+#pragma once
+// Writes a menu as a project file: "[ver]", "[global]" with the three path
+// settings, then "[menu]" with one "miN=record" line per entry of the text form.
+#include <string>
+
+#include "core/model/menu_tree.h"
+#include "core/project/project_paths.h"
+
+namespace qv {
+
+// The project text, every line followed by CR LF. Throws InternalError when
+// an item has no item record.
+std::string BuildProjectText(const MenuTree& tree, const ProjectPaths& paths, bool templateForm);
+
+// Builds the text and writes it through a temporary file renamed over path,
+// so a failure leaves any previous file intact. Creates workingFolder first
+// when it is given and missing. Throws InternalError (nothing written) or
+// FileError with the system's reason.
+void SaveProjectTo(const std::string& path, const MenuTree& tree, const ProjectPaths& paths, bool templateForm,
+                   const std::string& workingFolder = {});
+
+}  // namespace qv

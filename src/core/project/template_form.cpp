@@ -1,0 +1,66 @@
+#include "core/project/template_form.h"
+
+#include "core/model/records.h"
+#include "core/support/install_dir.h"
+#include "core/support/text.h"
+
+namespace qv {
+
+bool IsStandardCursorName(std::string_view value) {
+    for (const char* name : {"default", "pointer", "crosshair", "help", "text", "move", "wait"})
+        if (EqualsNoCase(value, name)) return true;
+    return false;
+}
+
+template <typename F>
+void ForEachPathField(std::vector<std::string>& fields, F&& f) {
+    if (fields.empty()) return;
+    auto visit = [&](size_t pos, bool cursor) {
+        if (pos >= fields.size() || fields[pos].empty()) return;
+        if (cursor && IsStandardCursorName(fields[pos])) return;
+        f(fields[pos]);
+    };
+    const std::string& kind = fields[0];
+    if (kind == kGlobalRecordType) {
+        visit(GlobalField::BgImage, false);
+        visit(GlobalField::Cursor, true);
+        visit(GlobalField::LinkCursor, true);
+    } else if (kind == kGroupRecordType) {
+        for (size_t pos : kGroupPathFields) visit(pos, false);
+    } else if (kind == kItemRecordType) {
+        for (size_t pos : kItemPathFields) visit(pos, false);
+    }
+}
+
+std::string RelocateRecord(const std::string& record) {
+    Fields fields = SplitRecord(record);
+    if (fields.empty()) return record;
+    const std::string& kind = fields[0];
+    if (kind != kGlobalRecordType && kind != kGroupRecordType && kind != kItemRecordType) return record;
+    ForEachPathField(fields, [](std::string& value) { value = kResourceMarker + FileNamePart(value); });
+    return JoinRecord(fields);
+}
+
+std::string ResourcePath(const std::string& installDir, std::string_view path) {
+    return JoinFolder(installDir, "res/") + FileNamePart(path);
+}
+
+static void ResolveCell(MenuTree& tree, MenuNode* node, int column, const std::string& installDir) {
+    if (!node->hasValue(column)) return;
+    Fields fields = SplitRecord(node->text(column));
+    bool changed = false;
+    ForEachPathField(fields, [&](std::string& value) {
+        value = ResourcePath(installDir, value);
+        changed = true;
+    });
+    if (changed) tree.setText(node, column, JoinRecord(fields));
+}
+
+void ResolveResourcePaths(MenuTree& tree, const std::string& installDir) {
+    for (MenuNode* node : tree.allNodes()) {
+        ResolveCell(tree, node, colProperties, installDir);
+        if (!node->isTop() && node->hasChildren()) ResolveCell(tree, node, colGroupProperties, installDir);
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,26 @@
+#pragma once
+// The template form of a menu: file references inside records are written
+// relative to the marker "<res>\", which stands for the installation's res
+// folder, and are turned back into real paths after a template is loaded.
+#include <string>
+#include <string_view>
+
+#include "core/model/menu_tree.h"
+
+namespace qv {
+
+inline constexpr const char* kResourceMarker = "<res>\\";
+
+// "default", "pointer", "crosshair", "help", "text", "move", "wait", any letter case.
+bool IsStandardCursorName(std::string_view value);
+
+// A record with each non-empty path field replaced by "<res>\" + its file name part.
+std::string RelocateRecord(const std::string& record);
+
+// installDir + "res" + separator + file name part, with the separator the folder uses.
+std::string ResourcePath(const std::string& installDir, std::string_view path);
+
+// Points every non-empty path field of every record into installDir's res folder.
+void ResolveResourcePaths(MenuTree& tree, const std::string& installDir);
+
+}  // namespace qv

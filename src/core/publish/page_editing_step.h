@@ -1,0 +1,48 @@
+#pragma once
+// The publish wizard's step that places the menu into an existing web page,
+// without the editor widget: the widget shows Lines() and reports the text
+// cursor; this class does the loading, inserting, saving and leave checks.
+#include <string>
+#include <vector>
+
+#include "core/publish/page_lines.h"
+
+namespace qv {
+
+class PageEditingStep {
+public:
+    // Loads the page; the cursor starts at line 0, position 0 and Save is off.
+    bool Enter(const std::string& pageFile, std::string& error);
+
+    const PageLines& Lines() const { return lines_; }
+    // The editor's text changed (typed by the user): Save becomes possible.
+    void SetLines(PageLines lines);
+    bool SaveEnabled() const { return saveEnabled_; }
+
+    // Inserts the body code for the publish-mode script at the cursor and
+    // returns the range to select (opening through closing tag). Every call
+    // inserts one more copy.
+    TextRange Insert(const std::vector<std::string>& script, long line, long position);
+
+    // Adds the head tag for scriptPath (never twice) and saves the page. On
+    // failure the lines keep the tag, Save stays enabled and error tells why.
+    bool Save(const std::string& scriptPath, std::string& error);
+
+    enum class LeaveQuestion {
+        None,
+        SaveChanges,    // "Content of the web page file has changed." ...
+        ProceedWithoutMenu,  // "You haven't inserted your menu. ..." (Next only)
+    };
+    // What to ask before leaving: the file on disk differs from the editor
+    // (or cannot be read) -> SaveChanges; with Next, nothing inserted and
+    // nothing edited since the page was entered -> ProceedWithoutMenu.
+    LeaveQuestion CheckLeave(bool forward) const;
+
+private:
+    std::string pageFile_;
+    PageLines lines_;
+    std::string loadedText_;
+    bool saveEnabled_ = false;
+};
+
+}  // namespace qv

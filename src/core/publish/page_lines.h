@@ -1,0 +1,46 @@
+#pragma once
+// A web page as a list of text lines, and the two operations that put a menu
+// into it. Lines never hold line breaks: inserted text is split into lines.
+//
+// Character positions are counted as a text editor counts them (UTF-16 code
+// units, a line break counting as one), so they match the designer's editor;
+// bytes that are not valid UTF-8 count as one character each.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+using PageLines = std::vector<std::string>;
+
+// Split at CR LF, LF or CR; a final line break adds no empty line.
+PageLines PageLinesOfText(std::string_view text);
+// Every line followed by CR LF.
+std::string PageText(const PageLines& page);
+
+bool LoadPage(const std::string& path, PageLines& page, std::string& error);
+// Crash-safe: a failed save leaves the previous file intact.
+bool SavePage(const std::string& path, const PageLines& page, std::string& error);
+
+// A character range in the editor's counting: start offset and length.
+struct TextRange {
+    size_t start = 0;
+    size_t length = 0;
+};
+
+// Puts the body code for `script` into line `line` after `position`
+// characters; the rest of that line follows the code on a new line. A line
+// at or past the end of the page appends the code at the end of the page; a
+// position past the end of the line puts it at the line's end. Returns the
+// range from the opening tag through the closing tag.
+TextRange InsertBodyCode(PageLines& page, const std::vector<std::string>& script, long line, long position);
+
+// Puts `tag` on its own line before the first "</head>" (any letter case),
+// or as the first line when the page has none or begins with it. Returns
+// true, changing nothing, when the page already contains the tag.
+bool InsertHeadTag(PageLines& page, const std::string& tag);
+
+// Number of editor characters in a UTF-8 text.
+size_t EditorLength(std::string_view text);
+
+}  // namespace qv

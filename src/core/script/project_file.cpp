@@ -1,0 +1,290 @@
+#include "core/script/project_file.h"
+
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+
+#include "core/script/file_fields.h"
+#include "core/script/project_text.h"
+#include "core/script/script_strings.h"
+#include "core/support/file_io.h"
+#include "core/support/install_dir.h"
+#include "core/support/text.h"
+
+namespace qv {
+
+namespace {
+
+const char* const kGroupDefaults[kGroupFieldCount] = {
+    "", "", "", "2", "v", "0", "0", "0", "0", "none", "none", "none", "none", "transparent", "",
+    "0", "0", "", "", "", "", "", ""};
+
+const char* const kItemDefaults[kItemFieldCount] = {
+    "", "", "", "", "blank.gif", "blank.gif", "0", "0", "blank.gif", "blank.gif",          // 0-9
+    "0", "0", "auto", "auto", "Arial", "Arial", "8pt", "8pt", "normal", "normal",          // 10-19
+    "transparent", "transparent", "normal", "normal", "none", "none", "transparent",       // 20-26
+    "transparent", "blank.gif", "blank.gif", "0", "0", "0", "0", "none", "none", "none",   // 27-36
+    "none", "none", "none", "none", "none", "top", "left", "", "", "", "_self", "", "",    // 37-49
+    "0", "blank.gif", "blank.gif", "auto", "auto", "0", "0", "0"};                         // 50-57
+
+constexpr size_t kGroupEarlyChoice = 21;
+constexpr size_t kItemEarlyChoice = 56;
+constexpr const char* kBlankImage = "blank.gif";
+constexpr const char* kReferenceMarker = "_";
+
+// Free-text item fields whose default is empty: a typed "0" there is the
+// user's text (a caption "0"), not the "not set" that "0" means elsewhere.
+bool KeepsZero(size_t position) {
+    return position == ItemField::Content || position == ItemField::Link || position == ItemField::Tip ||
+           position == ItemField::Status;
+}
+
+bool IsRelativeLink(const std::string& link) {
+    std::string trimmed = TrimBlanks(link);
+    return !trimmed.empty() && trimmed.find(':') == std::string::npos && trimmed[0] != '\\' &&
+           trimmed[0] != '/';
+}
+
+long IntOr(const std::string& text, long fallback) {
+    long long v = 0;
+    return ParseInt(text, v) ? long(v) : fallback;
+}
+
+}  // namespace
+
+bool IsWritableRecord(int kind, size_t fieldCount) {
+    switch (kind) {
+        case 0: return fieldCount >= kGlobalFieldCount;
+        case 1: return fieldCount >= kGroupFieldCount;
+        case 2: return fieldCount >= kItemFieldCount;
+        default: return false;
+    }
+}
+
+TkxIniProjectFile::TkxIniProjectFile(ScriptWriterSettings settings) : settings_(std::move(settings)) {}
+
+TkxIniProjectFile::TkxIniProjectFile(const std::string& projectPath, ScriptWriterSettings settings)
+    : settings_(std::move(settings)) {
+    SetFileName(projectPath);
+}
+
+std::unique_ptr<TkxIniProjectFile> TkxIniProjectFile::FromText(std::string_view projectText,
+                                                               ScriptWriterSettings settings) {
+    std::unique_ptr<TkxIniProjectFile> writer(new TkxIniProjectFile(std::move(settings)));
+    writer->LoadText(projectText);
+    return writer;
+}
+
+void TkxIniProjectFile::LoadFromStream(std::istream&) { throw std::logic_error(" not implement"); }
+
+void TkxIniProjectFile::SetFileName(const std::string& path) {
+    std::string text;
+    loadError_.clear();
+    if (!ReadWholeFile(path, text, loadError_)) text.clear();
+    LoadText(text);
+}
+
+void TkxIniProjectFile::LoadText(std::string_view projectText) {
+    values_ = ReadMenuValues(projectText);
+    LoadRecords();
+}
+
+void TkxIniProjectFile::LoadRecords() {
+    groups_.clear();
+    items_.clear();
+    positions_.clear();
+    for (const std::string& value : values_) {
+        const int kind = RecordKind(value);
+        if (kind != 1 && kind != 2) continue;
+        if (!IsWritableRecord(kind, SplitRecord(value).size())) continue;
+        std::vector<std::string>& list = kind == 1 ? groups_ : items_;
+        positions_.push_back(list.size());
+        list.push_back(kind == 1 ? NormalizeGroup(value) : NormalizeItem(value));
+    }
+    groupIndex_ = std::make_unique<ReferenceIndex>(groups_, kGroupEarlyChoice);
+    itemIndex_ = std::make_unique<ReferenceIndex>(items_, kItemEarlyChoice);
+}
+
+std::string TkxIniProjectFile::NormalizeGroup(std::string_view record) const {
+    Fields f = SplitRecord(record);
+    for (size_t i = 0; i < f.size(); ++i) {
+        if (f[i].empty() && i < kGroupFieldCount) f[i] = kGroupDefaults[i];
+        if (i == GroupField::BgImage) f[i] = MapFilePath(f[i]);
+    }
+    return JoinRecord(f);
+}
+
+std::string TkxIniProjectFile::NormalizeItem(std::string_view record) const {
+    Fields f = SplitRecord(record);
+    const long itemType = f.size() > ItemField::ItemType ? IntOr(f[ItemField::ItemType], -1) : -1;
+    for (size_t i = 0; i < f.size(); ++i) {
+        if (i < kItemFieldCount && (f[i].empty() || (f[i] == "0" && !KeepsZero(i)))) f[i] = kItemDefaults[i];
+        if ((i == ItemField::IconHeight || i == ItemField::IconWidth) && itemType == 2 && f[i] == "-1")
+            f[i] = "0";
+        if (IsFileField(2, i)) f[i] = MapFilePath(f[i]);
+        if (i == ItemField::Link && IsRelativeLink(f[i])) f[i] = settings_.linkPrefix + f[i];
+    }
+    return JoinRecord(f);
+}
+
+std::string TkxIniProjectFile::MapFilePath(std::string_view path) const {
+    if (path.empty()) return {};
+    std::string mapped;
+    if (settings_.flags & PublishMode) {
+        mapped = settings_.imagePath + FileNamePart(path);
+    } else {
+        mapped = path == kBlankImage ? JoinFolder(settings_.installFolder, "res/blank.gif") : std::string(path);
+        size_t colon = mapped.find(':');
+        if (colon != std::string::npos) mapped[colon] = '|';
+        if (!mapped.empty() && mapped[0] == '/') mapped.erase(0, 1);  // POSIX paths: file:///srv/...
+        mapped = "file:///" + mapped;
+    }
+    mapped = ReplaceAll(mapped, "\\", "/");
+    mapped = ReplaceAll(mapped, " ", "%20");
+    mapped = ReplaceAll(mapped, "(", "%28");
+    return ReplaceAll(mapped, ")", "%29");
+}
+
+std::string TkxIniProjectFile::FindReference(std::string_view record) const {
+    const int kind = RecordKind(record);
+    const ReferenceIndex* index = kind == 1 ? groupIndex_.get() : kind == 2 ? itemIndex_.get() : nullptr;
+    if (!index) return {};
+    long found = index->Find(record);
+    if (found < 0) return {};
+    return (kind == 1 ? groups_ : items_)[size_t(found)];
+}
+
+CallRecord TkxIniProjectFile::DiffRecord(std::string_view record, std::string_view reference) {
+    Fields mine = SplitRecord(record);
+    Fields ref = SplitRecord(reference);
+    const size_t n = std::min(mine.size(), ref.size());
+    CallRecord out;
+    if (n == 0) return out;
+    out.fields.reserve(n);
+    out.sameAsReference.assign(n, false);
+    out.fields.push_back(ref[0]);
+    for (size_t i = 1; i < n; ++i) {
+        if (i == 2) mine[2] = ref[1];  // the call names its reference here
+        const bool same = mine[i] == ref[i] && i != ItemField::ItemType;
+        out.sameAsReference[i] = same;
+        out.fields.push_back(same ? kReferenceMarker : mine[i]);
+    }
+    return out;
+}
+
+void TkxIniProjectFile::ApplyMenuType(Fields& f) const {
+    long t = f.size() > GlobalField::MenuType ? IntOr(f[GlobalField::MenuType], 0) : 0;
+    if ((settings_.flags & DesignMode) && t != 0 && t != 3) {
+        if (f.size() > GlobalField::MenuAlign) f[GlobalField::MenuAlign] = "left";
+        t = 0;
+    }
+    std::vector<size_t> unused;
+    switch (t) {
+        case 0: unused = {GlobalField::ScrollOffsetX, GlobalField::ScrollOffsetY, GlobalField::ContextMenu,
+                          GlobalField::AutoScroll, GlobalField::StretchWidth}; break;
+        case 1: unused = {GlobalField::StretchWidth, GlobalField::ContextMenu}; break;
+        case 2: unused = {GlobalField::StretchWidth, GlobalField::AutoScroll}; break;
+        case 3: unused = {GlobalField::ScrollOffsetX, GlobalField::ScrollOffsetY, GlobalField::ContextMenu,
+                          GlobalField::AutoScroll}; break;
+        default: break;
+    }
+    for (size_t p : unused)
+        if (p < f.size()) f[p].clear();
+}
+
+std::string TkxIniProjectFile::FormatCall(std::string_view record) const {
+    return FormatCall(CallRecord{SplitRecord(record), {}});
+}
+
+std::string TkxIniProjectFile::FormatCall(const CallRecord& record) const {
+    Fields f = record.fields;
+    std::vector<bool> same = record.sameAsReference;
+    same.resize(f.size(), false);
+    if (f.empty()) return {};
+    const int kind = RecordKind(f[0]);
+    // Only fields written out are converted; "_" fields stand for the reference's value.
+    auto convert = [&](size_t i, auto fn) {
+        if (i < f.size() && !same[i]) f[i] = fn(f[i]);
+    };
+    const char* function = "";
+    if (kind == 1) {
+        function = "FreeLayer";
+        convert(GroupField::Effect, ScriptText);
+    } else if (kind == 2) {
+        function = "SwapDiv";
+        const long itemType = f.size() > ItemField::ItemType ? IntOr(f[ItemField::ItemType], 0) : 0;
+        convert(ItemField::Content, itemType == 3 ? ScriptText : HtmlText);
+        convert(ItemField::Link, ScriptText);
+        convert(ItemField::FontFace, ScriptText);
+        convert(ItemField::FontFaceOver, ScriptText);
+        convert(ItemField::Status, HtmlText);
+        convert(ItemField::Tip, [](const std::string& t) { return ReplaceAll(HtmlText(t), "\"", "&quot;"); });
+    } else if (kind == 0) {
+        function = "BuildLayer";
+        convert(GlobalField::Effect, ScriptText);
+        convert(GlobalField::BgImage, [this](const std::string& t) { return MapFilePath(t); });
+        for (size_t cursor : {size_t(GlobalField::Cursor), size_t(GlobalField::LinkCursor)})
+            convert(cursor, [this](const std::string& t) { return IsCursorKeyword(t) ? t : MapFilePath(t); });
+        ApplyMenuType(f);
+        f.push_back("#FFFFFF");
+        same.push_back(false);
+    }
+    std::string line = function;
+    line += '(';
+    for (size_t i = 1; i < f.size(); ++i) {
+        if (i > 1) line += ',';
+        if (same[i])
+            line += kReferenceMarker;  // the bare name: the reference's value
+        else if (f[i] == kReferenceMarker)
+            line += "'\\x5f'";  // the text "_" itself, not to be taken for the marker
+        else
+            line += '\'' + f[i] + '\'';
+    }
+    line += ')';
+    return line;
+}
+
+std::string TkxIniProjectFile::CallFor(int kind, size_t listIndex) const {
+    const std::vector<std::string>& list = kind == 1 ? groups_ : items_;
+    const ReferenceIndex& index = kind == 1 ? *groupIndex_ : *itemIndex_;
+    long ref = index.FindForEntry(listIndex);
+    if (ref < 0) return FormatCall(list[listIndex]);
+    return FormatCall(DiffRecord(list[listIndex], list[size_t(ref)]));
+}
+
+std::vector<std::string> TkxIniProjectFile::BuildScript() const {
+    std::vector<std::string> lines;
+    size_t counter = 0;
+    // Per open sub-menu: whether its FreeLayer call was written, so that the
+    // closing InitDiv of a skipped (malformed) group is skipped too.
+    std::vector<bool> openGroups;
+    for (const std::string& value : values_) {
+        const int kind = RecordKind(value);
+        if (kind == 3) {
+            if (openGroups.empty()) continue;
+            if (openGroups.back()) lines.push_back("InitDiv();");
+            openGroups.pop_back();
+            continue;
+        }
+        if (kind < 0 || kind > 2) continue;
+        const bool writable = IsWritableRecord(kind, SplitRecord(value).size());
+        if (kind == 1) openGroups.push_back(writable);
+        if (!writable) continue;
+        if (kind == 0)
+            lines.push_back(FormatCall(value));
+        else
+            lines.push_back(CallFor(kind, positions_[counter++]));
+    }
+    lines.push_back("HideDiv();");
+    return lines;
+}
+
+void TkxIniProjectFile::SaveToStream(std::ostream& stream) {
+    for (const std::string& line : BuildScript()) stream << line << "\r\n";
+}
+
+bool TkxIniProjectFile::SaveToFile(const std::string& path, std::string& error) {
+    return WriteFileAtomically(path, JoinLinesCrLf(BuildScript()), error);
+}
+
+}  // namespace qv

@@ -1,0 +1,59 @@
+#pragma once
+// Choosing the reference record of a group or item: the earlier record of the
+// same kind with the most equal fields, so the script can write "_" for them.
+//
+// The rule: search the list from its start; stop at a candidate whose text
+// equals the record's (the record has reached itself, or an identical earlier
+// record); count equal fields up to the shorter record's field count; in a
+// list of at least 1000 entries a candidate with at least `earlyCount` equal
+// fields is taken at once; otherwise the first candidate with the highest
+// count wins (ties keep the earlier one), and a count of 0 gives none.
+//
+// Each record is split and its fields interned once; a candidate is dropped
+// as soon as it can no longer beat the best, positions that differ most often
+// are compared first, and the search ends when the best count already equals
+// the most the record could share with anyone.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace qv {
+
+class ReferenceIndex {
+public:
+    // records: the normalized texts of one list (groups or items), document order.
+    ReferenceIndex(const std::vector<std::string>& records, size_t earlyCount);
+
+    // The reference of the list entry at `index`: an index into the list, or -1.
+    long FindForEntry(size_t index) const;
+
+    // The reference of any record text (it need not be in the list), or -1.
+    long Find(std::string_view record) const;
+
+    static constexpr size_t kEarlyChoiceListSize = 1000;
+
+private:
+    struct Query {
+        std::vector<std::uint32_t> ids;  // stride_ values, padding differs from stored padding
+        std::uint32_t textId;
+        size_t constantEqual;  // equal fields among the positions every record shares
+        size_t maxShared;      // most equal fields any other record could have
+    };
+    long Search(const Query& q) const;
+    Query MakeQuery(size_t index) const;
+
+    size_t count_ = 0;
+    size_t stride_ = 0;
+    size_t earlyCount_;
+    std::vector<std::uint32_t> ids_;       // count_ * stride_ interned field values
+    std::vector<std::uint32_t> textIds_;   // interned whole texts
+    std::vector<size_t> varying_;          // positions compared, most diverse first
+    std::vector<size_t> constant_;         // positions where every record holds one value
+    std::vector<std::unordered_map<std::string, std::uint32_t>> valueIds_;  // per position
+    std::vector<std::vector<std::uint32_t>> frequency_;                  // per position, per id
+    std::unordered_map<std::string, std::uint32_t> textIdOf_;
+};
+
+}  // namespace qv

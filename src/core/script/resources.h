@@ -1,0 +1,66 @@
+#pragma once
+// The files a published menu needs on the web site, and copying them there.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+// The records of a project's nodes in the order the nodes were created when
+// the project was read: the global record, then each item record followed by
+// its group record when the item opens a sub-menu (document order).
+std::vector<std::string> NodeRecordsOfProject(std::string_view projectText);
+
+using FileExistsFn = std::function<bool(const std::string& path)>;
+bool LocalFileExists(const std::string& path);
+
+// Every existing file named by a file field of the records, once (paths
+// compared without regard to letter case), then the installation's
+// res/blank.gif. Group records are expected only for nodes with children.
+std::vector<std::string> ResourceFiles(const std::vector<std::string>& nodeRecords,
+                                       const std::string& installFolder,
+                                       const FileExistsFn& exists = LocalFileExists);
+
+// The menu run-time: the installation's res/menu.js.
+std::vector<std::string> RuntimeFiles(const std::string& installFolder);
+
+struct ResourceEntry {
+    std::string fileName;    // the name it gets on the web site
+    std::string sourcePath;  // full local path
+};
+// One entry per path, named after the path's file name part.
+std::vector<ResourceEntry> ResourceEntries(const std::vector<std::string>& paths);
+
+// The folder text that stands for the web page's own folder.
+inline constexpr const char* kSamePathWithPage = "N/A";
+inline constexpr const char* kDirCreateFailMessage = "Failed to create directory. Please check the path name.";
+
+// Where an entry goes: the script folder for a source ending in ".js" (letter
+// case counts), else the image folder; a folder text equal to samePathText
+// means the folder of pageFile. Only the entry's file name part is used, so
+// the destination always lies in that folder; "" when the name is unusable.
+std::string ResourceDestination(const ResourceEntry& entry, const std::string& imageFolder,
+                                const std::string& scriptFolder, const std::string& pageFile,
+                                const std::string& samePathText = kSamePathWithPage);
+
+struct CopyProgress {
+    std::function<void(int maximum)> start;  // called once: entry count minus 1
+    std::function<void()> step;              // after each entry
+};
+
+struct CopyResult {
+    bool ok = false;
+    std::string message;  // kDirCreateFailMessage when a folder could not be created
+    std::vector<std::string> failedCopies;  // entries skipped because they could not be copied
+};
+
+// Creates both folders (unless they are samePathText) and copies every entry,
+// replacing existing files. A folder that cannot be created fails before
+// anything is copied; a single copy that fails is skipped.
+CopyResult CopyResources(const std::vector<ResourceEntry>& entries, const std::string& imageFolder,
+                         const std::string& scriptFolder, const std::string& pageFile,
+                         const CopyProgress& progress = {},
+                         const std::string& samePathText = kSamePathWithPage);
+
+}  // namespace qv

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "cli/cli.h"
+#include "core/model/records.h"
+#include "core/support/file_io.h"
+#include "core/script/example_menu.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScriptCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::path(::testing::TempDir()) / ("qv_cli_script_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "install/res");
+        fs::create_directories(dir / "site");
+        fs::create_directories(dir / "pics");
+        Write(dir / "install/res/menu.js", "/* run-time */");
+        Write(dir / "install/res/blank.gif", "GIF89a");
+        Write(dir / "pics/home.gif", "GIF-home");
+        Write(dir / "example.qvx", testing::ExampleProjectText());
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    static void Write(const fs::path& p, const std::string& text) {
+        std::string error;
+        ASSERT_TRUE(WriteFileAtomically(p.string(), text, error)) << error;
+    }
+    static std::string Read(const fs::path& p) {
+        std::string text, error;
+        return ReadWholeFile(p.string(), text, error) ? text : "<missing>";
+    }
+    int Run(std::vector<std::string> args) {
+        out.str("");
+        err.str("");
+        cli::Io io{out, err};
+        return cli::RunCli(args, (dir / "install").string() + "/", io);
+    }
+    // A project whose Home item has an icon, with the given path settings.
+    std::string IconProject(const std::string& imagePath, const std::string& scriptPath) {
+        std::string home = SetField(testing::kExampleMenuValues[1], ItemField::Icon, (dir / "pics/home.gif").string());
+        std::string path = (dir / "icon.qvx").string();
+        Write(path, testing::ProjectText({testing::kExampleMenuValues[0], home}, imagePath, scriptPath));
+        return path;
+    }
+
+    fs::path dir;
+    std::ostringstream out, err;
+};
+
+TEST_F(ScriptCommandsTest, ScriptReproducesTheExampleWithAWindowsInstallationFolder) {
+    EXPECT_EQ(Run({"script", (dir / "example.qvx").string(), "--install-dir", "C:\\Prog\\"}), 0) << err.str();
+    EXPECT_EQ(out.str(), testing::kExampleScript);
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(ScriptCommandsTest, ScriptPublishUsesTheImageFolderAndLinkPrefix) {
+    ASSERT_EQ(Run({"script", (dir / "example.qvx").string(), "--publish", "--image-path", "img\\menu",
+                   "--link-prefix", "../"}),
+              0);
+    EXPECT_NE(out.str().find("'img/menu/blank.gif'"), std::string::npos);
+    EXPECT_NE(out.str().find("'../index.htm'"), std::string::npos);
+    EXPECT_EQ(out.str().find("file:///"), std::string::npos);
+}
+
+TEST_F(ScriptCommandsTest, BadInvocationsFailWithOneLine) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"script", (dir / "missing.qvx").string()},
+        {"script"},
+        {"script", (dir / "example.qvx").string(), "--bogus"},
+        {"page", (dir / "example.qvx").string()},
+        {"page", (dir / "example.qvx").string(), "-o", (dir / "p.htm").string(), "--line", "x"},
+        {"publish", (dir / "example.qvx").string(), "--page", (dir / "site/none.htm").string(), "--line", "0",
+         "--column", "0"},
+        {"include", (dir / "missing.qvx").string(), "-o", (dir / "m.js").string()},
+        {"resources", (dir / "missing.qvx").string()},
+    };
+    for (const auto& args : cases) {
+        EXPECT_EQ(Run(args), 1) << args[0];
+        const std::string message = err.str();
+        EXPECT_FALSE(message.empty()) << args[0];
+        EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
+    }
+    Run({"script", (dir / "missing.qvx").string()});
+    EXPECT_NE(err.str().find("missing.qvx"), std::string::npos);
+}
+
+TEST_F(ScriptCommandsTest, PageWritesThePreviewPage) {
+    const fs::path page = dir / "preview.htm";
+    ASSERT_EQ(Run({"page", (dir / "example.qvx").string(), "-o", page.string(), "--bg-color", "#000000",
+                   "--left-margin", "0", "--install-dir", "C:\\Prog\\"}),
+              0)
+        << err.str();
+    const std::string text = Read(page);
+    EXPECT_EQ(text.substr(0, text.find("BuildLayer")),
+              "<HTML><head><title>Preview</title>\r\n"
+              "<script type=\"text/javascript\" language=\"JavaScript1.2\" src=\"file:///C|/Prog/res/menu.js\">"
+              "</script>\r\n"
+              "</head><body style=\"background-color:#000000;margin-left:0;margin-top:5;\">\r\n"
+              "<script type=\"text/javascript\" language=\"JavaScript1.2\">");
+    EXPECT_NE(text.find(testing::kExampleScript), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 29), "</script>\r\n\r\n</body></HTML>\r\n");
+
+    Write(dir / "user.htm", "<html><head></head>\n<body>\nabcd\n</body></html>\n");
+    ASSERT_EQ(Run({"page", (dir / "example.qvx").string(), "-o", page.string(), "--user-page",
+                   (dir / "user.htm").string(), "--line", "2", "--column", "2"}),
+              0)
+        << err.str();
+    const std::string user = Read(page);
+    EXPECT_NE(user.find("\r\nab<script type"), std::string::npos);
+    EXPECT_NE(user.find("</script>\r\ncd\r\n</body>"), std::string::npos);
+    EXPECT_NE(user.find("res/menu.js\"></script>\r\n</head>"), std::string::npos);
+}
+
+TEST_F(ScriptCommandsTest, PublishInsertsTheMenuAndCopiesItsFiles) {
+    const std::string project = IconProject("images", "js");
+    const fs::path page = dir / "site/index.htm";
+    Write(page, "<html><head><title>t</title></head>\r\n<body>\r\n<p>text</p>\r\n</body></html>\r\n");
+    ASSERT_EQ(Run({"publish", project, "--page", page.string(), "--line", "2", "--column", "0", "--image-dir",
+                   (dir / "site/images").string(), "--script-dir", (dir / "site/js").string()}),
+              0)
+        << err.str();
+    const std::string text = Read(page);
+    const size_t runtime = text.find("src=\"js/menu.js\"></script>");
+    const size_t head = text.find("</head>");
+    const size_t build = text.find("BuildLayer(");
+    ASSERT_NE(runtime, std::string::npos);
+    EXPECT_LT(runtime, head);
+    EXPECT_LT(head, build);
+    EXPECT_LT(build, text.find("<p>text</p>"));
+    EXPECT_NE(text.find("'images/home.gif'"), std::string::npos);
+    EXPECT_EQ(Read(dir / "site/images/home.gif"), "GIF-home");
+    EXPECT_EQ(Read(dir / "site/images/blank.gif"), "GIF89a");
+    EXPECT_EQ(Read(dir / "site/js/menu.js"), "/* run-time */");
+
+    // Without folder options everything lands beside the page.
+    ASSERT_EQ(Run({"publish", project, "--page", page.string(), "--line", "0", "--column", "0"}), 0);
+    EXPECT_EQ(Read(dir / "site/menu.js"), "/* run-time */");
+    EXPECT_EQ(Read(dir / "site/home.gif"), "GIF-home");
+    const std::string twice = Read(page);
+    EXPECT_EQ(twice.find("js/menu.js"), twice.rfind("js/menu.js"));  // one head tag
+}
+
+TEST_F(ScriptCommandsTest, PublishFailsBeforeCopyingWhenAFolderCannotBeMade) {
+    const std::string project = IconProject("", "");
+    const fs::path page = dir / "site/index.htm";
+    Write(page, "<html><head></head><body></body></html>");
+    EXPECT_EQ(Run({"publish", project, "--page", page.string(), "--line", "0", "--column", "0", "--image-dir",
+                   page.string() + "/sub"}),
+              1);
+    EXPECT_EQ(err.str(), "Failed to create directory. Please check the path name.\n");
+    EXPECT_FALSE(fs::exists(dir / "site/menu.js"));
+}
+
+TEST_F(ScriptCommandsTest, IncludeWritesTheFileAndPrintsBothTags) {
+    const std::string project = IconProject("images", "js");
+    const fs::path js = dir / "site/mymenu.js";
+    ASSERT_EQ(Run({"include", project, "-o", js.string(), "--use-script-path"}), 0) << err.str();
+    const std::string tagStart = "<script type=\"text/javascript\" language=\"JavaScript1.2\" src=\"";
+    EXPECT_EQ(out.str(), tagStart + "js/menu.js\"></script>\n" + tagStart + "js/mymenu.js\"></script>\n");
+    const std::string text = Read(js);
+    EXPECT_EQ(text.rfind("BuildLayer(", 0), 0u);
+    EXPECT_EQ(text.substr(text.size() - 12), "HideDiv();\r\n");
+    EXPECT_EQ(text.find("<script"), std::string::npos);
+}
+
+TEST_F(ScriptCommandsTest, ResourcesListsTheMenuFilesThenTheRuntime) {
+    const std::string project = IconProject("", "");
+    ASSERT_EQ(Run({"resources", project}), 0);
+    const std::string install = (dir / "install").string() + "/";
+    EXPECT_EQ(out.str(), (dir / "pics/home.gif").string() + "\n" + install + "res/blank.gif\n" + install +
+                             "res/menu.js\n");
+}
+
+}  // namespace
+}  // namespace qv

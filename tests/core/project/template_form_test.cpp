@@ -1,0 +1,94 @@
+#include "core/project/template_form.h"
+
+#include <gtest/gtest.h>
+
+#include "core/model/records.h"
+#include "core/model/tree_structure.h"
+#include "core/project/project_reader.h"
+#include "core/project/project_writer.h"
+
+namespace qv {
+namespace {
+
+std::string WithFields(std::string record, const std::vector<std::pair<size_t, std::string>>& changes) {
+    for (const auto& [pos, value] : changes) record = SetField(record, pos, value);
+    return record;
+}
+
+TEST(TemplateForm, RelocatesOnlyNonEmptyPathFields) {
+    IdCounter c = 0;
+    const std::string item = WithFields(DefaultItemRecord("0", "A", c), {{4, "C:\\Pics\\a.gif"}, {52, "/srv/img/b c.png"},
+                                                                        {3, "C:\\not\\a\\path"}});
+    Fields f = SplitRecord(RelocateRecord(item));
+    EXPECT_EQ(f[4], "<res>\\a.gif");
+    EXPECT_EQ(f[52], "<res>\\b c.png");
+    EXPECT_EQ(f[3], "C:\\not\\a\\path");
+    EXPECT_EQ(f[5], "");
+
+    const std::string global = WithFields(DefaultGlobalRecord(), {{18, "D:bg.jpg"}, {26, "C:\\Cur\\hand.cur"}, {27, "pOiNtEr"}});
+    Fields g = SplitRecord(RelocateRecord(global));
+    EXPECT_EQ(g[18], "<res>\\bg.jpg");
+    EXPECT_EQ(g[26], "<res>\\hand.cur");
+    EXPECT_EQ(g[27], "pOiNtEr");
+    Fields emptyCursor = SplitRecord(RelocateRecord(WithFields(DefaultGlobalRecord(), {{26, ""}})));
+    EXPECT_EQ(emptyCursor[26], "");
+
+    const std::string group = WithFields(DefaultGroupRecord(c), {{14, "x\\y\\z.gif"}});
+    EXPECT_EQ(SplitRecord(RelocateRecord(group))[14], "<res>\\z.gif");
+    // Records of another kind, short records and the closing line pass unchanged.
+    EXPECT_EQ(RelocateRecord("3"), "3");
+    EXPECT_EQ(RelocateRecord("9,a\\b,"), "9,a\\b,");
+    EXPECT_EQ(RelocateRecord("2,kxe1,,c,p\\q.gif,"), "2,kxe1,,c,<res>\\q.gif,");
+}
+
+TEST(TemplateForm, SaveThenLoadResolvesIntoInstallationFolder) {
+    IdCounter c = 0;
+    MenuTree tree;
+    TTreeListStructure s(tree);
+    tree.setText(tree.top(), colProperties, WithFields(DefaultGlobalRecord(), {{26, "C:\\Cur\\hand.cur"}}));
+    MenuNode* a = tree.appendChild(tree.top());
+    tree.setText(a, colProperties, WithFields(DefaultItemRecord("0", "A", c), {{4, "C:\\Pics\\a.gif"}}));
+    tree.setText(a, colGroupProperties, WithFields(DefaultGroupRecord(c), {{14, "C:\\Pics\\sub.gif"}}));
+    tree.setText(tree.appendChild(a), colProperties, DefaultItemRecord("0", "A1", c));
+
+    const std::string text = BuildProjectText(tree, {}, true);
+    EXPECT_NE(text.find(",<res>\\a.gif,"), std::string::npos);
+    EXPECT_NE(text.find(",<res>\\hand.cur,Pointer,"), std::string::npos);
+
+    struct Case {
+        std::string installDir, icon, cursor, groupBg;
+    };
+    const Case cases[] = {
+        {"C:\\Prog\\", "C:\\Prog\\res\\a.gif", "C:\\Prog\\res\\hand.cur", "C:\\Prog\\res\\sub.gif"},
+        {"/opt/quorvane/", "/opt/quorvane/res/a.gif", "/opt/quorvane/res/hand.cur", "/opt/quorvane/res/sub.gif"},
+    };
+    for (const Case& k : cases) {
+        MenuTree loaded;
+        ProjectPaths paths;
+        IdCounter counter = 0;
+        RestoreTreeFromText(text, loaded, paths, counter);
+        ResolveResourcePaths(loaded, k.installDir);
+        MenuNode* la = loaded.top()->firstChild();
+        EXPECT_EQ(GetField(la->text(colProperties), 4), k.icon);
+        EXPECT_EQ(GetField(la->text(colGroupProperties), 14), k.groupBg);
+        EXPECT_EQ(GetField(loaded.top()->text(colProperties), 26), k.cursor);
+        EXPECT_EQ(GetField(loaded.top()->text(colProperties), 27), "Pointer");
+        EXPECT_EQ(GetField(la->firstChild()->text(colProperties), 4), "");
+    }
+}
+
+TEST(TemplateForm, ResolveRedirectsPathsWithoutMarkerToo) {
+    IdCounter c = 0;
+    MenuTree tree;
+    TTreeListStructure s(tree);
+    MenuNode* a = tree.appendChild(tree.top());
+    tree.setText(a, colProperties, WithFields(DefaultItemRecord("0", "A", c), {{51, "http://host/pic.gif"}}));
+    // A group record on an item without children is left alone.
+    tree.setText(a, colGroupProperties, WithFields(DefaultGroupRecord(c), {{14, "C:\\x.gif"}}));
+    ResolveResourcePaths(tree, "C:\\Prog\\");
+    EXPECT_EQ(GetField(a->text(colProperties), 51), "C:\\Prog\\res\\pic.gif");
+    EXPECT_EQ(GetField(a->text(colGroupProperties), 14), "C:\\x.gif");
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,29 @@
+#include "core/publish/script_tags.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+const std::string kTagStart = "<script type=\"text/javascript\" language=\"JavaScript1.2\" src=\"";
+
+TEST(ScriptTags, HeadAndIncludeTags) {
+    EXPECT_EQ(ScriptTag("js"), kTagStart + "js/menu.js\"></script>");
+    EXPECT_EQ(ScriptTag(""), kTagStart + "menu.js\"></script>");
+    EXPECT_EQ(ScriptTag("js\\lib"), kTagStart + "js/lib/menu.js\"></script>");
+    EXPECT_EQ(IncludeTag("D:\\site\\js\\mymenu.js", true, "js"), kTagStart + "js/mymenu.js\"></script>");
+    EXPECT_EQ(IncludeTag("D:\\site\\js\\mymenu.js", true, "js\\lib"), kTagStart + "js\\lib/mymenu.js\"></script>");
+    EXPECT_EQ(IncludeTag("/srv/site/m.js", false, "js"), kTagStart + "m.js\"></script>");
+    EXPECT_EQ(IncludeTag("/srv/site/m.js", true, ""), kTagStart + "m.js\"></script>");
+}
+
+TEST(ScriptTags, BodyCopyAndIncludeTexts) {
+    std::vector<std::string> script = {"BuildLayer('v')", "HideDiv();"};
+    const std::string open = "<script type=\"text/javascript\" language=\"JavaScript1.2\">";
+    EXPECT_EQ(BodyCode(script), open + "BuildLayer('v')\r\nHideDiv();\r\n</script>\r\n");
+    EXPECT_EQ(CopyCodeBody(script), open + "\r\nBuildLayer('v')\r\nHideDiv();\r\n</script>");
+    EXPECT_EQ(IncludeFileText(script), "BuildLayer('v')\r\nHideDiv();\r\n");
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,74 @@
+#include "core/script/reference_index.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "../../../bench/find_reference_baseline.h"
+
+namespace qv {
+namespace {
+
+// Records "K,f1,f2,...": field values drawn from small alphabets so that
+// equal fields, ties and identical records all occur.
+std::vector<std::string> RandomList(std::mt19937& rng, size_t count, size_t fields, int values) {
+    std::uniform_int_distribution<int> pick(0, values - 1);
+    std::uniform_int_distribution<size_t> shortBy(0, 2);
+    std::vector<std::string> list;
+    for (size_t r = 0; r < count; ++r) {
+        std::string rec = "2,";
+        size_t n = fields - (rng() % 8 == 0 ? shortBy(rng) : 0);  // a few shorter records
+        for (size_t f = 1; f < n; ++f) rec += "v" + std::to_string(f % 3 == 0 ? 0 : pick(rng)) + ",";
+        list.push_back(rec);
+    }
+    return list;
+}
+
+TEST(ReferenceIndex, ChoosesTheSameReferenceAsTheStraightforwardSearch) {
+    std::mt19937 rng(7);
+    struct Shape {
+        size_t count, fields;
+        int values;
+        size_t early;
+    } shapes[] = {{60, 8, 2, 6}, {80, 23, 3, 21}, {50, 58, 2, 56}, {1100, 10, 2, 8}, {1200, 23, 2, 21}};
+    for (const Shape& s : shapes) {
+        auto list = RandomList(rng, s.count, s.fields, s.values);
+        ReferenceIndex index(list, s.early);
+        for (size_t i = 0; i < list.size(); ++i)
+            ASSERT_EQ(index.FindForEntry(i), baseline::FindReference(list, list[i], s.early))
+                << "shape " << s.count << "x" << s.fields << " entry " << i;
+        // Texts not in the list search the whole list.
+        for (int k = 0; k < 20; ++k) {
+            std::string outsider = RandomList(rng, 1, s.fields + (k % 3), s.values + 1)[0];
+            ASSERT_EQ(index.Find(outsider), baseline::FindReference(list, outsider, s.early)) << outsider;
+        }
+    }
+}
+
+TEST(ReferenceIndex, TiesKeepTheEarlierAndAnIdenticalEarlierRecordEndsTheSearch) {
+    std::vector<std::string> list = {"2,a,x,", "2,b,x,", "2,a,x,", "2,c,y,"};
+    ReferenceIndex index(list, 56);
+    EXPECT_EQ(index.FindForEntry(0), -1);
+    EXPECT_EQ(index.FindForEntry(1), 0);   // tie with nothing before: 2 equal fields
+    EXPECT_EQ(index.FindForEntry(2), -1);  // identical to entry 0, which stands first
+    EXPECT_EQ(index.FindForEntry(3), 0);   // all share field 0; the earliest wins
+}
+
+TEST(ReferenceIndex, LargeListsTakeTheFirstCandidateThatIsCloseEnough) {
+    // 1000 entries: the first candidate with at least earlyCount equal fields
+    // wins even though a later one is identical but for the id.
+    std::vector<std::string> list;
+    list.push_back("2,k0,a,b,c,");
+    list.push_back("2,k1,a,b,z,");
+    for (int i = 2; i < 999; ++i) list.push_back("2,k" + std::to_string(i) + ",q,q,q,");
+    list.push_back("2,k999,a,b,z,");
+    EXPECT_EQ(ReferenceIndex(list, 3).FindForEntry(999), 0);
+    EXPECT_EQ(ReferenceIndex(list, 4).FindForEntry(999), 1);
+    list.pop_back();
+    list.push_back("2,k999,a,b,z,");
+    list.erase(list.begin() + 2);  // 999 entries: no early choice
+    EXPECT_EQ(ReferenceIndex(list, 3).FindForEntry(998), 1);
+}
+
+}  // namespace
+}  // namespace qv
