@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +21,7 @@
 #include "app/panels/settings_pages.h"
 #include "app/panels/spin_edit.h"
 #include "core/model/menu_tree.h"
+#include "core/support/image_size.h"
 #include "core/panels/control_rules.h"
 #include "core/panels/face_list.h"
 #include "core/panels/number_edits.h"
@@ -65,10 +65,9 @@ SettingsPanelArea::SettingsPanelArea(QWidget* parent)
         return QFileDialog::getOpenFileName(this, title, QString(), filter);
     };
     imageSize_ = [](const QString& path) -> std::optional<QSize> {
-        QImageReader reader(path);
-        QSize size = reader.size();
-        if (!size.isValid()) return std::nullopt;
-        return size;
+        ImageSize size = ReadImageSize(path.toStdString());
+        if (!size.found) return std::nullopt;
+        return QSize(size.width, size.height);
     };
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -284,7 +283,7 @@ void SettingsPanelArea::controlChanged(const QString& name) {
         }
     }
     if (name == "cboStretchUnit") {
-        std::string corrected = CorrectedNumberText("edtStretchWidth", registry_->read());
+        std::string corrected = StretchWidthAfterUnitChange(registry_->read());
         if (corrected != registry_->value("edtStretchWidth").toStdString()) {
             registry_->setValue("edtStretchWidth", QString::fromStdString(corrected));
             return;

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "core/panels/value_limit.h"
+#include "core/panels/value_limits.h"
 
 namespace qv {
 
@@ -31,13 +31,22 @@ bool IsCorrectedNumberEdit(const std::string& control) {
 
 std::string CorrectedNumberText(const std::string& control, const ControlValues& values) {
     const std::string& text = ValueOf(values, control);
-    if (IsItemSizeEdit(control)) return CheckItemSizeOnChange(text);
+    if (IsItemSizeEdit(control)) return ItemSizeOnChange(text).text;
     if (SpinEdits().count(control)) return CheckSpinValue(control, text, StretchUnit(values));
     return text;
 }
 
 std::string NumberTextOnLeave(const std::string& control, const std::string& text) {
-    return IsItemSizeEdit(control) ? CheckItemSizeOnLeave(text) : text;
+    return IsItemSizeEdit(control) ? ItemSizeOnLeave(text) : text;
+}
+
+}  // namespace qv
+
+namespace qv {
+
+std::string StretchWidthAfterUnitChange(const ControlValues& values) {
+    const char* unit = SelectedIndex(values, "cboStretchUnit") == 0 ? "%" : "px";
+    return StretchWidthForUnit(unit, ValueOf(values, "edtStretchWidth"));
 }
 
 }  // namespace qv

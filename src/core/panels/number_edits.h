@@ -19,4 +19,7 @@ std::string CorrectedNumberText(const std::string& control, const ControlValues&
 // above 0 becomes empty (automatic size). Other controls keep their text.
 std::string NumberTextOnLeave(const std::string& control, const std::string& text);
 
+// The stretch width after its unit changed: "%" cuts a width above 100 to "100".
+std::string StretchWidthAfterUnitChange(const ControlValues& values);
+
 }  // namespace qv

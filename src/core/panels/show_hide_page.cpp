@@ -1,12 +1,14 @@
 #include "core/panels/show_hide_page.h"
 
-#include "core/panels/effect.h"
+#include <stdexcept>
+
+#include "core/panels/effects.h"
 
 namespace qv {
 
 std::vector<std::string> EffectListCaptions() {
     std::vector<std::string> captions;
-    for (int i = 0; i < 49; ++i) captions.emplace_back(EffectFilters[i].caption);
+    for (int i = 0; i < kRandomEffect; ++i) captions.emplace_back(EffectFilters()[i].caption);
     return captions;
 }
 
@@ -18,8 +20,9 @@ int EffectComponentOfControl(const std::string& control) {
 }
 
 void FillEffectControls(const std::string& effectText, ControlValues& values) {
-    EffectParts parts;
-    if (!ParseEffect(effectText, parts)) return;
+    std::optional<EffectParts> parsed = ParseEffect(effectText);
+    if (!parsed) return;
+    const EffectParts& parts = *parsed;
     values[kEffectShowControl] = std::to_string(parts.show);
     values[kEffectHideControl] = std::to_string(parts.hide);
     values[kEffectSpeedControl] = parts.speed;
@@ -31,11 +34,14 @@ std::string ChangeEffectComponent(const std::string& effectText, int which, cons
     parts.show = SelectedIndex(values, kEffectShowControl);
     parts.hide = SelectedIndex(values, kEffectHideControl);
     parts.speed = ValueOf(values, kEffectSpeedControl);
-    ParseEffect(effectText, parts);
+    if (std::optional<EffectParts> parsed = ParseEffect(effectText)) parts = *parsed;
     if (which == 0) parts.show = SelectedIndex(values, kEffectShowControl);
     if (which == 1) parts.hide = SelectedIndex(values, kEffectHideControl);
     if (which == 2) parts.speed = ValueOf(values, kEffectSpeedControl);
-    return ComposeEffect(parts);
+    std::optional<std::string> composed = ComposeEffect(parts);
+    // A stored duration finer than hundredths cannot be composed again; the write stops unchanged.
+    if (!composed) throw std::invalid_argument("'" + parts.speed + "' is not a valid effect duration");
+    return *composed;
 }
 
 }  // namespace qv
