@@ -164,5 +164,15 @@ TEST_F(WriterTest, EffectChangeKeepsEachSubMenusOtherComponents) {
     EXPECT_EQ(t.global(L::Effect), "Filter:none(Duration=1)");
 }
 
+TEST_F(WriterTest, AnEffectThatCannotBeComposedAgainIsLeftAsItIs) {
+    MenuNode* a = t.add(kItemTypeText);
+    t.addSubMenu(a);
+    std::string record = SetField(a->text(colGroupProperties), G::Effect, "Filter:none(Duration=0.333)");
+    t.tree.setText(a, colGroupProperties, record);
+    t.tree.setSelection({a});
+    EXPECT_ANY_THROW(change("cboEffectShow", {{"cboEffectShow", "1"}, {"cboEffectHide", "0"}, {"edtSpeed", "50"}}));
+    EXPECT_EQ(a->text(colGroupProperties), record);
+}
+
 }  // namespace
 }  // namespace qv
