@@ -156,19 +156,18 @@ QWidget* Background(PageKit& kit) {
 QWidget* BorderPage(PageKit& kit) {
     QHBoxLayout* columns;
     QWidget* page = kit.page(columns);
-    Card line = kit.card(kit.column(columns, 1), "Line");
-    line.row("Style", kit.fixedList("cboBorderStyle", ToQt(BorderStyleNames)));
-    line.row("Width", kit.spin("edtBorderWidth", 0, 100, "px"));
-    Card colours = kit.card(kit.column(columns, 3), "Border Colours");
-    colours.stateHeaders();
+    Card border = kit.card(kit.column(columns), "Border");
+    border.row("Line", kit.inRow({kit.fixedList("cboBorderStyle", ToQt(BorderStyleNames)),
+                                  kit.spin("edtBorderWidth", 0, 100, "px")}));
+    border.stateHeaders();
     for (const char* side : {"Top", "Left", "Right", "Bottom"}) {
         QString s(side);
-        colours.row(s, kit.colorField("edtBorder" + s, "btnBorder" + s),
-                    kit.colorField("edtBorder" + s + "Over", "btnBorder" + s + "Over"));
+        border.row(s, kit.colorField("edtBorder" + s, "btnBorder" + s),
+                   kit.colorField("edtBorder" + s + "Over", "btnBorder" + s + "Over"));
     }
-    colours.row("", kit.inRow({kit.button("btnSync", "Synchronize All Borders")}),
-                kit.inRow({kit.button("btnSyncOver", "Synchronize All Borders")}));
-    colours.row("", CopyButtons(kit, "btnBorderCopyDown", "btnBorderCopyUp"));
+    border.row("", kit.inRow({kit.button("btnSync", "Synchronize All Borders")}),
+               kit.inRow({kit.button("btnSyncOver", "Synchronize All Borders")}));
+    border.row("", CopyButtons(kit, "btnBorderCopyDown", "btnBorderCopyUp"));
     return page;
 }
 

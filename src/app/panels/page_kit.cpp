@@ -101,15 +101,25 @@ SpinEdit* PageKit::spin(const QString& name, int stepMin, int stepMax, const QSt
     return s;
 }
 
-QComboBox* PageKit::fixedList(const QString& name, const QStringList& items) {
+namespace {
+// Long entries (font stacks, effect names) must not widen the page beyond the window.
+QComboBox* NarrowCombo() {
     auto* c = new QComboBox;
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(4);
+    return c;
+}
+}  // namespace
+
+QComboBox* PageKit::fixedList(const QString& name, const QStringList& items) {
+    auto* c = NarrowCombo();
     c->addItems(items);
     registry_.add(name, c);
     return c;
 }
 
 QComboBox* PageKit::editableList(const QString& name, const QStringList& items) {
-    auto* c = new QComboBox;
+    auto* c = NarrowCombo();
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->addItems(items);
@@ -159,7 +169,7 @@ QWidget* PageKit::colorField(const QString& editName, const QString& buttonName)
 
 QWidget* PageKit::pathField(const QString& editName, const QString& browseName) {
     QLineEdit* e = edit(editName);
-    e->setMinimumWidth(140);
+    e->setMinimumWidth(80);
     auto* row = new QWidget;
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);

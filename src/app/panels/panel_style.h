@@ -8,11 +8,10 @@ namespace qv {
 inline QString PanelStyleSheet() {
     return QStringLiteral(R"(
 #SettingsPanelArea { background: #f4f5f7; }
-#navList { show-decoration-selected: 0; background: #eceef2; border: none; border-right: 1px solid #d9dce2; padding: 6px 4px;
+#navList { background: #eceef2; border: none; border-right: 1px solid #d9dce2; padding: 6px 4px;
            font-size: 12px; }
 #navList::item { padding: 1px 6px; border-radius: 5px; color: #2c313a; }
 #navList::item:selected { background: #3d6fe0; color: white; }
-#navList::branch { background: transparent; }
 #navList::item:hover:!selected { background: #dde2ea; }
 #panelTitle { font-size: 14px; font-weight: 600; color: #1f2329; padding: 8px 14px 6px 14px;
               background: #f4f5f7; border-bottom: 1px solid #e1e4e9; }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -101,8 +102,12 @@ void SettingsPanelArea::buildNavigation() {
     nav_->setObjectName("navList");
     nav_->setHeaderHidden(true);
     nav_->setRootIsDecorated(false);
-    nav_->setIndentation(10);
-    nav_->setFixedWidth(170);
+    nav_->setIndentation(0);
+    // Entries sit right of their group heading: an empty picture indents them.
+    QPixmap indent(8, 8);
+    indent.fill(Qt::transparent);
+    nav_->setIconSize(indent.size());
+    nav_->setFixedWidth(150);
     QTreeWidgetItem* groups[kNavGroupCount] = {};
     for (size_t g = 0; g < kNavGroupCount; ++g) {
         groups[g] = new QTreeWidgetItem(nav_, {NavGroupCaption(NavGroup(g))});
@@ -113,6 +118,7 @@ void SettingsPanelArea::buildNavigation() {
     }
     for (const NavEntry& e : NavEntries) {
         auto* item = new QTreeWidgetItem(groups[size_t(e.group)], {e.caption});
+        item->setIcon(0, QIcon(indent));
         item->setData(0, Qt::UserRole, int(PageIndex(e.page)));
         item->setData(0, Qt::UserRole + 1, QString(e.entryName));
         navItems_.push_back(item);
