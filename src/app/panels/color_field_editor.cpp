@@ -16,8 +16,12 @@ Rgb FromQColor(const QColor& c) { return (Rgb(c.red()) << 16) | (Rgb(c.green()) 
 constexpr QSize kSwatchSize(26, 18);
 }  // namespace
 
-ColorFieldEditor::ColorFieldEditor(QObject* parent) : QObject(parent) {
+ColorFieldEditor::ColorFieldEditor(QObject* parent, LogSink log) : QObject(parent), log_(std::move(log)) {
+    if (!log_) log_ = [](const std::string&) {};
+    log_("begin create editor");
     chooser_ = [](const QColor& initial, QWidget* parent) { return QColorDialog::getColor(initial, parent); };
+    log_("ColorDialog Created");
+    log_("bmp assgined");
 }
 
 void ColorFieldEditor::bind(QLineEdit* edit, QToolButton* button, const QString& hint) {
@@ -27,7 +31,10 @@ void ColorFieldEditor::bind(QLineEdit* edit, QToolButton* button, const QString&
     button->setAutoRaise(true);
     button->setIconSize(kSwatchSize);
     if (!hint.isEmpty()) button->setToolTip(hint);
+    log_("ChangeEvent assgined");
+    log_("Begin Draw border assgined");
     paint(button, Rgb(0));
+    log_("Border assgined");
     connect(button, &QToolButton::clicked, this, [this, button] { buttonClick(button); });
 }
 
@@ -86,6 +93,8 @@ void ColorFieldEditor::paint(QToolButton* button, const std::optional<Rgb>& colo
         p.fillRect(inside, Qt::white);
         p.fillRect(inside, QBrush(QColor(160, 160, 160), Qt::BDiagPattern));
     }
+    log_("begin Assign bmp");
+    log_("FillRect");
     p.setPen(QColor(40, 40, 40));
     p.drawRect(QRect(1, 1, kSwatchSize.width() - 3, kSwatchSize.height() - 3));
     p.end();

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "core/model/records.h"
+#include "core/support/log.h"
 
 class QLineEdit;
 class QToolButton;
@@ -18,7 +19,8 @@ namespace qv {
 class ColorFieldEditor : public QObject {
     Q_OBJECT
 public:
-    explicit ColorFieldEditor(QObject* parent = nullptr);
+    // The log receives the editor's diagnostic lines (creation, binding, frames).
+    explicit ColorFieldEditor(QObject* parent = nullptr, LogSink log = {});
 
     // Binds a text field to its swatch button; the button opens the picker.
     void bind(QLineEdit* edit, QToolButton* button, const QString& hint = QString());
@@ -51,6 +53,7 @@ private:
     QVector<QToolButton*> buttons_;
     QVector<Rgb> colors_;
     Chooser chooser_;
+    LogSink log_;
 };
 
 }  // namespace qv

@@ -59,8 +59,8 @@ int IndexOf(const char* const* names, size_t count, const QString& name) {
 }
 }  // namespace
 
-SettingsPanelArea::SettingsPanelArea(QWidget* parent)
-    : QWidget(parent), registry_(new ControlRegistry(this)), colors_(new ColorFieldEditor(this)) {
+SettingsPanelArea::SettingsPanelArea(QWidget* parent, LogSink log)
+    : QWidget(parent), registry_(new ControlRegistry(this)), colors_(new ColorFieldEditor(this, std::move(log))) {
     setObjectName("SettingsPanelArea");
     fileChooser_ = [this](const QString& title, const QString& filter) {
         return QFileDialog::getOpenFileName(this, title, QString(), filter);

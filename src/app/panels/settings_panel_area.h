@@ -15,6 +15,7 @@
 
 #include "core/panels/edit_targets.h"
 #include "core/panels/nav_list.h"
+#include "core/support/log.h"
 
 class QComboBox;
 class QLabel;
@@ -31,7 +32,8 @@ class MenuTree;
 class SettingsPanelArea : public QWidget {
     Q_OBJECT
 public:
-    explicit SettingsPanelArea(QWidget* parent = nullptr);
+    // The log receives the colour fields' diagnostic lines.
+    explicit SettingsPanelArea(QWidget* parent = nullptr, LogSink log = {});
     ~SettingsPanelArea() override;
 
     // Starts editing a document: its tree (the panels follow its selection
