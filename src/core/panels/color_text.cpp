@@ -20,6 +20,4 @@ Rgb ColorFieldTextColor(std::string_view text) {
 
 std::string ColorFieldRecordText(std::string_view text) { return ColorToText(ColorFieldTextColor(text)); }
 
-Rgb SwatchBackground(Rgb color) { return color == 0xFFFFFF ? 0xFFFF00 : 0xFFFFFF; }
-
 }  // namespace qv

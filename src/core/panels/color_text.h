@@ -15,8 +15,4 @@ Rgb ColorFieldTextColor(std::string_view text);
 // The text a colour field writes into its record: ColorToText of its colour.
 std::string ColorFieldRecordText(std::string_view text);
 
-// Background of a swatch picture: white, or yellow when the colour is white,
-// so the transparent background never equals the colour shown.
-Rgb SwatchBackground(Rgb color);
-
 }  // namespace qv

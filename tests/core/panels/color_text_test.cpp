@@ -17,11 +17,5 @@ TEST(ColorFieldText, HashAndDecimalForms) {
     EXPECT_EQ(ColorFieldRecordText("255"), "#FF0000");
 }
 
-TEST(ColorFieldText, SwatchBackgroundNeverEqualsTheColour) {
-    EXPECT_EQ(SwatchBackground(0xFFFFFF), 0xFFFF00u);
-    EXPECT_EQ(SwatchBackground(0xFFFF00), 0xFFFFFFu);
-    EXPECT_EQ(SwatchBackground(0x000000), 0xFFFFFFu);
-}
-
 }  // namespace
 }  // namespace qv
