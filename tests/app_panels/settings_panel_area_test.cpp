@@ -230,6 +230,11 @@ private slots:
         QCOMPARE(list->currentRow(), 7);
         QCOMPARE(list->item(7)->text(), QString("hand.cur"));
         QCOMPARE(global(L::LinkCursor), std::string("/cur/hand.cur"));
+        // Clicking the custom entry while it is selected asks for another file.
+        answer = "/cur/busy.ani";
+        QRect custom = list->visualItemRect(list->item(7));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, custom.center());
+        QCOMPARE(global(L::LinkCursor), std::string("/cur/busy.ani"));
         list->setCurrentRow(3);
         QCOMPARE(global(L::LinkCursor), std::string("Help"));
     }

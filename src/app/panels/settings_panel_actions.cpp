@@ -4,6 +4,7 @@
 // control's own change writes its field.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -44,6 +45,21 @@ const PictureButtons kPictureButtons[] = {
     {"btnIconOver", "btnResetIconOver", "edtIconOver", "edtIconWidth", "edtIconHeight"},
     {"btnArrow", "btnArrowSize", "edtArrow", "edtArrowWidth", "edtArrowHeight"},
     {"btnArrowOver", "btnArrowSizeOver", "edtArrowOver", "edtArrowWidth", "edtArrowHeight"},
+};
+
+// Remembers a list's current row when the mouse is pressed on it, before the
+// press changes the selection.
+class RowAtPress : public QObject {
+public:
+    explicit RowAtPress(QListWidget* list) : QObject(list), list_(list) { list->viewport()->installEventFilter(this); }
+    int row = -1;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) row = list_->currentRow();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QListWidget* list_;
 };
 
 using Pairs = std::vector<std::pair<QString, QString>>;
@@ -101,13 +117,13 @@ void SettingsPanelArea::connectActions() {
     });
     for (auto [button, list] : {std::pair{"btnCustomCursor", "lstCursor"}, {"btnCustomCursorLink", "lstLinkCursor"}}) {
         QString listName = list;
-        on(button, [this, listName] {
-            if (!chooseCustomCursor(listName)) return;
-            auto* l = registry_->get<QListWidget>(listName);
-            inCursorDialog_ = true;
-            l->setCurrentRow(l->count() - 1);
-            inCursorDialog_ = false;
-            if (!filling_) write(listName);  // also when the custom entry was already selected
+        on(button, [this, listName] { customizeCursor(listName); });
+        // A click on the custom entry while it is already selected asks for a file too.
+        auto* l = registry_->get<QListWidget>(listName);
+        auto* press = new RowAtPress(l);
+        connect(l, &QListWidget::itemClicked, this, [this, l, press, listName](QListWidgetItem* item) {
+            int last = l->count() - 1;
+            if (l->row(item) == last && press->row == last) customizeCursor(listName);
         });
     }
     on("btnLink", [this] { browseLink(); });
@@ -157,6 +173,15 @@ void SettingsPanelArea::synchronizeBorders(const QString& top, const std::vector
     if (!chosen.isValid()) return;
     colors_->setColor((Rgb(chosen.red()) << 16) | (Rgb(chosen.green()) << 8) | Rgb(chosen.blue()), edit);
     for (const QString& other : others) registry_->setValue(other, edit->text());
+}
+
+void SettingsPanelArea::customizeCursor(const QString& list) {
+    if (!chooseCustomCursor(list)) return;
+    auto* l = registry_->get<QListWidget>(list);
+    inCursorDialog_ = true;
+    l->setCurrentRow(l->count() - 1);
+    inCursorDialog_ = false;
+    if (!filling_) write(list);  // also when the custom entry was already selected
 }
 
 bool SettingsPanelArea::chooseCustomCursor(const QString& list) {

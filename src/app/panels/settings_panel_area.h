@@ -98,6 +98,7 @@ private:
     void copyFontColumn(bool down);
     void synchronizeBorders(const QString& top, const std::vector<QString>& others);
     bool chooseCustomCursor(const QString& list);
+    void customizeCursor(const QString& list);
     void browseLink();
 
     MenuTree* tree_ = nullptr;
