@@ -41,9 +41,10 @@ TEST(CliNew, WritesTheNineLinesOfANewMenu) {
     Result r = RunCommand({"new", "-o", dir.file("new.qvx")});
     ASSERT_EQ(r.code, 0) << r.err;
     IdCounter c = 0;
-    const std::string want = "[ver]\r\nver=1.1\r\n[global]\r\nImagePath=\r\nScriptPath=\r\nLinkPrefixion=\r\n[menu]\r\n"
-                             "mi0=" + DefaultGlobalRecord() + "\r\nmi1=" + DefaultItemRecord("0", "New Menu Item", c) +
-                             "\r\n";
+    const std::string want =
+        "[ver]\r\nver=1.1\r\n[global]\r\nImagePath=\r\nScriptPath=\r\nLinkPrefixion=\r\n[menu]\r\n"
+        "mi0=" +
+        DefaultGlobalRecord() + "\r\nmi1=" + DefaultItemRecord("0", "New Menu Item", c) + "\r\n";
     EXPECT_EQ(dir.read("new.qvx"), want);
     EXPECT_NE(want.find("mi1=2,kxe1,,New Menu Item,"), std::string::npos);
 }
@@ -52,7 +53,8 @@ TEST(CliNew, FailuresAreOneLine) {
     TempFolder dir;
     ExpectOneLineFailure(RunCommand({"new"}), "usage");
     ExpectOneLineFailure(RunCommand({"new", "-o"}), "needs a value");
-    ExpectOneLineFailure(RunCommand({"new", "-o", dir.file("no/such/folder/x.qvx")}), "No such file or directory");
+    ExpectOneLineFailure(RunCommand({"new", "-o", dir.file("no/such/folder/x.qvx")}),
+                         "No such file or directory");
 }
 
 TEST(CliCheck, ValidInvalidAndUnreadable) {
@@ -79,12 +81,15 @@ TEST(CliResave, TemplateFormAndResolveWithInstallDirVerbatim) {
     TempFolder dir;
     IdCounter c = 0;
     std::string item = SetField(DefaultItemRecord("0", "A", c), 4, "C:\\Pics\\a.gif");
-    dir.write("in.qvx", "[ver]\r\nver=1.1\r\n[global]\r\nImagePath=\r\nScriptPath=\r\nLinkPrefixion=\r\n[menu]\r\nmi0=" +
-                            DefaultGlobalRecord() + "\r\nmi1=" + item + "\r\n");
+    dir.write(
+        "in.qvx",
+        "[ver]\r\nver=1.1\r\n[global]\r\nImagePath=\r\nScriptPath=\r\nLinkPrefixion=\r\n[menu]\r\nmi0=" +
+            DefaultGlobalRecord() + "\r\nmi1=" + item + "\r\n");
     ASSERT_EQ(RunCommand({"resave", dir.file("in.qvx"), dir.file("t.qvx"), "--template"}).code, 0);
     EXPECT_NE(dir.read("t.qvx").find(",<res>\\a.gif,"), std::string::npos);
 
-    Result r = RunCommand({"resave", dir.file("t.qvx"), dir.file("r.qvx"), "--resolve", "--install-dir", "C:\\Prog\\"});
+    Result r = RunCommand(
+        {"resave", dir.file("t.qvx"), dir.file("r.qvx"), "--resolve", "--install-dir", "C:\\Prog\\"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NE(dir.read("r.qvx").find(",C:\\Prog\\res\\a.gif,"), std::string::npos);
     ASSERT_EQ(RunCommand({"resave", dir.file("t.qvx"), dir.file("p.qvx"), "--resolve"}, "/opt/q/").code, 0);
@@ -94,7 +99,8 @@ TEST(CliResave, TemplateFormAndResolveWithInstallDirVerbatim) {
 TEST(CliResave, FailuresAreOneLineAndKeepTarget) {
     TempFolder dir;
     const std::string target = dir.write("keep.qvx", "old");
-    ExpectOneLineFailure(RunCommand({"resave", dir.file("missing.qvx"), target}), "No such file or directory");
+    ExpectOneLineFailure(RunCommand({"resave", dir.file("missing.qvx"), target}),
+                         "No such file or directory");
     EXPECT_EQ(dir.read("keep.qvx"), "old");
     ExpectOneLineFailure(RunCommand({"resave", kExample}), "usage");
     ExpectOneLineFailure(RunCommand({"resave", kExample, target, "--bogus"}), "unknown option --bogus");
@@ -105,7 +111,8 @@ TEST(CliImageSize, PrintsWidthAndHeight) {
     Result r = RunCommand({"image-size", dir.write("a.gif", qv::testing::GifBytes(16, 8))});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, "16 8\n");
-    EXPECT_EQ(RunCommand({"image-size", dir.write("b.png", qv::testing::PngBytes(70000, 3))}).out, "4464 3\n");
+    EXPECT_EQ(RunCommand({"image-size", dir.write("b.png", qv::testing::PngBytes(70000, 3))}).out,
+              "4464 3\n");
     ExpectOneLineFailure(RunCommand({"image-size", dir.write("c.bmp", "BM")}), "No image size");
     ExpectOneLineFailure(RunCommand({"image-size", dir.file("missing.gif")}), "No image size");
 }

@@ -1,8 +1,9 @@
+#include "core/support/image_size.h"
+
 #include <ostream>
 
 #include "cli/arg_parser.h"
 #include "cli/commands/commands.h"
-#include "core/support/image_size.h"
 
 namespace qv::cli {
 

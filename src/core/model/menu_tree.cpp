@@ -46,6 +46,7 @@ MenuTree::~MenuTree() = default;
 
 template <typename F>
 void MenuTree::notify(F&& f) {
+    if (resetDepth_ > 0) return;  // announced as a whole by endReset
     // Copy: an observer may detach itself while being notified.
     std::vector<TreeObserver*> observers = observers_;
     for (TreeObserver* o : observers) f(*o);
@@ -199,6 +200,16 @@ void MenuTree::setSelection(std::vector<MenuNode*> nodes) {
 void MenuTree::focusOnly(MenuNode* node) {
     setFocused(node);
     setSelection(node ? std::vector<MenuNode*>{node} : std::vector<MenuNode*>{});
+}
+
+void MenuTree::beginReset() {
+    if (resetDepth_ == 0) notify([](TreeObserver& o) { o.treeAboutToBeReset(); });
+    ++resetDepth_;
+}
+
+void MenuTree::endReset() {
+    if (resetDepth_ == 0) return;
+    if (--resetDepth_ == 0) notify([](TreeObserver& o) { o.treeReset(); });
 }
 
 void MenuTree::addObserver(TreeObserver* observer) {

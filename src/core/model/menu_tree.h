@@ -86,12 +86,15 @@ public:
     const std::vector<MenuNode*>& allNodes() const { return all_; }
     size_t count() const { return all_.size(); }
 
-    // Creates the top node (tree must be empty) with the given caption.
+    // Creates the top node (tree must be empty) with the given caption; it is
+    // announced as inserted at row 0 of a null parent.
     MenuNode* createTop(const std::string& caption);
     // Inserts a new node as child of parent at row (row == childCount appends).
     MenuNode* insertChild(MenuNode* parent, size_t row);
     MenuNode* appendChild(MenuNode* parent) { return insertChild(parent, parent->childCount()); }
     // Removes node with its subtree (not the top node); focus and selection drop it.
+    // A lost focus moves to the next sibling, else the previous one, else the
+    // parent; a selection left empty then holds the focused node.
     void remove(MenuNode* node);
     // Moves node with its subtree to newParent at row, counted before the move.
     // Moving onto itself or into its own subtree does nothing; returns whether it moved.
@@ -106,7 +109,8 @@ public:
 
     MenuNode* focused() const { return focused_; }
     void setFocused(MenuNode* node);
-    // Selected nodes in the order they were selected.
+    // Selected nodes in the order they were selected. Setting an empty
+    // selection selects the focused node again.
     const std::vector<MenuNode*>& selection() const { return selection_; }
     void setSelection(std::vector<MenuNode*> nodes);
     // Focus a node and make it the only selected one.
@@ -114,6 +118,22 @@ public:
 
     void addObserver(TreeObserver* observer);
     void removeObserver(TreeObserver* observer);
+
+    // Rebuilding a whole tree (loading a project) is announced as one reset:
+    // between begin and end no other notification is sent, and observers
+    // re-read the tree on treeReset. Calls nest; only the outermost pair announces.
+    void beginReset();
+    void endReset();
+    class ResetScope {
+    public:
+        explicit ResetScope(MenuTree& tree) : tree_(tree) { tree_.beginReset(); }
+        ~ResetScope() { tree_.endReset(); }
+        ResetScope(const ResetScope&) = delete;
+        ResetScope& operator=(const ResetScope&) = delete;
+
+    private:
+        MenuTree& tree_;
+    };
 
 private:
     template <typename F>
@@ -126,6 +146,7 @@ private:
     MenuNode* focused_ = nullptr;
     std::vector<MenuNode*> selection_;
     std::vector<TreeObserver*> observers_;
+    int resetDepth_ = 0;
 };
 
 // Walks.

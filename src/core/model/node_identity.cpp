@@ -21,8 +21,19 @@ int ItemIcon(const std::string& itemType, bool hasSubItems) {
 }
 
 std::string FieldOrEmpty(const std::string& record, size_t position) {
-    Fields f = SplitRecord(record);
-    return position < f.size() ? f[position] : std::string();
+    // Scans only up to the field asked for: loading reads the identifier of
+    // every record, and splitting whole records dominated the load.
+    size_t start = 0, field = 0;
+    for (size_t i = 0; i < record.size(); ++i) {
+        const char c = record[i];
+        if (c != ',' && c != '\r' && c != '\n') continue;
+        if (field == position) return record.substr(start, i - start);
+        if (c == '\r' && i + 1 < record.size() && record[i + 1] == '\n') ++i;
+        start = i + 1;
+        ++field;
+    }
+    // A last field without its closing comma still counts.
+    return (field == position && start < record.size()) ? record.substr(start) : std::string();
 }
 
 IdCounter RecomputeIdCounter(const MenuTree& tree) {

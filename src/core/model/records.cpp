@@ -46,15 +46,25 @@ std::string SetField(std::string_view record, size_t position, const std::string
     return JoinRecord(f);
 }
 
+// A change line "position=text": the position, and the text after the first "=".
+struct FieldChange {
+    size_t position;
+    std::string value;
+};
+static FieldChange ParseFieldChange(const std::string& line) {
+    const size_t eq = line.find('=');
+    long long pos = 0;
+    if (eq == std::string::npos || !ParseInt(std::string_view(line).substr(0, eq), pos) || pos < 0)
+        throw std::invalid_argument("Malformed field change: " + line);
+    return {size_t(pos), line.substr(eq + 1)};
+}
+
 std::string ApplyFieldChanges(std::string_view record, const FieldChangeList& changes) {
     Fields f = SplitRecord(record);
     for (const std::string& line : changes) {
-        size_t eq = line.find('=');
-        long long pos = 0;
-        if (eq == std::string::npos || !ParseInt(std::string_view(line).substr(0, eq), pos) || pos < 0)
-            throw std::invalid_argument("Malformed field change: " + line);
-        if (size_t(pos) >= f.size()) throw RecordIndexError(size_t(pos), f.size());
-        f[size_t(pos)] = line.substr(eq + 1);
+        FieldChange c = ParseFieldChange(line);
+        if (c.position >= f.size()) throw RecordIndexError(c.position, f.size());
+        f[c.position] = std::move(c.value);
     }
     return JoinRecord(f);
 }
@@ -66,11 +76,20 @@ std::string EscapeFieldText(std::string_view plain) {
     // each plain character maps to exactly one escape.
     for (char c : plain) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case ',': out += "\\s"; break;
-            case '\r': out += "\\r"; break;
-            case '\n': out += "\\n"; break;
-            default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case ',':
+                out += "\\s";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -198,24 +217,51 @@ SizeWithUnit SplitSize(std::string_view text) {
 
 int GroupToGlobalFieldMap(size_t g) {
     switch (g) {
-        case 4: return 1;
-        case 7: return 10;
-        case 8: return 11;
-        case 9: return 12;
-        case 10: return 13;
-        case 11: return 14;
-        case 12: return 15;
-        case 13: return 17;
-        case 14: return 18;
-        case 15: return 19;
-        case 16: return 20;
-        case 18: return 22;
-        case 19: return 23;
-        case 20: return 24;
-        case 21: return 25;
-        case 22: return 29;
-        default: return -1;
+        case 4:
+            return 1;
+        case 7:
+            return 10;
+        case 8:
+            return 11;
+        case 9:
+            return 12;
+        case 10:
+            return 13;
+        case 11:
+            return 14;
+        case 12:
+            return 15;
+        case 13:
+            return 17;
+        case 14:
+            return 18;
+        case 15:
+            return 19;
+        case 16:
+            return 20;
+        case 18:
+            return 22;
+        case 19:
+            return 23;
+        case 20:
+            return 24;
+        case 21:
+            return 25;
+        case 22:
+            return 29;
+        default:
+            return -1;
     }
+}
+
+FieldChangeList GroupChangesForGlobalRecord(const FieldChangeList& groupChanges) {
+    FieldChangeList out;
+    for (const std::string& line : groupChanges) {
+        const FieldChange c = ParseFieldChange(line);
+        const int global = GroupToGlobalFieldMap(c.position);
+        if (global >= 0) out.push_back(std::to_string(global) + "=" + c.value);
+    }
+    return out;
 }
 
 std::string DefaultGlobalRecord() {

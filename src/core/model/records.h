@@ -38,6 +38,8 @@ inline constexpr const char* kItemTypeImage = "1";
 inline constexpr const char* kItemTypeSeparator = "2";
 inline constexpr const char* kItemTypeHtml = "3";
 
+// Field positions, one name after another as in the field tables.
+// clang-format off
 namespace GlobalField {
 enum : size_t {
     RecordType, Layout, Reserved2, AutoScroll, ClickToShow, ShowDelay, HideDelay, ScrollOffsetX,
@@ -65,6 +67,7 @@ enum : size_t {
     ImageBorder
 };
 }
+// clang-format on
 
 // Free-text fields, escaped with the four escape pairs.
 inline constexpr size_t kEscapedItemFields[] = {3, 14, 15, 44, 45, 46, 47};
@@ -85,7 +88,7 @@ inline constexpr EscapePair EscapePairs[] = {{"\\", "\\\\"}, {",", "\\s"}, {"\r"
 inline constexpr size_t kCaptionEscapePairCount = 2;  // CaptionEscapePairs: the first two pairs
 
 inline constexpr const char* BorderStyleNames[] = {"None",   "Solid", "Double", "Dotted", "Dashed",
-                                                    "Groove", "Ridge", "Outset", "Inset"};
+                                                   "Groove", "Ridge", "Outset", "Inset"};
 inline constexpr const char* CursorNames[] = {"Default", "Pointer", "CrossHair", "Help",
                                               "Text",    "Move",    "Wait"};
 inline constexpr const char* SizeUnits[] = {"pt", "px", "em", "ex", "pc", "in", "cm", "mm", "%"};
@@ -140,6 +143,9 @@ SizeWithUnit SplitSize(std::string_view text);
 
 // Group position -> global position for settings of the top-level bar; -1 when dropped.
 int GroupToGlobalFieldMap(size_t groupPosition);
+// A change list addressed to group positions, as it applies to the top node's
+// global record: positions mapped, changes without a counterpart dropped.
+FieldChangeList GroupChangesForGlobalRecord(const FieldChangeList& groupChanges);
 
 // Default records.
 std::string DefaultGlobalRecord();

@@ -6,15 +6,24 @@ namespace qv {
 
 const char* TreeCommandName(TreeCommand command) {
     switch (command) {
-        case TreeCommand::AddItem: return "Add Item";
-        case TreeCommand::AddSubItem: return "Add Sub Item";
-        case TreeCommand::AddSeparator: return "Add Separator";
-        case TreeCommand::Delete: return "Delete";
-        case TreeCommand::MoveUp: return "Move Up";
-        case TreeCommand::MoveDown: return "Move Down";
-        case TreeCommand::Copy: return "Copy";
-        case TreeCommand::Cut: return "Cut";
-        case TreeCommand::Paste: return "Paste";
+        case TreeCommand::AddItem:
+            return "Add Item";
+        case TreeCommand::AddSubItem:
+            return "Add Sub Item";
+        case TreeCommand::AddSeparator:
+            return "Add Separator";
+        case TreeCommand::Delete:
+            return "Delete";
+        case TreeCommand::MoveUp:
+            return "Move Up";
+        case TreeCommand::MoveDown:
+            return "Move Down";
+        case TreeCommand::Copy:
+            return "Copy";
+        case TreeCommand::Cut:
+            return "Cut";
+        case TreeCommand::Paste:
+            return "Paste";
     }
     return "";
 }
@@ -36,8 +45,9 @@ static const MenuNode* TopOf(const MenuNode* node) {
 
 TreeCommandSet UpdateTreeCommands(const MenuNode* node, bool copyBufferEmpty) {
     if (!node) return {};
-    TreeCommandSet s = {TreeCommand::AddSubItem, TreeCommand::MoveUp, TreeCommand::MoveDown, TreeCommand::Delete,
-                        TreeCommand::AddItem,    TreeCommand::AddSeparator, TreeCommand::Copy, TreeCommand::Cut};
+    TreeCommandSet s = {TreeCommand::AddSubItem, TreeCommand::MoveUp,  TreeCommand::MoveDown,
+                        TreeCommand::Delete,     TreeCommand::AddItem, TreeCommand::AddSeparator,
+                        TreeCommand::Copy,       TreeCommand::Cut};
     s.set(TreeCommand::Paste, !copyBufferEmpty);
     const MenuNode* top = TopOf(node);
     if (top->childCount() <= 1 && top->lastChild() == node) {
@@ -49,8 +59,9 @@ TreeCommandSet UpdateTreeCommands(const MenuNode* node, bool copyBufferEmpty) {
         s.set(TreeCommand::Paste, false);
     }
     if (node->isTop()) {
-        for (TreeCommand c : {TreeCommand::MoveUp, TreeCommand::MoveDown, TreeCommand::Delete, TreeCommand::AddItem,
-                              TreeCommand::AddSeparator, TreeCommand::Copy, TreeCommand::Cut})
+        for (TreeCommand c :
+             {TreeCommand::MoveUp, TreeCommand::MoveDown, TreeCommand::Delete, TreeCommand::AddItem,
+              TreeCommand::AddSeparator, TreeCommand::Copy, TreeCommand::Cut})
             s.set(c, false);
     } else {
         if (node->parent()->firstChild() == node) s.set(TreeCommand::MoveUp, false);
@@ -61,8 +72,8 @@ TreeCommandSet UpdateTreeCommands(const MenuNode* node, bool copyBufferEmpty) {
 
 TreeCommandSet SelectionCommands(const std::vector<MenuNode*>& selection, bool copyBufferEmpty) {
     if (selection.empty()) return {};
-    TreeCommandSet s =
-        selection.size() == 1 ? UpdateTreeCommands(selection[0], copyBufferEmpty) : TreeCommandSet{TreeCommand::Delete};
+    TreeCommandSet s = selection.size() == 1 ? UpdateTreeCommands(selection[0], copyBufferEmpty)
+                                             : TreeCommandSet{TreeCommand::Delete};
     const std::unordered_set<const MenuNode*> selected(selection.begin(), selection.end());
     const MenuNode* top = TopOf(selection[0]);
     bool allTopLevelSelected = true;

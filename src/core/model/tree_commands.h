@@ -10,10 +10,21 @@
 
 namespace qv {
 
-enum class TreeCommand : std::uint8_t { AddItem, AddSubItem, AddSeparator, Delete, MoveUp, MoveDown, Copy, Cut, Paste };
+enum class TreeCommand : std::uint8_t {
+    AddItem,
+    AddSubItem,
+    AddSeparator,
+    Delete,
+    MoveUp,
+    MoveDown,
+    Copy,
+    Cut,
+    Paste
+};
 inline constexpr TreeCommand kAllTreeCommands[] = {
-    TreeCommand::AddItem, TreeCommand::AddSubItem, TreeCommand::AddSeparator, TreeCommand::Delete, TreeCommand::MoveUp,
-    TreeCommand::MoveDown, TreeCommand::Copy, TreeCommand::Cut, TreeCommand::Paste};
+    TreeCommand::AddItem, TreeCommand::AddSubItem, TreeCommand::AddSeparator,
+    TreeCommand::Delete,  TreeCommand::MoveUp,     TreeCommand::MoveDown,
+    TreeCommand::Copy,    TreeCommand::Cut,        TreeCommand::Paste};
 
 // Caption of the toolbar button and context-menu entry ("Add Sub Item").
 const char* TreeCommandName(TreeCommand command);

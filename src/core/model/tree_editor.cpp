@@ -35,7 +35,11 @@ std::string CloneItemRecord(const std::string& record, const std::string& id, co
 }
 
 TreeEditor::TreeEditor(MenuTree& tree, IdCounter& idCounter, CopyBuffer& copyBuffer, std::string installDir)
-    : tree_(tree), idCounter_(idCounter), copyBuffer_(copyBuffer), installDir_(std::move(installDir)), structure_(tree) {
+    : tree_(tree),
+      idCounter_(idCounter),
+      copyBuffer_(copyBuffer),
+      installDir_(std::move(installDir)),
+      structure_(tree) {
     structure_.OnItemAdded = [this](MenuNode* n) { InitNewItem(n); };
     structure_.OnSubItemAdded = [this](MenuNode* n) { subItemAdded(n); };
     tree_.addObserver(this);
@@ -93,7 +97,8 @@ void TreeEditor::InitNewItem(MenuNode* node) {
     const std::string caption = node->text(colStructure);
     // A model without record (a damaged tree) cannot lend its look.
     if (model && !model->isTop() && model->hasValue(colProperties))
-        tree_.setText(node, colProperties, CloneItemRecord(model->text(colProperties), NewId(idCounter_), caption));
+        tree_.setText(node, colProperties,
+                      CloneItemRecord(model->text(colProperties), NewId(idCounter_), caption));
     else
         tree_.setText(node, colProperties, DefaultItemRecord(kItemTypeText, caption, idCounter_));
     tree_.setImageIndex(node, ItemIcon(kItemTypeText, false));
@@ -242,15 +247,33 @@ void TreeEditor::Paste() {
 bool TreeEditor::Run(TreeCommand command) {
     if (!enabled_.has(command)) return false;
     switch (command) {
-        case TreeCommand::AddItem: AddItem(); break;
-        case TreeCommand::AddSubItem: AddSubItem(); break;
-        case TreeCommand::AddSeparator: AddSeparator(); break;
-        case TreeCommand::Delete: Delete(); break;
-        case TreeCommand::MoveUp: MoveUp(); break;
-        case TreeCommand::MoveDown: MoveDown(); break;
-        case TreeCommand::Copy: Copy(); break;
-        case TreeCommand::Cut: Cut(); break;
-        case TreeCommand::Paste: Paste(); break;
+        case TreeCommand::AddItem:
+            AddItem();
+            break;
+        case TreeCommand::AddSubItem:
+            AddSubItem();
+            break;
+        case TreeCommand::AddSeparator:
+            AddSeparator();
+            break;
+        case TreeCommand::Delete:
+            Delete();
+            break;
+        case TreeCommand::MoveUp:
+            MoveUp();
+            break;
+        case TreeCommand::MoveDown:
+            MoveDown();
+            break;
+        case TreeCommand::Copy:
+            Copy();
+            break;
+        case TreeCommand::Cut:
+            Cut();
+            break;
+        case TreeCommand::Paste:
+            Paste();
+            break;
     }
     return true;
 }

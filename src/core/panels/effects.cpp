@@ -4,6 +4,7 @@
 #include <random>
 #include <vector>
 
+#include "core/model/records.h"
 #include "core/support/text.h"
 
 namespace qv {
@@ -171,6 +172,19 @@ std::optional<EffectParts> ParseEffect(std::string_view text) {
     parts.show = TemplatePosition(show);
     if (halves.size() > 1) parts.hide = TemplatePosition(SplitOn(From(halves[1], 34), ','));
     return parts;
+}
+
+std::optional<std::string> ChangeEffectField(std::string_view storedField, EffectComponent which,
+                                             const EffectParts& chosen, const RandomFilterFn& randomFilter) {
+    EffectParts parts = ParseEffect(UnescapeFieldText(storedField)).value_or(EffectParts{});
+    switch (which) {
+        case EffectComponent::Show: parts.show = chosen.show; break;
+        case EffectComponent::Hide: parts.hide = chosen.hide; break;
+        case EffectComponent::Speed: parts.speed = chosen.speed; break;
+    }
+    auto text = ComposeEffect(parts, randomFilter);
+    if (!text) return std::nullopt;
+    return EscapeFieldText(*text);
 }
 
 }  // namespace qv

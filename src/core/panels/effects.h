@@ -45,4 +45,14 @@ std::optional<std::string> ComposeEffect(const EffectParts& parts,
 // duration that is not a decimal number leaves the speed at its default.
 std::optional<EffectParts> ParseEffect(std::string_view text);
 
+// One change of the Effect page applied to a node's stored (escaped) effect
+// field: the field is parsed, exactly one component replaced (which: 0 show
+// position, 1 hide position, 2 speed text), and the effect composed and
+// escaped again, so the node keeps its own other two components. nullopt
+// when it cannot be composed; the field is then left as it was.
+enum class EffectComponent { Show = 0, Hide = 1, Speed = 2 };
+std::optional<std::string> ChangeEffectField(std::string_view storedField, EffectComponent which,
+                                             const EffectParts& chosen,
+                                             const RandomFilterFn& randomFilter = ClockSeededRandomFilter());
+
 }  // namespace qv

@@ -50,7 +50,8 @@ size_t BuildNodes(MenuTree& tree, MenuNode* parent, const std::vector<std::strin
         if (frames.empty()) return;
         MenuNode* owner = frames.back().current;
         if (!owner->isTop())
-            tree.setImageIndex(owner, ItemIcon(FieldOrEmpty(owner->text(colProperties), ItemField::ItemType), true));
+            tree.setImageIndex(owner,
+                               ItemIcon(FieldOrEmpty(owner->text(colProperties), ItemField::ItemType), true));
     };
 
     while (position < lines.size()) {
@@ -90,7 +91,8 @@ size_t BuildNodes(MenuTree& tree, MenuNode* parent, const std::vector<std::strin
 static std::string SettingValue(const std::vector<std::string>& lines, std::string_view name) {
     for (const std::string& line : lines) {
         if (line.size() <= name.size() || line[name.size()] != '=') continue;
-        if (EqualsNoCase(std::string_view(line).substr(0, name.size()), name)) return line.substr(name.size() + 1);
+        if (EqualsNoCase(std::string_view(line).substr(0, name.size()), name))
+            return line.substr(name.size() + 1);
     }
     return {};
 }
@@ -101,6 +103,7 @@ void RestoreTreeFromText(std::string_view text, MenuTree& tree, ProjectPaths& pa
         if (log) log(message);
     };
     const std::vector<std::string> lines = SplitLines(text);
+    MenuTree::ResetScope reset(tree);  // one reset for views instead of a notification per node
     ClearTree(tree);
     size_t menuLine = lines.size();
     for (size_t i = 0; i < lines.size(); ++i) {

@@ -25,8 +25,8 @@ bool IsProjectFile(const std::string& path);
 size_t BuildNodes(MenuTree& tree, MenuNode* parent, const std::vector<std::string>& lines, size_t position);
 
 // Clears the tree and rebuilds it, the path settings and the identifier
-// counter from project text. Never fails: text without "[menu]" gives a tree
-// holding only its top node.
+// counter from project text, announced to observers as one reset. Never fails: text without "[menu]" gives a
+// tree holding only its top node.
 void RestoreTreeFromText(std::string_view text, MenuTree& tree, ProjectPaths& paths, IdCounter& idCounter,
                          const LogSink& log = {});
 // The same from a file; throws FileError (tree untouched) when it cannot be read.

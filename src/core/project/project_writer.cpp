@@ -37,8 +37,8 @@ std::string BuildProjectText(const MenuTree& tree, const ProjectPaths& paths, bo
     return out;
 }
 
-void SaveProjectTo(const std::string& path, const MenuTree& tree, const ProjectPaths& paths, bool templateForm,
-                   const std::string& workingFolder) {
+void SaveProjectTo(const std::string& path, const MenuTree& tree, const ProjectPaths& paths,
+                   bool templateForm, const std::string& workingFolder) {
     // Build first: an internal error must stop the save before any file is touched.
     const std::string text = BuildProjectText(tree, paths, templateForm);
     if (!workingFolder.empty()) ForceFolders(workingFolder);

@@ -16,7 +16,7 @@ std::string BuildProjectText(const MenuTree& tree, const ProjectPaths& paths, bo
 // so a failure leaves any previous file intact. Creates workingFolder first
 // when it is given and missing. Throws InternalError (nothing written) or
 // FileError with the system's reason.
-void SaveProjectTo(const std::string& path, const MenuTree& tree, const ProjectPaths& paths, bool templateForm,
-                   const std::string& workingFolder = {});
+void SaveProjectTo(const std::string& path, const MenuTree& tree, const ProjectPaths& paths,
+                   bool templateForm, const std::string& workingFolder = {});
 
 }  // namespace qv

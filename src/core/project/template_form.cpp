@@ -12,15 +12,17 @@ bool IsStandardCursorName(std::string_view value) {
     return false;
 }
 
-template <typename F>
-void ForEachPathField(std::vector<std::string>& fields, F&& f) {
+// Calls f on every non-empty path field; cursor fields that hold a standard
+// cursor name are not paths. Field is std::string or std::string_view.
+template <typename Field, typename F>
+void ForEachPathField(std::vector<Field>& fields, F&& f) {
     if (fields.empty()) return;
     auto visit = [&](size_t pos, bool cursor) {
         if (pos >= fields.size() || fields[pos].empty()) return;
         if (cursor && IsStandardCursorName(fields[pos])) return;
         f(fields[pos]);
     };
-    const std::string& kind = fields[0];
+    const std::string_view kind = fields[0];
     if (kind == kGlobalRecordType) {
         visit(GlobalField::BgImage, false);
         visit(GlobalField::Cursor, true);
@@ -33,6 +35,15 @@ void ForEachPathField(std::vector<std::string>& fields, F&& f) {
 }
 
 std::string RelocateRecord(const std::string& record) {
+    // Most records name no file: when nothing would change and joining would
+    // give the same text back, skip splitting into strings altogether.
+    if (!record.empty() && record.back() == ',' && record.find_first_of("\r\n") == std::string::npos) {
+        thread_local std::vector<std::string_view> views;
+        SplitRecordViews(record, views);
+        bool anyPath = false;
+        ForEachPathField(views, [&](std::string_view) { anyPath = true; });
+        if (!anyPath) return record;
+    }
     Fields fields = SplitRecord(record);
     if (fields.empty()) return record;
     const std::string& kind = fields[0];

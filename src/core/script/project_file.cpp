@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/script/field_split.h"
 #include "core/script/file_fields.h"
 #include "core/script/project_text.h"
 #include "core/script/script_strings.h"
@@ -50,6 +51,11 @@ long IntOr(const std::string& text, long fallback) {
     return ParseInt(text, v) ? long(v) : fallback;
 }
 
+// An HTML item's caption is written as script text, every other as HTML text.
+bool IsHtmlItem(const Fields& item) {
+    return item.size() > ItemField::ItemType && IntOr(item[ItemField::ItemType], 0) == 3;
+}
+
 }  // namespace
 
 bool IsWritableRecord(int kind, size_t fieldCount) {
@@ -93,10 +99,14 @@ void TkxIniProjectFile::LoadRecords() {
     groups_.clear();
     items_.clear();
     positions_.clear();
-    for (const std::string& value : values_) {
+    writable_.assign(values_.size(), false);
+    std::vector<std::string_view> fields;
+    for (size_t v = 0; v < values_.size(); ++v) {
+        const std::string& value = values_[v];
         const int kind = RecordKind(value);
-        if (kind != 1 && kind != 2) continue;
-        if (!IsWritableRecord(kind, SplitRecord(value).size())) continue;
+        SplitFieldViews(value, fields);
+        writable_[v] = IsWritableRecord(kind, fields.size());
+        if ((kind != 1 && kind != 2) || !writable_[v]) continue;
         std::vector<std::string>& list = kind == 1 ? groups_ : items_;
         positions_.push_back(list.size());
         list.push_back(kind == 1 ? NormalizeGroup(value) : NormalizeItem(value));
@@ -106,7 +116,7 @@ void TkxIniProjectFile::LoadRecords() {
 }
 
 std::string TkxIniProjectFile::NormalizeGroup(std::string_view record) const {
-    Fields f = SplitRecord(record);
+    Fields f = SplitFields(record);
     for (size_t i = 0; i < f.size(); ++i) {
         if (f[i].empty() && i < kGroupFieldCount) f[i] = kGroupDefaults[i];
         if (i == GroupField::BgImage) f[i] = MapFilePath(f[i]);
@@ -115,7 +125,7 @@ std::string TkxIniProjectFile::NormalizeGroup(std::string_view record) const {
 }
 
 std::string TkxIniProjectFile::NormalizeItem(std::string_view record) const {
-    Fields f = SplitRecord(record);
+    Fields f = SplitFields(record);
     const long itemType = f.size() > ItemField::ItemType ? IntOr(f[ItemField::ItemType], -1) : -1;
     for (size_t i = 0; i < f.size(); ++i) {
         if (i < kItemFieldCount && (f[i].empty() || (f[i] == "0" && !KeepsZero(i)))) f[i] = kItemDefaults[i];
@@ -155,17 +165,22 @@ std::string TkxIniProjectFile::FindReference(std::string_view record) const {
 }
 
 CallRecord TkxIniProjectFile::DiffRecord(std::string_view record, std::string_view reference) {
-    Fields mine = SplitRecord(record);
-    Fields ref = SplitRecord(reference);
+    Fields mine = SplitFields(record);
+    Fields ref = SplitFields(reference);
     const size_t n = std::min(mine.size(), ref.size());
     CallRecord out;
     if (n == 0) return out;
     out.fields.reserve(n);
     out.sameAsReference.assign(n, false);
     out.fields.push_back(ref[0]);
+    // The caption is written as HTML source for an HTML item and as text for
+    // any other, so equal captions of items of the two sorts are not the same argument.
+    const bool contentWrittenAlike =
+        RecordKind(mine[0]) != 2 || (IsHtmlItem(mine) == IsHtmlItem(ref));
     for (size_t i = 1; i < n; ++i) {
         if (i == 2) mine[2] = ref[1];  // the call names its reference here
-        const bool same = mine[i] == ref[i] && i != ItemField::ItemType;
+        const bool same = mine[i] == ref[i] && i != ItemField::ItemType &&
+                          (i != ItemField::Content || contentWrittenAlike);
         out.sameAsReference[i] = same;
         out.fields.push_back(same ? kReferenceMarker : mine[i]);
     }
@@ -193,7 +208,7 @@ void TkxIniProjectFile::ApplyMenuType(Fields& f) const {
 }
 
 std::string TkxIniProjectFile::FormatCall(std::string_view record) const {
-    return FormatCall(CallRecord{SplitRecord(record), {}});
+    return FormatCall(CallRecord{SplitFields(record), {}});
 }
 
 std::string TkxIniProjectFile::FormatCall(const CallRecord& record) const {
@@ -258,7 +273,8 @@ std::vector<std::string> TkxIniProjectFile::BuildScript() const {
     // Per open sub-menu: whether its FreeLayer call was written, so that the
     // closing InitDiv of a skipped (malformed) group is skipped too.
     std::vector<bool> openGroups;
-    for (const std::string& value : values_) {
+    for (size_t v = 0; v < values_.size(); ++v) {
+        const std::string& value = values_[v];
         const int kind = RecordKind(value);
         if (kind == 3) {
             if (openGroups.empty()) continue;
@@ -267,7 +283,7 @@ std::vector<std::string> TkxIniProjectFile::BuildScript() const {
             continue;
         }
         if (kind < 0 || kind > 2) continue;
-        const bool writable = IsWritableRecord(kind, SplitRecord(value).size());
+        const bool writable = writable_[v];
         if (kind == 1) openGroups.push_back(writable);
         if (!writable) continue;
         if (kind == 0)

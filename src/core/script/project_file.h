@@ -95,6 +95,7 @@ private:
     std::vector<std::string> groups_;     // normalized group records
     std::vector<std::string> items_;      // normalized item records
     std::vector<size_t> positions_;       // per written group or item value: index in its list
+    std::vector<bool> writable_;          // per value of the section: complete enough to write
     std::unique_ptr<ReferenceIndex> groupIndex_;
     std::unique_ptr<ReferenceIndex> itemIndex_;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/model/records.h"
+#include "core/script/field_split.h"
 
 namespace qv {
 
@@ -15,27 +15,33 @@ constexpr std::uint32_t kUnknownValue = kStoredPadding - 2;  // matches nothing 
 
 ReferenceIndex::ReferenceIndex(const std::vector<std::string>& records, size_t earlyCount)
     : count_(records.size()), earlyCount_(earlyCount) {
-    std::vector<Fields> split;
-    split.reserve(records.size());
+    std::vector<std::vector<std::string_view>> split(count_);
     size_t minFields = records.empty() ? 0 : std::numeric_limits<size_t>::max();
-    for (const std::string& r : records) {
-        split.push_back(SplitRecord(r));
-        stride_ = std::max(stride_, split.back().size());
-        minFields = std::min(minFields, split.back().size());
+    for (size_t r = 0; r < count_; ++r) {
+        SplitFieldViews(records[r], split[r]);
+        stride_ = std::max(stride_, split[r].size());
+        minFields = std::min(minFields, split[r].size());
     }
     valueIds_.resize(stride_);
     frequency_.resize(stride_);
     ids_.assign(count_ * stride_, kStoredPadding);
-    textIds_.reserve(count_);
+    fieldCounts_.resize(count_);
+    hashes_.resize(count_);
     for (size_t r = 0; r < count_; ++r) {
+        std::uint32_t* row = &ids_[r * stride_];
         for (size_t p = 0; p < split[r].size(); ++p) {
-            auto [it, added] = valueIds_[p].emplace(split[r][p], std::uint32_t(valueIds_[p].size()));
-            if (added) frequency_[p].push_back(0);
+            auto& ids = valueIds_[p];
+            auto it = ids.find(split[r][p]);
+            if (it == ids.end()) {
+                values_.emplace_back(split[r][p]);
+                it = ids.emplace(values_.back(), std::uint32_t(ids.size())).first;
+                frequency_[p].push_back(0);
+            }
             ++frequency_[p][it->second];
-            ids_[r * stride_ + p] = it->second;
+            row[p] = it->second;
         }
-        auto [it, added] = textIdOf_.emplace(records[r], std::uint32_t(textIdOf_.size()));
-        textIds_.push_back(it->second);
+        fieldCounts_[r] = split[r].size();
+        hashes_[r] = HashOf(row, fieldCounts_[r]);
     }
     // A position every record has, holding one value everywhere, is equal for
     // every pair: count it once instead of comparing it.
@@ -49,10 +55,24 @@ ReferenceIndex::ReferenceIndex(const std::vector<std::string>& records, size_t e
                      [&](size_t a, size_t b) { return valueIds_[a].size() > valueIds_[b].size(); });
 }
 
-ReferenceIndex::Query ReferenceIndex::MakeQuery(size_t index) const {
+std::uint64_t ReferenceIndex::HashOf(const std::uint32_t* ids, size_t fieldCount) const {
+    std::uint64_t h = 1469598103934665603ull ^ fieldCount;
+    for (size_t p = 0; p < fieldCount; ++p) h = (h ^ ids[p]) * 1099511628211ull;
+    return h;
+}
+
+// Equal texts are equal field lists: fields hold no separators.
+bool ReferenceIndex::SameRecord(size_t candidate, const Query& q) const {
+    if (hashes_[candidate] != q.hash || fieldCounts_[candidate] != q.fieldCount) return false;
+    return std::equal(q.ids.begin(), q.ids.begin() + long(q.fieldCount), ids_.begin() + long(candidate * stride_));
+}
+
+long ReferenceIndex::FindForEntry(size_t index) const {
+    if (index >= count_) return -1;
     Query q;
     q.ids.assign(ids_.begin() + long(index * stride_), ids_.begin() + long((index + 1) * stride_));
-    q.textId = textIds_[index];
+    q.fieldCount = fieldCounts_[index];
+    q.hash = hashes_[index];
     q.constantEqual = constant_.size();
     q.maxShared = constant_.size();
     for (size_t p : varying_) {
@@ -62,27 +82,27 @@ ReferenceIndex::Query ReferenceIndex::MakeQuery(size_t index) const {
         else if (frequency_[p][id] > 1)
             ++q.maxShared;
     }
-    return q;
-}
-
-long ReferenceIndex::FindForEntry(size_t index) const {
-    if (index >= count_) return -1;
-    return Search(MakeQuery(index));
+    return Search(q);
 }
 
 long ReferenceIndex::Find(std::string_view record) const {
-    Fields fields = SplitRecord(record);
+    std::vector<std::string_view> fields;
+    SplitFieldViews(record, fields);
     Query q;
-    q.ids.assign(stride_, kQueryPadding);
-    auto text = textIdOf_.find(std::string(record));
-    q.textId = text == textIdOf_.end() ? kUnknownValue : text->second;
+    q.ids.assign(std::max(stride_, fields.size()), kQueryPadding);
+    q.fieldCount = fields.size();
     q.constantEqual = 0;
     q.maxShared = 0;
-    for (size_t p = 0; p < stride_ && p < fields.size(); ++p) {
+    for (size_t p = 0; p < fields.size(); ++p) {
+        if (p >= stride_) {
+            q.ids[p] = kUnknownValue;
+            continue;
+        }
         auto it = valueIds_[p].find(fields[p]);
         q.ids[p] = it == valueIds_[p].end() ? kUnknownValue : it->second;
         if (q.ids[p] != kUnknownValue) ++q.maxShared;
     }
+    q.hash = HashOf(q.ids.data(), q.fieldCount);
     for (size_t p : constant_)
         if (q.ids[p] == ids_[p]) ++q.constantEqual;  // record 0 holds the one value
     return Search(q);
@@ -94,7 +114,7 @@ long ReferenceIndex::Search(const Query& q) const {
     size_t best = 0;
     long bestIndex = -1;
     for (size_t j = 0; j < count_; ++j) {
-        if (textIds_[j] == q.textId) break;
+        if (SameRecord(j, q)) break;
         if (best >= q.maxShared) break;  // no later candidate can do better
         const std::uint32_t* candidate = &ids_[j * stride_];
         // Equal fields needed to beat the best; with the early choice active

@@ -14,6 +14,7 @@
 // are compared first, and the search ends when the best count already equals
 // the most the record could share with anyone.
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,23 +38,26 @@ public:
 private:
     struct Query {
         std::vector<std::uint32_t> ids;  // stride_ values, padding differs from stored padding
-        std::uint32_t textId;
+        size_t fieldCount;
+        std::uint64_t hash;
         size_t constantEqual;  // equal fields among the positions every record shares
         size_t maxShared;      // most equal fields any other record could have
     };
     long Search(const Query& q) const;
-    Query MakeQuery(size_t index) const;
+    bool SameRecord(size_t candidate, const Query& q) const;
+    std::uint64_t HashOf(const std::uint32_t* ids, size_t fieldCount) const;
 
     size_t count_ = 0;
     size_t stride_ = 0;
     size_t earlyCount_;
     std::vector<std::uint32_t> ids_;       // count_ * stride_ interned field values
-    std::vector<std::uint32_t> textIds_;   // interned whole texts
+    std::vector<size_t> fieldCounts_;
+    std::vector<std::uint64_t> hashes_;    // of each record's field values
     std::vector<size_t> varying_;          // positions compared, most diverse first
     std::vector<size_t> constant_;         // positions where every record holds one value
-    std::vector<std::unordered_map<std::string, std::uint32_t>> valueIds_;  // per position
-    std::vector<std::vector<std::uint32_t>> frequency_;                  // per position, per id
-    std::unordered_map<std::string, std::uint32_t> textIdOf_;
+    std::deque<std::string> values_;       // distinct field texts, owned
+    std::vector<std::unordered_map<std::string_view, std::uint32_t>> valueIds_;  // per position
+    std::vector<std::vector<std::uint32_t>> frequency_;                        // per position, per id
 };
 
 }  // namespace qv

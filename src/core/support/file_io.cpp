@@ -8,7 +8,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "core/support/text.h"
 
@@ -29,7 +28,10 @@ bool ReadWholeFile(const std::string& path, std::string& contents, std::string& 
         error = "Cannot open file \"" + path + "\". " + SystemReason(errno);
         return false;
     }
-    contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Whole blocks, not character by character: project files run to megabytes.
+    contents.clear();
+    char block[1 << 16];
+    while (in.read(block, sizeof block) || in.gcount() > 0) contents.append(block, size_t(in.gcount()));
     if (in.bad()) {
         error = "Cannot read file \"" + path + "\". " + SystemReason(errno);
         return false;

@@ -1,8 +1,8 @@
 #include "core/support/image_size.h"
 
+#include <filesystem>
 #include <fstream>
 #include <system_error>
-#include <filesystem>
 
 #include "core/support/text.h"
 
@@ -94,10 +94,14 @@ ImageSize ReadJpeg(std::istream& in) {
 ImageSize ReadImageSizeFrom(std::istream& in, ImageKind kind) {
     try {
         switch (kind) {
-            case ImageKind::Gif: return ReadGif(in);
-            case ImageKind::Png: return ReadPng(in);
-            case ImageKind::Jpeg: return ReadJpeg(in);
-            case ImageKind::Other: return {};
+            case ImageKind::Gif:
+                return ReadGif(in);
+            case ImageKind::Png:
+                return ReadPng(in);
+            case ImageKind::Jpeg:
+                return ReadJpeg(in);
+            case ImageKind::Other:
+                return {};
         }
     } catch (const std::exception&) {
     }

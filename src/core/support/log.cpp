@@ -37,7 +37,8 @@ void WriteLog(const std::string& firstArgument, const std::string& message, cons
 }
 
 LogSink MakeLogSink(const std::string& firstArgument, const std::string& logFile) {
-    return [firstArgument, logFile](const std::string& message) { WriteLog(firstArgument, message, logFile); };
+    return
+        [firstArgument, logFile](const std::string& message) { WriteLog(firstArgument, message, logFile); };
 }
 
 }  // namespace qv

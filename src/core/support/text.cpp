@@ -1,6 +1,7 @@
 #include "core/support/text.h"
 
 #include <cctype>
+#include <cstring>
 
 namespace qv {
 
@@ -47,12 +48,36 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return out;
 }
 
+// Line breaks only: memchr finds CR and LF far faster than a byte loop, and
+// whole files go through here.
+static void SplitAtLineBreaks(std::string_view text, std::vector<std::string_view>& out) {
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    auto find = [end](const char* from, char c) {
+        const void* hit = from < end ? std::memchr(from, c, size_t(end - from)) : nullptr;
+        return hit ? static_cast<const char*>(hit) : end;
+    };
+    const char* start = begin;
+    const char* nextCr = find(begin, '\r');
+    const char* nextLf = find(begin, '\n');
+    while (start < end) {
+        if (nextCr < start) nextCr = find(start, '\r');
+        if (nextLf < start) nextLf = find(start, '\n');
+        const char* brk = nextCr < nextLf ? nextCr : nextLf;
+        if (brk == end) break;
+        out.emplace_back(start, size_t(brk - start));
+        start = brk + ((*brk == '\r' && brk + 1 < end && brk[1] == '\n') ? 2 : 1);
+    }
+    if (start < end) out.emplace_back(start, size_t(end - start));
+}
+
 void SplitAtBreaks(std::string_view text, bool commaBreaks, std::vector<std::string_view>& out) {
     out.clear();
+    if (!commaBreaks) return SplitAtLineBreaks(text, out);
     size_t start = 0, i = 0;
     while (i < text.size()) {
         char c = text[i];
-        if (c == '\r' || c == '\n' || (commaBreaks && c == ',')) {
+        if (c == '\r' || c == '\n' || c == ',') {
             out.push_back(text.substr(start, i - start));
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
             start = ++i;

@@ -103,12 +103,10 @@ TEST(MenuTree, ChangesAreAnnouncedBeforeAndAfter) {
     f.tree.move(b, f.top(), 0);
     f.tree.remove(a);
     f.tree.clearAll();
-    std::vector<std::string> want = {
-        "about-insert <Top Level Menu> 0", "inserted 0", "cell A 0",
-        "about-insert <Top Level Menu> 1", "inserted 1", "cell B 0",
-        "about-move B <Top Level Menu> 0", "moved B",
-        "about-remove A", "removed <Top Level Menu> 1",
-        "about-reset", "reset"};
+    std::vector<std::string> want = {"about-insert <Top Level Menu> 0", "inserted 0",  "cell A 0",
+                                     "about-insert <Top Level Menu> 1", "inserted 1",  "cell B 0",
+                                     "about-move B <Top Level Menu> 0", "moved B",     "about-remove A",
+                                     "removed <Top Level Menu> 1",      "about-reset", "reset"};
     EXPECT_EQ(obs.events, want);
     f.tree.removeObserver(&obs);
 }
@@ -172,9 +170,8 @@ TEST(TreeStructure, Moves) {
         const char* want;
     };
     const Case cases[] = {
-        {"up", 0, "A,B,C,D"},   {"up", 2, "A,C,B,D"},     {"down", 2, "A,B,D,C"},
-        {"down", 3, "A,B,C,D"}, {"down", 0, "B,A,C,D"},   {"last", 1, "A,C,D,B"},
-        {"first", 2, "C,A,B,D"}, {"first", 0, "A,B,C,D"},
+        {"up", 0, "A,B,C,D"},   {"up", 2, "A,C,B,D"},   {"down", 2, "A,B,D,C"},  {"down", 3, "A,B,C,D"},
+        {"down", 0, "B,A,C,D"}, {"last", 1, "A,C,D,B"}, {"first", 2, "C,A,B,D"}, {"first", 0, "A,B,C,D"},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -252,8 +249,11 @@ TEST(Identity, RecomputeIdCounterTakesHighestNumber) {
         const char* item;
         const char* group;  // nullptr: no value
     };
-    const Node nodes[] = {{"2,kxe3,", nullptr}, {"2,kxe40,", "1,kxe7,"}, {"2,abc9,", nullptr},
-                          {"2,kxe,", nullptr},  {"2,kxeq,", "1,"}};
+    const Node nodes[] = {{"2,kxe3,", nullptr},
+                          {"2,kxe40,", "1,kxe7,"},
+                          {"2,abc9,", nullptr},
+                          {"2,kxe,", nullptr},
+                          {"2,kxeq,", "1,"}};
     for (const Node& n : nodes) {
         MenuNode* node = f.add(f.top(), "x");
         f.tree.setText(node, colProperties, n.item);
@@ -271,6 +271,14 @@ TEST(Identity, IdNumbers) {
     EXPECT_EQ(IdNumber("kxeA"), 0);
     EXPECT_EQ(IdNumber("kxe12"), 12);
     EXPECT_EQ(IdNumber("kxe99999999999999999999999"), 0);  // not a representable number
+}
+
+TEST(Identity, FieldOrEmptyAgreesWithSplitRecord) {
+    for (const char* record : {"a,b,c,", "a,b,c", "a,,c,", "a\r\nb,c", "a\rb\n\nc", "", ",", "x"}) {
+        Fields f = SplitRecord(record);
+        for (size_t pos = 0; pos < 5; ++pos)
+            EXPECT_EQ(FieldOrEmpty(record, pos), pos < f.size() ? f[pos] : "") << record << " " << pos;
+    }
 }
 
 TEST(Identity, IconsByItemType) {

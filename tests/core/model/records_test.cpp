@@ -85,6 +85,18 @@ TEST(GroupToGlobal, MappedAndDroppedPositions) {
     EXPECT_EQ(GroupToGlobalFieldMap(17), -1);
 }
 
+TEST(GroupToGlobal, ChangesAddressedToTopNode) {
+    const std::string global = DefaultGlobalRecord();
+    // Popup direction has no counterpart on the top-level bar: nothing changes.
+    EXPECT_EQ(ApplyFieldChanges(global, GroupChangesForGlobalRecord({"3=4"})), global);
+    const std::string changed =
+        ApplyFieldChanges(global, GroupChangesForGlobalRecord({"22=50", "13=#00FF00", "17=x"}));
+    EXPECT_EQ(GetField(changed, 29), "50");
+    EXPECT_EQ(GetField(changed, 17), "#00FF00");
+    EXPECT_EQ(SplitRecord(changed).size(), kGlobalFieldCount);
+    EXPECT_THROW(GroupChangesForGlobalRecord({"x=1"}), std::invalid_argument);
+}
+
 TEST(Sizes, SplitUnit) {
     EXPECT_EQ(SplitSize("12px").number, "12");
     EXPECT_EQ(SplitSize("12px").unit, "px");

@@ -51,7 +51,8 @@ TEST(TreeCommands, OnlyTopLevelItemCannotBeDeletedOrCut) {
     MenuNode* top = tree.createTop("<Top Level Menu>");
     MenuNode* only = tree.appendChild(top);
     MenuNode* sub = tree.appendChild(only);
-    EXPECT_EQ(UpdateTreeCommands(only, false).describe(), "Add Item, Add Sub Item, Add Separator, Copy, Paste");
+    EXPECT_EQ(UpdateTreeCommands(only, false).describe(),
+              "Add Item, Add Sub Item, Add Separator, Copy, Paste");
     EXPECT_TRUE(UpdateTreeCommands(sub, false).has(TreeCommand::Delete));
 }
 
@@ -64,8 +65,8 @@ TEST(TreeCommands, SelectionTable) {
     const Case cases[] = {
         {{m.b1, m.b2}, "Delete"},
         {{m.a, m.b1}, "Delete"},
-        {{m.a, m.s, m.b}, ""},          // every top-level item
-        {{m.top, m.a}, ""},             // the top node
+        {{m.a, m.s, m.b}, ""},  // every top-level item
+        {{m.top, m.a}, ""},     // the top node
         {{m.top}, "Add Sub Item"},
         {{m.b1}, "Add Item, Add Sub Item, Add Separator, Delete, Move Down, Copy, Cut"},
         {{}, ""},

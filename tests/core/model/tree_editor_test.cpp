@@ -29,7 +29,9 @@ struct Editor {
     }
     MenuNode* top() { return tree.top(); }
     MenuNode* item(size_t i) { return top()->children().at(i); }
-    std::string field(MenuNode* n, size_t pos, int column = colProperties) { return GetField(n->text(column), pos); }
+    std::string field(MenuNode* n, size_t pos, int column = colProperties) {
+        return GetField(n->text(column), pos);
+    }
     void focus(MenuNode* n) { tree.focusOnly(n); }
     // Focus parent, add a sub item and rename it.
     MenuNode* addSub(MenuNode* parent, const std::string& caption) {
@@ -62,9 +64,10 @@ TEST(TreeEditor, NewDocumentHasOneDefaultItemFocused) {
 TEST(TreeEditor, AddItemCopiesLookOfModelAndResetsItsOwnFields) {
     Editor e;
     MenuNode* a = e.item(0);
-    e.tree.setText(a, colProperties,
-                   ApplyFieldChanges(a->text(colProperties), {"20=#123456", "44=http://x", "45=tip", "47=_blank",
-                                                              "51=p.gif", "57=3", "8=arr.gif", "55=2", "4=icon.gif"}));
+    e.tree.setText(
+        a, colProperties,
+        ApplyFieldChanges(a->text(colProperties), {"20=#123456", "44=http://x", "45=tip", "47=_blank",
+                                                   "51=p.gif", "57=3", "8=arr.gif", "55=2", "4=icon.gif"}));
     MenuNode* b = e.addAfter(a, "B");
     Fields f = SplitRecord(b->text(colProperties));
     EXPECT_EQ(f[ItemField::Id], "kxe2");
@@ -153,7 +156,8 @@ TEST(TreeEditor, NewGroupCopiesEarlierSubMenuOrParentSubMenu) {
     MenuNode* a = e.item(0);
     MenuNode* b = e.addAfter(a, "B");
     e.addSub(a, "A1");
-    e.tree.setText(a, colGroupProperties, SetField(a->text(colGroupProperties), GroupField::BgColor, "#ABCDEF"));
+    e.tree.setText(a, colGroupProperties,
+                   SetField(a->text(colGroupProperties), GroupField::BgColor, "#ABCDEF"));
     e.addSub(b, "B1");
     EXPECT_EQ(e.field(b, GroupField::BgColor, colGroupProperties), "#ABCDEF");
     EXPECT_NE(e.field(b, GroupField::Id, colGroupProperties), e.field(a, GroupField::Id, colGroupProperties));

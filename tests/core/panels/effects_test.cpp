@@ -79,6 +79,23 @@ TEST(Effects, RandomDrawsOneOfTheFilters) {
     EXPECT_GT(seen.size(), 5u);
 }
 
+TEST(Effects, ChangingOneComponentKeepsEachNodesOtherTwo) {
+    const std::string fadeSlow = EscapeFieldText(*ComposeEffect({1, 0, "100"}));
+    const std::string wheelFast = EscapeFieldText(*ComposeEffect({0, 37, "20"}));
+    EffectParts chosen{0, 5, "70"};
+    auto a = ParseEffect(UnescapeFieldText(*ChangeEffectField(fadeSlow, EffectComponent::Hide, chosen)));
+    auto b = ParseEffect(UnescapeFieldText(*ChangeEffectField(wheelFast, EffectComponent::Hide, chosen)));
+    EXPECT_EQ(a->show, 1);
+    EXPECT_EQ(a->hide, 5);
+    EXPECT_EQ(a->speed, "100");
+    EXPECT_EQ(b->show, 0);
+    EXPECT_EQ(b->hide, 5);
+    EXPECT_EQ(b->speed, "20");
+    EXPECT_EQ(ParseEffect(UnescapeFieldText(*ChangeEffectField(fadeSlow, EffectComponent::Speed, chosen)))->speed, "70");
+    // A stored fraction of a hundredth cannot be written back.
+    EXPECT_FALSE(ChangeEffectField("Filter:none(Duration=0.333)", EffectComponent::Show, chosen));
+}
+
 TEST(Effects, UnusualInput) {
     EXPECT_FALSE(ParseEffect(""));
     EXPECT_FALSE(ParseEffect("   "));

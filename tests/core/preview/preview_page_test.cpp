@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include "core/model/records.h"
+#include "core/script/project_file.h"
 #include "core/support/file_io.h"
 
 namespace qv {
@@ -16,12 +18,18 @@ const std::string kRuntimeTag =
     "<script type=\"text/javascript\" language=\"JavaScript1.2\" src=\"file:///C|/Prog/res/menu.js\"></script>";
 
 TEST(PreviewPage, DefaultPageLines) {
-    PageLines page = PreviewPageLines(kScript, "C:\\Prog\\res\\", PreviewPageOptions{});
+    // A menu with only the global record, written as the preview writes it.
+    ScriptWriterSettings settings;
+    settings.installFolder = "C:\\Prog\\";
+    const std::string project = "[menu]\r\nmi0=" + DefaultGlobalRecord() + "\r\n";
+    const auto script = TkxIniProjectFile::FromText(project, settings)->BuildScript();
+    ASSERT_EQ(script.size(), 2u);
+    PageLines page = PreviewPageLines(script, "C:\\Prog\\res\\", PreviewPageOptions{});
     EXPECT_EQ(page, (PageLines{
                         "<HTML><head><title>Preview</title>",
                         kRuntimeTag,
                         "</head><body style=\"background-color:#FFFFFF;margin-left:5;margin-top:5;\">",
-                        "<script type=\"text/javascript\" language=\"JavaScript1.2\">BuildLayer('v')",
+                        "<script type=\"text/javascript\" language=\"JavaScript1.2\">" + script[0],
                         "HideDiv();",
                         "</script>",
                         "",

@@ -69,16 +69,17 @@ TEST(ProjectWriter, NewMenuIsExactlyNineLines) {
         "mi0=0,v,,xy,,250,250,0,0,1,1,2,1px Solid #ACA899,1px Solid #ACA899,1px Solid #ACA899,1px Solid "
         "#ACA899,left,#FFFFFF,,1,1,,Filter:none(Duration=0.5),,#C0C0C0,0,Default,Pointer,100%,100,0,\r\n"
         "mi1=2,kxe1,,New Menu Item,,,,,,,0,0,,,Arial,Arial,8pt,8pt,normal,normal,#000000,#FFFFFF,normal,"
-        "normal,none,none,#FFFFFF,#60667B,,,1,1,1,1,1px Solid #FFFFFF,1px Solid #FFFFFF,1px Solid #FFFFFF,1px "
+        "normal,none,none,#FFFFFF,#60667B,,,1,1,1,1,1px Solid #FFFFFF,1px Solid #FFFFFF,1px Solid "
+        "#FFFFFF,1px "
         "Solid #FFFFFF,1px Solid #3A4057,1px Solid #3A4057,1px Solid #3A4057,1px Solid "
         "#3A4057,middle,left,,,,_self,,,0,,,,,0,0,0,\r\n";
     EXPECT_EQ(BuildProjectText(tree, {}, false), want);
 }
 
 TEST(ProjectFile, NestedMenuWritesInDisplayOrderAndReadsBack) {
-    const std::vector<std::string> entries = {kGlobal,        Item("kxe1", "A"), Item("kxe2", "B"),
-                                              Group("kxe5"),  Item("kxe3", "B1"), Item("kxe4", "B2"),
-                                              "3",            Item("kxe6", "C")};
+    const std::vector<std::string> entries = {kGlobal,       Item("kxe1", "A"),  Item("kxe2", "B"),
+                                              Group("kxe5"), Item("kxe3", "B1"), Item("kxe4", "B2"),
+                                              "3",           Item("kxe6", "C")};
     const std::string text = Menu(entries, {"img/", "js/", "http://x/"});
     Loaded l(text);
     EXPECT_EQ(Shape(l.tree.top()), "<Top Level Menu>:-1[A:1 B:7[B1:1 B2:1 ] C:1 ]");
@@ -95,9 +96,30 @@ TEST(ProjectFile, NestedMenuWritesInDisplayOrderAndReadsBack) {
     EXPECT_EQ(l.log, (std::vector<std::string>{"begin restore tree...", "tree restored", "generate max id"}));
 }
 
+TEST(ProjectReader, LoadingIsAnnouncedAsOneReset) {
+    struct Counting : TreeObserver {
+        std::vector<std::string> events;
+        void treeAboutToBeReset() override { events.push_back("about-reset"); }
+        void treeReset() override { events.push_back("reset"); }
+        void nodeInserted(MenuNode*) override { events.push_back("inserted"); }
+        void cellChanged(MenuNode*, int) override { events.push_back("cell"); }
+    } observer;
+    MenuTree tree;
+    TTreeListStructure structure(tree);
+    tree.addObserver(&observer);
+    ProjectPaths paths;
+    IdCounter counter = 0;
+    RestoreTreeFromText(Menu({kGlobal, Item("kxe1", "A"), Item("kxe2", "B")}), tree, paths, counter);
+    EXPECT_EQ(observer.events, (std::vector<std::string>{"about-reset", "reset"}));
+    EXPECT_EQ(tree.count(), 3u);
+    tree.setText(tree.top(), colStructure, "x");  // notifications flow again afterwards
+    EXPECT_EQ(observer.events.back(), "cell");
+    tree.removeObserver(&observer);
+}
+
 TEST(ProjectReader, EntryNamesIgnoredAndOnlyFirstEqualsSeparates) {
-    std::string text = Header() + "mi5=" + kGlobal + "\r\nmi0=" + Item("kxe2", "x=y") + "\nx=" +
-                       Item("kxe1", "Second") + "\r";
+    std::string text = Header() + "mi5=" + kGlobal + "\r\nmi0=" + Item("kxe2", "x=y") +
+                       "\nx=" + Item("kxe1", "Second") + "\r";
     Loaded l(text);
     ASSERT_EQ(l.tree.top()->childCount(), 2u);
     EXPECT_EQ(l.child(0)->text(colStructure), "x=y");
@@ -116,6 +138,20 @@ TEST(ProjectReader, SkipsLinesThatAreNotEntries) {
     Loaded l(Menu({kGlobal, "", "7,a,b,", shortItem, Item("kxe1", "A"), "no equals sign"}) + "junk\r\n");
     EXPECT_EQ(Shape(l.tree.top()), "<Top Level Menu>:-1[A:1 ]");
     EXPECT_EQ(l.counter, 1);
+}
+
+TEST(ProjectReader, HugeLinesNulBytesAndTruncationAreReadOrSkipped) {
+    const std::string huge = "2," + std::string(1 << 20, 'x') + ",";
+    std::string nulItem = Item("kxe2", std::string("a\0b", 3));
+    const std::string text = Menu({kGlobal, huge, Item("kxe1", "A"), nulItem, std::string(3, '\0')});
+    Loaded l(text);
+    EXPECT_EQ(l.tree.top()->childCount(), 2u);  // the 1 MB record has two fields: skipped
+    EXPECT_EQ(l.child(1)->text(colStructure), std::string("a\0b", 3));
+    EXPECT_EQ(BuildProjectText(l.tree, l.paths, false), Menu({kGlobal, Item("kxe1", "A"), nulItem}));
+    for (size_t cut : {text.size() / 2, text.size() - 5, size_t(30)}) {
+        Loaded t(text.substr(0, cut));
+        EXPECT_NE(t.tree.top(), nullptr);
+    }
 }
 
 TEST(ProjectReader, FileWithoutMenuSectionGivesOnlyTopNode) {
@@ -170,7 +206,8 @@ TEST(ProjectFile, ElevenEntriesNumberedWithoutGapsOrLeadingZeros) {
     MenuTree tree;
     TTreeListStructure structure(tree);
     tree.setText(tree.top(), colProperties, kGlobal);
-    for (int i = 1; i <= 10; ++i) tree.setText(tree.appendChild(tree.top()), colProperties, Item("kxe" + std::to_string(i), "i"));
+    for (int i = 1; i <= 10; ++i)
+        tree.setText(tree.appendChild(tree.top()), colProperties, Item("kxe" + std::to_string(i), "i"));
     const std::string text = BuildProjectText(tree, {}, false);
     EXPECT_NE(text.find("\r\nmi10=2,kxe10,"), std::string::npos);
     EXPECT_EQ(text.find("mi01"), std::string::npos);

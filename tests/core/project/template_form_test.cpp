@@ -17,15 +17,17 @@ std::string WithFields(std::string record, const std::vector<std::pair<size_t, s
 
 TEST(TemplateForm, RelocatesOnlyNonEmptyPathFields) {
     IdCounter c = 0;
-    const std::string item = WithFields(DefaultItemRecord("0", "A", c), {{4, "C:\\Pics\\a.gif"}, {52, "/srv/img/b c.png"},
-                                                                        {3, "C:\\not\\a\\path"}});
+    const std::string item =
+        WithFields(DefaultItemRecord("0", "A", c),
+                   {{4, "C:\\Pics\\a.gif"}, {52, "/srv/img/b c.png"}, {3, "C:\\not\\a\\path"}});
     Fields f = SplitRecord(RelocateRecord(item));
     EXPECT_EQ(f[4], "<res>\\a.gif");
     EXPECT_EQ(f[52], "<res>\\b c.png");
     EXPECT_EQ(f[3], "C:\\not\\a\\path");
     EXPECT_EQ(f[5], "");
 
-    const std::string global = WithFields(DefaultGlobalRecord(), {{18, "D:bg.jpg"}, {26, "C:\\Cur\\hand.cur"}, {27, "pOiNtEr"}});
+    const std::string global =
+        WithFields(DefaultGlobalRecord(), {{18, "D:bg.jpg"}, {26, "C:\\Cur\\hand.cur"}, {27, "pOiNtEr"}});
     Fields g = SplitRecord(RelocateRecord(global));
     EXPECT_EQ(g[18], "<res>\\bg.jpg");
     EXPECT_EQ(g[26], "<res>\\hand.cur");
@@ -60,7 +62,8 @@ TEST(TemplateForm, SaveThenLoadResolvesIntoInstallationFolder) {
     };
     const Case cases[] = {
         {"C:\\Prog\\", "C:\\Prog\\res\\a.gif", "C:\\Prog\\res\\hand.cur", "C:\\Prog\\res\\sub.gif"},
-        {"/opt/quorvane/", "/opt/quorvane/res/a.gif", "/opt/quorvane/res/hand.cur", "/opt/quorvane/res/sub.gif"},
+        {"/opt/quorvane/", "/opt/quorvane/res/a.gif", "/opt/quorvane/res/hand.cur",
+         "/opt/quorvane/res/sub.gif"},
     };
     for (const Case& k : cases) {
         MenuTree loaded;

@@ -152,6 +152,27 @@ TEST(ScriptWriter, CursorKeywordsStayAndCursorFilesAreMapped) {
     EXPECT_EQ(call->args.back(), "'#FFFFFF'");
 }
 
+TEST(ScriptWriter, GroupAndGlobalBackgroundImagesAreMapped) {
+    std::string global = SetField(kExampleMenuValues[0], GlobalField::BgImage, "C:\\a b.gif");
+    std::string group = SetField(kExampleMenuValues[3], GroupField::BgImage, "C:\\a b.gif");
+    auto lines = ScriptOf(ProjectText({global, kExampleMenuValues[2], group, kExampleMenuValues[4], "3"}),
+                          Publish("img/"));
+    auto build = ParseCall(lines[0]);
+    auto free = ParseCall(lines[2]);
+    ASSERT_TRUE(build && free);
+    EXPECT_EQ(build->args[GlobalField::BgImage - 1], "'img/a%20b.gif'");
+    EXPECT_EQ(free->args[GroupField::BgImage - 1], "'img/a%20b.gif'");
+}
+
+TEST(ScriptWriter, FindReferenceOfTheExample) {
+    auto writer = TkxIniProjectFile::FromText(ExampleProjectText(), Preview());
+    ASSERT_EQ(writer->Items().size(), 3u);
+    EXPECT_EQ(writer->FindReference(writer->Items()[2]), writer->Items()[1]);  // Tools -> Products
+    EXPECT_EQ(writer->FindReference(writer->Items()[0]), "");
+    EXPECT_EQ(writer->FindReference(writer->Groups()[0]), "");
+    EXPECT_EQ(writer->FindReference(kExampleMenuValues[0]), "");
+}
+
 TEST(ScriptWriter, SeparatorImageSizeMinusOneBecomesZero) {
     std::string separator = SetField(SetField(DefaultItem("kxe1", "", "2"), 6, "-1"), 7, "-1");
     EXPECT_EQ(ItemArgument(separator, 6), "'0'");
@@ -206,6 +227,22 @@ TEST(ScriptWriter, ReferenceMarkerOnlyStandsForFieldsEqualToTheReference) {
     // kxe4 equals kxe3 in its caption: that one is the marker.
     EXPECT_EQ(fourth->args[ItemField::Reserved2 - 1], "'kxe3'");
     EXPECT_EQ(fourth->args[ItemField::Content - 1], "_");
+}
+
+TEST(ScriptWriter, CaptionOfAnHtmlItemIsNeverTakenFromATextItem) {
+    // Equal stored captions give different arguments for the two sorts of item.
+    auto lines = ScriptOf(ProjectText({DefaultGlobalRecord(), DefaultItem("kxe1", "<b>A</b>"),
+                                       DefaultItem("kxe2", "<b>A</b>", "3"), DefaultItem("kxe3", "<b>A</b>", "3")}),
+                          Preview());
+    auto text = ParseCall(lines[1]);
+    auto html = ParseCall(lines[2]);
+    auto html2 = ParseCall(lines[3]);
+    ASSERT_TRUE(text && html && html2);
+    EXPECT_EQ(text->args[ItemField::Content - 1], "'&lt;b&gt;A&lt;/b&gt;'");
+    EXPECT_EQ(html->args[ItemField::Reserved2 - 1], "'kxe1'");
+    EXPECT_EQ(html->args[ItemField::Content - 1], "'<b>A</b>'");
+    EXPECT_EQ(html2->args[ItemField::Reserved2 - 1], "'kxe2'");
+    EXPECT_EQ(html2->args[ItemField::Content - 1], "_");
 }
 
 TEST(ScriptWriter, ScriptStringsCannotEndTheInlineScriptBlock) {
