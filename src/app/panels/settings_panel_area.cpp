@@ -248,8 +248,10 @@ void SettingsPanelArea::fill() {
     }
     for (const char* name : kFaceLists) rememberedFace_[IndexOf(kFaceLists, 2, name)] = registry_->value(name);
     for (int i = 0; i < 2; ++i) lastCursorRow_[i] = registry_->value(kCursorLists[i]).toInt();
-    // A separator's General group shows no editable content.
-    if (registry_->value("rdoSeperator") == "1") registry_->control("mmoContent")->setEnabled(false);
+    // A separator's General group (filled only while a General page is active) shows no editable content.
+    bool generalFilled = active_ == PageId::General || active_ == PageId::SeparatorGeneral;
+    if (shown && generalFilled && registry_->value("rdoSeperator") == "1")
+        registry_->control("mmoContent")->setEnabled(false);
     applyRules();
     filling_ = false;
 }
