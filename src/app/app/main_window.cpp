@@ -50,10 +50,11 @@ TfrmMain::TfrmMain(const AppEnvironment& env, QWidget* parent)
     refreshTimer_->setInterval(kRefreshIntervalMs);
     connect(refreshTimer_, &QTimer::timeout, this, &TfrmMain::refreshTick);
 
-    if (!env_.request.projectPath.empty())
-        OpenProject(QString::fromStdString(env_.request.projectPath));
-    else
-        newCommand();  // asks nothing: the caption carries no mark yet
+    // A project that cannot be opened is reported and the designer starts
+    // with a new menu instead of an empty tree. New asks nothing here: the
+    // caption carries no mark yet.
+    if (env_.request.projectPath.empty() || !OpenProject(QString::fromStdString(env_.request.projectPath)))
+        newCommand();
     action("btnSaveTemplate")->setVisible(env_.request.templatesMode);
     restoreLayout();
 }
