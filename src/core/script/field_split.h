@@ -1,8 +1,6 @@
 #pragma once
-// Allocation-light record splitting for the script writer's hot paths. Gives
-// exactly the fields SplitRecord gives: a comma, CR, LF or CR LF ends a field
-// (a CR followed by a comma also counts once, as the comma reads as a line
-// feed there), and a final separator starts no further field.
+// Allocation-light record splitting for the script writer's hot paths: the
+// same fields SplitRecord gives, without allocating a vector per record.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -175,4 +175,4 @@ const item = (id, caption, fields) => ({ rec: itemRecord(id, caption, fields) })
 const sub = (id, items, fields) => ({ rec: groupRecord(id, fields), items });
 const quick = (fields = {}) => globalRecord({ 5: '0', 6: '0', ...fields });
 
-module.exports = { RES, globalRecord, groupRecord, itemRecord, separatorRecord, buildScript, item, sub, quick };
+module.exports = { RES, globalRecord, groupRecord, itemRecord, separatorRecord, records, buildScript, item, sub, quick };

@@ -1,0 +1,102 @@
+#include "app/panels/control_registry.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include "app/panels/spin_edit.h"
+
+namespace qv {
+
+namespace {
+QString Flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+}  // namespace
+
+void ControlRegistry::add(const QString& name, QWidget* w) {
+    w->setObjectName(name);
+    controls_.insert(name, w);
+    auto notify = [this, name] { emit changed(name); };
+    if (auto* spin = qobject_cast<SpinEdit*>(w)) {
+        connect(spin, &SpinEdit::textChanged, this, notify);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        connect(edit, &QLineEdit::textChanged, this, notify);
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+        connect(memo, &QPlainTextEdit::textChanged, this, notify);
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        if (combo->isEditable())
+            connect(combo, &QComboBox::currentTextChanged, this, notify);
+        else
+            connect(combo, &QComboBox::currentIndexChanged, this, notify);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        connect(button, &QAbstractButton::toggled, this, notify);
+    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+        connect(list, &QListWidget::currentRowChanged, this, notify);
+    }
+}
+
+QString ControlRegistry::value(const QString& name) const {
+    QWidget* w = control(name);
+    if (auto* spin = qobject_cast<SpinEdit*>(w)) return spin->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text();
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) return memo->toPlainText();
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        return combo->isEditable() ? combo->currentText() : QString::number(combo->currentIndex());
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) return Flag(button->isChecked());
+    if (auto* list = qobject_cast<QListWidget*>(w)) return QString::number(list->currentRow());
+    return QString();
+}
+
+void ControlRegistry::setValue(const QString& name, const QString& v) {
+    QWidget* w = control(name);
+    if (!w || value(name) == v) return;
+    if (auto* spin = qobject_cast<SpinEdit*>(w)) {
+        spin->setText(v);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        edit->setText(v);
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+        memo->setPlainText(v);
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        if (combo->isEditable())
+            combo->setCurrentText(v);
+        else
+            combo->setCurrentIndex(v.toInt());
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        button->setChecked(v == "1");
+    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+        list->setCurrentRow(v.toInt());
+    }
+}
+
+ControlValues ControlRegistry::read() const {
+    ControlValues values;
+    for (auto it = controls_.begin(); it != controls_.end(); ++it) {
+        std::string name = it.key().toStdString();
+        values[name] = value(it.key()).toStdString();
+        if (auto* list = qobject_cast<QListWidget*>(it.value())) {
+            if (QListWidgetItem* custom = list->item(list->count() - 1)) {
+                values[CustomCursorCaptionKey(name)] = custom->text().toStdString();
+                values[CustomCursorPathKey(name)] = custom->data(kCursorPathRole).toString().toStdString();
+            }
+        }
+    }
+    return values;
+}
+
+void ControlRegistry::write(const ControlValues& values) {
+    // Extra state of cursor lists first, so a selection change sees it.
+    for (auto it = controls_.begin(); it != controls_.end(); ++it) {
+        auto* list = qobject_cast<QListWidget*>(it.value());
+        QListWidgetItem* custom = list ? list->item(list->count() - 1) : nullptr;
+        if (!custom) continue;
+        std::string name = it.key().toStdString();
+        auto caption = values.find(CustomCursorCaptionKey(name));
+        if (caption != values.end()) custom->setText(QString::fromStdString(caption->second));
+        auto path = values.find(CustomCursorPathKey(name));
+        if (path != values.end()) custom->setData(kCursorPathRole, QString::fromStdString(path->second));
+    }
+    for (const auto& [name, v] : values) setValue(QString::fromStdString(name), QString::fromStdString(v));
+}
+
+}  // namespace qv

@@ -1,0 +1,123 @@
+#pragma once
+// The settings panel of the main window: the navigation list of settings
+// pages on the left, the active page on the right. It edits the records of
+// the nodes selected in a MenuTree through the core's binding tables, and the
+// document's three web path settings.
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/panels/edit_targets.h"
+#include "core/panels/nav_list.h"
+#include "core/support/log.h"
+
+class QComboBox;
+class QLabel;
+class QStackedWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace qv {
+
+class ColorFieldEditor;
+class ControlRegistry;
+class MenuTree;
+
+class SettingsPanelArea : public QWidget {
+    Q_OBJECT
+public:
+    // The log receives the colour fields' diagnostic lines.
+    explicit SettingsPanelArea(QWidget* parent = nullptr, LogSink log = {});
+    ~SettingsPanelArea() override;
+
+    // Starts editing a document: its tree (the panels follow its selection
+    // and focus) and its web path settings. Any pointer may be null.
+    void attach(MenuTree* tree, std::string* imagePath, std::string* scriptPath, std::string* linkPrefix);
+    void detach();
+
+    // Rebuilds the edit targets and visible pages from the tree's selection
+    // and fills the controls. Runs by itself on selection and focus changes.
+    void refreshPanels();
+    // True while the controls are being filled from records; nothing is written then.
+    bool fillingPanels() const { return filling_; }
+
+    PageId activePage() const { return active_; }
+    // Like choosing the page's navigation entry.
+    void setActivePage(PageId page);
+    QString panelTitle() const;
+    std::vector<PageId> visiblePages() const;
+    const EditTargets& editTargets() const { return targets_; }
+
+    // The font stacks of both face drop-downs (followed by the separator and
+    // "Edit Font List..." entries).
+    void setFontStacks(const QStringList& stacks);
+
+    // Replaceable services (tests, platform choices).
+    // Returns the chosen path, or an empty text when cancelled.
+    using FileChooser = std::function<QString(const QString& title, const QString& filter)>;
+    void setFileChooser(FileChooser chooser) { fileChooser_ = std::move(chooser); }
+    using ImageSizeReader = std::function<std::optional<QSize>(const QString& path)>;
+    void setImageSizeReader(ImageSizeReader reader) { imageSize_ = std::move(reader); }
+
+    ColorFieldEditor& colorEditor() { return *colors_; }
+    ControlRegistry& controls() { return *registry_; }
+
+signals:
+    // A record or a web path setting was changed by the panels.
+    void panelsWritten();
+    // "Edit Font List..." was chosen in a face drop-down (its previous face is back).
+    void editFontListRequested(QComboBox* faceList);
+    // A write or fill failed (a record too short for a field); nothing was changed.
+    void panelError(const QString& message);
+
+private:
+    class TreeWatch;
+
+    void buildNavigation();
+    void buildPages();
+    void connectActions();
+    void fill();
+    void controlChanged(const QString& name);
+    bool specialChange(const QString& name);
+    void applyRules();
+    void write(const QString& name);
+    void showActivePage();
+    void webPathEdited();
+
+    // Actions of the page buttons.
+    QString browseImage(const QString& current);
+    void browseInto(const QString& pathEdit, const QString& widthEdit, const QString& heightEdit);
+    void restoreSize(const QString& pathEdit, const QString& widthEdit, const QString& heightEdit);
+    void copyValues(const std::vector<std::pair<QString, QString>>& fromTo);
+    void copyFontColumn(bool down);
+    void synchronizeBorders(const QString& top, const std::vector<QString>& others);
+    bool chooseCustomCursor(const QString& list);
+    void customizeCursor(const QString& list);
+    void browseLink();
+
+    MenuTree* tree_ = nullptr;
+    std::string* paths_[3] = {nullptr, nullptr, nullptr};
+    std::unique_ptr<TreeWatch> watch_;
+    ControlRegistry* registry_;
+    ColorFieldEditor* colors_;
+    QTreeWidget* nav_;
+    std::vector<QTreeWidgetItem*> navItems_;
+    QLabel* title_;
+    QStackedWidget* stack_;
+    EditTargets targets_;
+    PageId active_ = PageId::General;
+    bool filling_ = false;
+    bool inCursorDialog_ = false;
+    QString rememberedFace_[2];
+    int lastCursorRow_[2] = {0, 1};
+    FileChooser fileChooser_;
+    ImageSizeReader imageSize_;
+};
+
+}  // namespace qv

@@ -1,0 +1,26 @@
+#include "core/panels/face_list.h"
+
+namespace qv {
+
+const std::vector<std::string>& DefaultFontStacks() {
+    static const std::vector<std::string> stacks = {
+        "Arial,Helvetica,sans-serif",         "Times New Roman,Times,serif",
+        "Courier New,Courier,mono",           "Georgia,Times New Roman,Times,serif",
+        "Verdana,Arial,Helvetica,sans-serif", "Geneva,Arial,Helvetica,sans-serif"};
+    return stacks;
+}
+
+std::vector<std::string> FaceDropDownEntries(const std::vector<std::string>& stacks) {
+    std::vector<std::string> entries = stacks.empty() ? DefaultFontStacks() : stacks;
+    entries.emplace_back(kFaceSeparatorEntry);
+    entries.emplace_back(kEditFontListEntry);
+    return entries;
+}
+
+FaceChoice ClassifyFaceText(const std::string& text) {
+    if (text == kFaceSeparatorEntry) return FaceChoice::RestoreFace;
+    if (text == kEditFontListEntry) return FaceChoice::EditFontList;
+    return FaceChoice::Face;
+}
+
+}  // namespace qv

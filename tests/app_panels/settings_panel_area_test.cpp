@@ -1,0 +1,296 @@
+// The settings panel area on a sample menu: page sets per selection, writes
+// to every selected node, no writes while filling, type changes, corrections
+// and the page buttons.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "app/panels/color_field_editor.h"
+#include "app/panels/control_registry.h"
+#include "app/panels/settings_panel_area.h"
+#include "app/panels/spin_edit.h"
+#include "app_panels/sample_menu.h"
+
+namespace qv {
+
+namespace I = ItemField;
+namespace G = GroupField;
+namespace L = GlobalField;
+
+// Counts record changes, to prove that filling writes nothing.
+struct CellWatch : TreeObserver {
+    int changes = 0;
+    void cellChanged(MenuNode*, int) override { ++changes; }
+};
+
+class SettingsPanelAreaTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testing::SampleMenu> menu;
+    std::unique_ptr<SettingsPanelArea> area;
+    std::string imagePath, scriptPath, linkPrefix;
+
+    ControlRegistry& controls() { return area->controls(); }
+    void set(const QString& name, const QString& value) { controls().setValue(name, value); }
+    QString shown(const QString& name) { return controls().value(name); }
+    std::string item(MenuNode* n, size_t p) { return GetField(n->text(colProperties), p); }
+    std::string group(MenuNode* n, size_t p) { return GetField(n->text(colGroupProperties), p); }
+    std::string global(size_t p) { return GetField(menu->tree.top()->text(colProperties), p); }
+    bool entryVisible(PageId page) {
+        for (PageId p : area->visiblePages())
+            if (p == page) return true;
+        return false;
+    }
+    void click(const char* button) { area->findChild<QAbstractButton*>(button)->click(); }
+
+private slots:
+    void initTestCase() { qRegisterMetaType<QComboBox*>(); }
+    void init() {
+        menu = std::make_unique<testing::SampleMenu>();
+        imagePath = "img";
+        scriptPath = "js";
+        linkPrefix = "";
+        area = std::make_unique<SettingsPanelArea>();
+        area->attach(&menu->tree, &imagePath, &scriptPath, &linkPrefix);
+        area->resize(900, 300);
+        area->show();
+    }
+    void cleanup() {
+        area.reset();
+        menu.reset();
+    }
+
+    void pageSetsFollowTheSelection() {
+        menu->tree.focusOnly(menu->logo);
+        QVERIFY(entryVisible(PageId::ImageItem));
+        QVERIFY(!entryVisible(PageId::Font));
+        QVERIFY(!entryVisible(PageId::GroupGeneral));
+        menu->tree.setSelection({menu->news, menu->line});
+        QVERIFY(entryVisible(PageId::Font));
+        QVERIFY(entryVisible(PageId::SeparatorGeneral));
+        QVERIFY(!entryVisible(PageId::ImageItem));
+        menu->tree.focusOnly(menu->tree.top());
+        QCOMPARE(area->visiblePages(),
+                 (std::vector<PageId>{PageId::GroupGeneral, PageId::GroupBackground, PageId::GroupBorder,
+                                      PageId::GroupEffect, PageId::GlobalGeneral, PageId::MenuPosition,
+                                      PageId::Path, PageId::Cursor}));
+        // The navigation list hides what does not apply.
+        auto* nav = area->findChild<QTreeWidget*>("navList");
+        QVERIFY(nav->topLevelItem(0)->isHidden());   // Menu Item
+        QVERIFY(!nav->topLevelItem(2)->isHidden());  // Menu Group
+        area->setActivePage(PageId::GroupBorder);
+        QCOMPARE(area->panelTitle(), QString("Menu Group - Border"));
+    }
+
+    void aChangeWritesEverySelectedNodeOnly() {
+        menu->tree.setSelection({menu->products, menu->news});
+        area->setActivePage(PageId::Font);
+        QSignalSpy written(area.get(), &SettingsPanelArea::panelsWritten);
+        set("edtFontColorOver", "#112233");
+        QCOMPARE(item(menu->products, I::FontColorOver), std::string("#112233"));
+        QCOMPARE(item(menu->news, I::FontColorOver), std::string("#112233"));
+        QCOMPARE(item(menu->child, I::FontColorOver), std::string("#FFFFFF"));
+        QVERIFY(written.count() >= 1);
+        click("btnItalicOver");
+        QCOMPARE(item(menu->news, I::FontStyleOver), std::string("italic"));
+        QCOMPARE(item(menu->news, I::FontStyle), std::string("normal"));
+    }
+
+    void fillingPanelsWritesNothing() {
+        std::string record = SetField(menu->news->text(colProperties), I::TextDecoration, "underline overline");
+        menu->tree.setText(menu->news, colProperties, record);
+        area->setActivePage(PageId::Font);
+        CellWatch watch;
+        menu->tree.addObserver(&watch);
+        menu->tree.focusOnly(menu->news);
+        menu->tree.focusOnly(menu->line);
+        menu->tree.focusOnly(menu->tree.top());
+        menu->tree.focusOnly(menu->news);
+        menu->tree.removeObserver(&watch);
+        QCOMPARE(watch.changes, 0);
+        QCOMPARE(shown("btnUnderline"), QString("1"));
+        QCOMPARE(shown("btnOverline"), QString("1"));
+        QCOMPARE(shown("btnStrike"), QString("0"));
+        QVERIFY(!area->fillingPanels());
+    }
+
+    void itemTypeChangeSwitchesPages() {
+        menu->tree.focusOnly(menu->news);
+        area->setActivePage(PageId::General);
+        QCOMPARE(shown("rdoHTML"), QString("1"));
+        click("rdoImage");
+        QCOMPARE(item(menu->news, I::ItemType), std::string("1"));
+        QCOMPARE(menu->news->imageIndex(), 3);
+        QVERIFY(entryVisible(PageId::ImageItem));
+        QVERIFY(!entryVisible(PageId::Font));
+        QCOMPARE(area->activePage(), PageId::General);
+        QVERIFY(!controls().control("mmoContent")->isEnabled());  // an image item's content is its caption
+    }
+
+    void contentEditsCaption() {
+        menu->tree.focusOnly(menu->news);
+        area->setActivePage(PageId::General);
+        set("mmoContent", "Latest\nnews");
+        QCOMPARE(item(menu->news, I::Content), std::string("Latest\\r\\nnews"));
+        QCOMPARE(menu->news->text(colStructure), std::string("Latest\\r\\nnews"));
+    }
+
+    void numbersAreCorrectedBeforeWriting() {
+        menu->tree.focusOnly(menu->news);
+        area->setActivePage(PageId::Font);
+        set("edtFontSize", "200");
+        QCOMPARE(shown("edtFontSize"), QString("144"));
+        QCOMPARE(item(menu->news, I::FontSize), std::string("144pt"));
+        area->setActivePage(PageId::General);
+        set("edtWidth", "-1");
+        QCOMPARE(item(menu->news, I::Width), std::string(""));
+        set("edtWidth", "0");
+        QCOMPARE(item(menu->news, I::Width), std::string("0"));
+        emit controls().get<SpinEdit>("edtWidth")->editingFinished();  // leaving the edit
+        QCOMPARE(item(menu->news, I::Width), std::string(""));
+    }
+
+    void transparentBackgroundDisablesTheColour() {
+        menu->tree.focusOnly(menu->news);
+        area->setActivePage(PageId::Background);
+        click("chkBgTransparentOver");
+        QCOMPARE(item(menu->news, I::BgColorOver), std::string("transparent"));
+        QVERIFY(!controls().control("edtBgColorOver")->isEnabled());
+        QVERIFY(!area->findChild<QToolButton*>("btnBgColorOver")->isEnabled());
+        click("chkBgTransparentOver");
+        QCOMPARE(item(menu->news, I::BgColorOver), std::string("#60667B"));
+    }
+
+    void topNodeGroupPagesWriteTheGlobalRecord() {
+        menu->tree.setSelection({menu->tree.top(), menu->products});
+        area->setActivePage(PageId::GroupGeneral);
+        set("edtSpacing", "7");
+        QCOMPARE(global(L::Spacing), std::string("7"));
+        QCOMPARE(group(menu->products, G::Spacing), std::string("7"));
+        area->colorEditor().setChooser([](const QColor&, QWidget*) { return QColor(0x10, 0x20, 0x30); });
+        area->setActivePage(PageId::GroupBorder);
+        click("btnGroupBorderAll");
+        QCOMPARE(global(L::BorderBottom), std::string("1px Solid #102030"));
+        QCOMPARE(group(menu->products, G::BorderLeft), std::string("1px Solid #102030"));
+    }
+
+    void effectListsWriteTheEffect() {
+        menu->tree.focusOnly(menu->products);
+        area->setActivePage(PageId::GroupEffect);
+        QCOMPARE(shown("cboEffectShow"), QString("0"));
+        set("cboEffectShow", "1");
+        QCOMPARE(UnescapeFieldText(group(menu->products, G::Effect)),
+                 std::string("Filter:progid:DXImageTransform.Microsoft.Fade(overlap=.5,enabled=0,Duration=0.5)"));
+        // Shadow "None" disables its size and colour.
+        QVERIFY(!controls().control("edtShadowSize")->isEnabled());
+        set("cboShadowType", "2");
+        QCOMPARE(group(menu->products, G::ShadowType), std::string("1"));
+        QVERIFY(controls().control("edtShadowSize")->isEnabled());
+    }
+
+    void menuTypeAndScrollBoxes() {
+        menu->tree.focusOnly(menu->news);
+        area->setActivePage(PageId::MenuPosition);
+        click("rdoScrollable");
+        QCOMPARE(global(L::MenuType), std::string("1"));
+        click("chkXScroll");  // "xy" -> "y"
+        QCOMPARE(global(L::AutoScroll), std::string("y"));
+        click("chkYScroll");  // the last checked box stays checked
+        QCOMPARE(shown("chkYScroll"), QString("1"));
+        QCOMPARE(global(L::AutoScroll), std::string("y"));
+        click("rdoDefault");
+        click("chkStretch");
+        QCOMPARE(global(L::MenuType), std::string("3"));
+        set("edtStretchWidth", "150");
+        QCOMPARE(global(L::StretchWidth), std::string("100%"));
+        set("cboStretchUnit", "1");
+        set("edtStretchWidth", "1500");
+        QCOMPARE(global(L::StretchWidth), std::string("1500px"));
+        set("cboStretchUnit", "0");  // back to "%": the width is cut to 100 first
+        QCOMPARE(global(L::StretchWidth), std::string("100%"));
+    }
+
+    void customCursorDialog() {
+        menu->tree.focusOnly(menu->news);
+        area->setActivePage(PageId::Cursor);
+        auto* list = controls().get<QListWidget>("lstLinkCursor");
+        QString answer;
+        area->setFileChooser([&](const QString&, const QString&) { return answer; });
+        list->setCurrentRow(7);  // cancelled: back to "Pointer"
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(global(L::LinkCursor), std::string("Pointer"));
+        answer = "/cur/hand.cur";
+        click("btnCustomCursorLink");
+        QCOMPARE(list->currentRow(), 7);
+        QCOMPARE(list->item(7)->text(), QString("hand.cur"));
+        QCOMPARE(global(L::LinkCursor), std::string("/cur/hand.cur"));
+        // Clicking the custom entry while it is selected asks for another file.
+        answer = "/cur/busy.ani";
+        QRect custom = list->visualItemRect(list->item(7));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, custom.center());
+        QCOMPARE(global(L::LinkCursor), std::string("/cur/busy.ani"));
+        list->setCurrentRow(3);
+        QCOMPARE(global(L::LinkCursor), std::string("Help"));
+    }
+
+    void browseAndRestoreImageSizes() {
+        menu->tree.focusOnly(menu->news);
+        area->setActivePage(PageId::Icon);
+        area->setImageSizeReader([](const QString& path) -> std::optional<QSize> {
+            if (path == "/img/star.png") return QSize(16, 12);
+            return std::nullopt;
+        });
+        QString answer = "/img/star.png";
+        area->setFileChooser([&](const QString&, const QString&) { return answer; });
+        click("btnIcon");
+        QCOMPARE(item(menu->news, I::Icon), std::string("/img/star.png"));
+        QCOMPARE(item(menu->news, I::IconWidth), std::string("16"));
+        QCOMPARE(item(menu->news, I::IconHeight), std::string("12"));
+        click("btnIconCopyDown");
+        QCOMPARE(item(menu->news, I::IconOver), std::string("/img/star.png"));
+        answer = "";  // cancelled: the sizes still follow the current file
+        set("edtIconWidth", "3");
+        click("btnIcon");
+        QCOMPARE(item(menu->news, I::IconWidth), std::string("16"));
+        set("edtIcon", "/img/missing.gif");
+        click("btnResetIconOut");
+        QCOMPARE(item(menu->news, I::IconWidth), std::string("0"));
+        QCOMPARE(item(menu->news, I::IconHeight), std::string("0"));
+    }
+
+    void faceListCommandsRestoreTheFace() {
+        menu->tree.focusOnly(menu->news);
+        area->setActivePage(PageId::Font);
+        QSignalSpy editList(area.get(), &SettingsPanelArea::editFontListRequested);
+        auto* face = controls().get<QComboBox>("cboFontFace");
+        face->setCurrentText("Verdana,Arial,Helvetica,sans-serif");
+        QCOMPARE(item(menu->news, I::FontFace), std::string("Verdana\\sArial\\sHelvetica\\ssans-serif"));
+        face->setCurrentIndex(face->count() - 2);  // the separator entry
+        QCOMPARE(face->currentText(), QString("Verdana,Arial,Helvetica,sans-serif"));
+        face->setCurrentIndex(face->count() - 1);  // "Edit Font List..."
+        QCOMPARE(face->currentText(), QString("Verdana,Arial,Helvetica,sans-serif"));
+        QCOMPARE(editList.count(), 1);
+        QCOMPARE(item(menu->news, I::FontFace), std::string("Verdana\\sArial\\sHelvetica\\ssans-serif"));
+    }
+
+    void webPathsEditTheDocument() {
+        menu->tree.focusOnly(menu->news);
+        area->setActivePage(PageId::Path);
+        auto* image = area->findChild<QLineEdit*>("edtImagePath");
+        QCOMPARE(image->text(), QString("img"));
+        image->setText("images/menu");
+        QCOMPARE(imagePath, std::string("images/menu"));
+        QCOMPARE(scriptPath, std::string("js"));
+    }
+};
+
+}  // namespace qv
+
+QTEST_MAIN(qv::SettingsPanelAreaTest)
+#include "settings_panel_area_test.moc"
