@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/app/main_window.h"
@@ -227,6 +228,18 @@ private slots:
         QVERIFY(!lower.window().action("btnSaveTemplate")->isVisible());
         DesignerHarness missing("/no/such/file.qvx");
         QCOMPARE(missing.window().windowTitle(), QString("Quorvane -  [Untitled]"));
+
+        // A file that is no project: reported, and a new menu instead of an empty tree.
+        QTemporaryDir folder;
+        QString bad = folder.path() + "/bad.qvx";
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a project\r\n");
+        f.close();
+        DesignerHarness invalid(bad);
+        QCOMPARE(invalid.prompts.errors, QStringList{"Invalid file format! Please check the file."});
+        QCOMPARE(invalid.window().windowTitle(), QString("Quorvane -  [Untitled]"));
+        QCOMPARE(invalid.window().tree().count(), size_t(2));
     }
 };
 

@@ -158,6 +158,19 @@ private slots:
             QVERIFY2(text.contains(" WBPreview.LocationURL : " + page + "\r\n"), qPrintable(text));
             QVERIFY(text.contains(" LocalTemp File Name is: " + page + "\r\n"));
             QVERIFY(text.contains(" WBPreview.LocationURL To Path is: " + page + "\r\n"));
+
+            // Opening a project traces the three steps of restoring the tree.
+            QString project = h.tempPath("traced.qvx");
+            h.prompts.saveNames.push_back(project);
+            h.window().action("btnSave")->trigger();
+            h.prompts.openNames.push_back(project);
+            h.window().action("btnOpen")->trigger();
+            log.seek(0);
+            text = QString::fromUtf8(log.readAll());
+            int begin = text.indexOf(" begin restore tree...\r\n");
+            QVERIFY(begin > 0);
+            QVERIFY(text.indexOf(" tree restored\r\n") > begin);
+            QVERIFY(text.indexOf(" generate max id\r\n") > text.indexOf(" tree restored\r\n"));
         }
         {
             QFile::remove("log.log");

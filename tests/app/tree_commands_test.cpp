@@ -12,6 +12,7 @@
 #include "app/app/main_window.h"
 #include "app/model/menu_tree_model.h"
 #include "core/model/records.h"
+#include "core/model/tree_editor.h"
 #include "designer_harness.h"
 
 using namespace qv;
@@ -122,6 +123,17 @@ private slots:
         w.tree().focusOnly(w.tree().top());
         QTest::keyClick(view, Qt::Key_Delete);
         QCOMPARE(w.tree().top()->childCount(), size_t(2));
+
+        // Alt+Insert adds a sub-item; Ctrl+Insert copies, as everywhere on X11.
+        w.tree().focusOnly(first);
+        QTest::keyClick(view, Qt::Key_Insert, Qt::AltModifier);
+        QCOMPARE(first->childCount(), size_t(1));
+        QCOMPARE(w.tree().focused(), first->firstChild());
+        QTest::keyClick(view, Qt::Key_Insert, Qt::ControlModifier);
+        QCOMPARE(first->childCount(), size_t(1));
+        const auto& copied = w.editor().copyBuffer().lines();
+        QCOMPARE(copied.size(), size_t(1));
+        QCOMPARE(copied[0], "mi0=" + first->firstChild()->text(colProperties));
     }
 
     void separatorButtonsAndIcons() {

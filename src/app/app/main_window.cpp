@@ -50,10 +50,11 @@ TfrmMain::TfrmMain(const AppEnvironment& env, QWidget* parent)
     refreshTimer_->setInterval(kRefreshIntervalMs);
     connect(refreshTimer_, &QTimer::timeout, this, &TfrmMain::refreshTick);
 
-    if (!env_.request.projectPath.empty())
-        OpenProject(QString::fromStdString(env_.request.projectPath));
-    else
-        newCommand();  // asks nothing: the caption carries no mark yet
+    // A project that cannot be opened is reported and the designer starts
+    // with a new menu instead of an empty tree. New asks nothing here: the
+    // caption carries no mark yet.
+    if (env_.request.projectPath.empty() || !OpenProject(QString::fromStdString(env_.request.projectPath)))
+        newCommand();
     action("btnSaveTemplate")->setVisible(env_.request.templatesMode);
     restoreLayout();
 }
@@ -124,28 +125,34 @@ void TfrmMain::buildActions() {
     connect(a, &QAction::triggered, this, &TfrmMain::onDesignModeToggled);
 
     // Tree commands: their shortcuts work while the structure panel has the focus.
+    // Ctrl+Insert stays Copy, as on every X11 desktop; Add Sub Item takes Alt+Insert.
     struct TreeCommandEntry {
         const char* name;
         const char* icon;
         QKeySequence key;
         TreeCommand run;
+        // Copy, Cut and Paste answer to every key the desktop uses for them.
+        QKeySequence::StandardKey standard = QKeySequence::UnknownKey;
     } commands[] = {
         {"btnAddItem", "add_item", QKeySequence(Qt::Key_Insert), TreeCommand::AddItem},
-        {"btnAddSubItem", "add_sub_item", QKeySequence(Qt::CTRL | Qt::Key_Insert), TreeCommand::AddSubItem},
+        {"btnAddSubItem", "add_sub_item", QKeySequence(Qt::ALT | Qt::Key_Insert), TreeCommand::AddSubItem},
         {"btnAddSeparator", "add_separator", QKeySequence(), TreeCommand::AddSeparator},
         {"btnDelete", "delete", QKeySequence(QKeySequence::Delete), TreeCommand::Delete},
         {"btnMoveUp", "move_up", QKeySequence(Qt::CTRL | Qt::Key_Up), TreeCommand::MoveUp},
         {"btnMoveDown", "move_down", QKeySequence(Qt::CTRL | Qt::Key_Down), TreeCommand::MoveDown},
-        {"btnCopy", "copy", QKeySequence(QKeySequence::Copy), TreeCommand::Copy},
-        {"btnCut", "cut", QKeySequence(QKeySequence::Cut), TreeCommand::Cut},
-        {"btnPaste", "paste", QKeySequence(QKeySequence::Paste), TreeCommand::Paste},
+        {"btnCopy", "copy", QKeySequence(QKeySequence::Copy), TreeCommand::Copy, QKeySequence::Copy},
+        {"btnCut", "cut", QKeySequence(QKeySequence::Cut), TreeCommand::Cut, QKeySequence::Cut},
+        {"btnPaste", "paste", QKeySequence(QKeySequence::Paste), TreeCommand::Paste, QKeySequence::Paste},
     };
     for (const TreeCommandEntry& c : commands) {
         QString text = TreeCommandName(c.run);
         a = MakeAction(this, c.name, text, c.icon);
-        a->setToolTip(text);
+        a->setToolTip(c.key.isEmpty() ? text : text + " (" + c.key.toString(QKeySequence::NativeText) + ")");
         if (!c.key.isEmpty()) {
-            a->setShortcut(c.key);
+            if (c.standard != QKeySequence::UnknownKey)
+                a->setShortcuts(c.standard);
+            else
+                a->setShortcut(c.key);
             a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         }
         auto run = c.run;
