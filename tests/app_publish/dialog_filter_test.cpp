@@ -13,10 +13,12 @@ private slots:
     void patternsAreSpaceSeparatedInBrackets_data() {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("dialog");
-        QTest::newRow("web pages") << MsgWebPageFilter
-                                   << "HTML Files (*.htm *.html *.asp *.aspx *.pl *.jsp *.cfm *.ph?);;All Files (*.*)";
+        QTest::newRow("web pages")
+            << MsgWebPageFilter
+            << "HTML Files (*.htm *.html *.asp *.aspx *.pl *.jsp *.cfm *.ph?);;All Files (*.*)";
         QTest::newRow("include files") << MsgJsFilter << "JavaScript Files (*.js);;All Files (*.*)";
-        QTest::newRow("no brackets in the description") << "Pages|*.htm;*.html" << "Pages (*.htm *.html)";
+        QTest::newRow("no brackets in the description") << "Pages|*.htm;*.html"
+                                                        << "Pages (*.htm *.html)";
     }
     void patternsAreSpaceSeparatedInBrackets() {
         QFETCH(QString, filter);

@@ -3,8 +3,8 @@
 // its folder in headless Chromium shows the menu with its pictures.
 #include <QComboBox>
 #include <QDir>
-#include <QPlainTextEdit>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -46,8 +46,13 @@ QString ArtifactsFolder(const QString& fallback) {
 // Runs headless Chromium on a local page; "" when it did not finish.
 QByteArray RunChromium(const QString& page, const QStringList& extra) {
     QTemporaryDir profile;
-    QStringList args = {"--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
-                        "--disable-component-update", "--no-first-run", "--user-data-dir=" + profile.path(),
+    QStringList args = {"--headless",
+                        "--no-sandbox",
+                        "--disable-gpu",
+                        "--disable-background-networking",
+                        "--disable-component-update",
+                        "--no-first-run",
+                        "--user-data-dir=" + profile.path(),
                         "--virtual-time-budget=3000"};
     args << extra << QUrl::fromLocalFile(page).toString();
     QProcess chromium;
@@ -82,7 +87,8 @@ private slots:
         h.find<QComboBox>("cboPageFile")->setEditText(page);
         QCOMPARE(h.next(), WizardPage::tbPlaceMenu);
         QPlainTextEdit* editor = h.find<PlaceMenuPage>("tbPlaceMenu")->editor();
-        editor->setTextCursor(QTextCursor(editor->document()->findBlockByNumber(6)));  // before "<p>Welcome</p>"
+        editor->setTextCursor(
+            QTextCursor(editor->document()->findBlockByNumber(6)));  // before "<p>Welcome</p>"
         h.button("btnInsert")->click();
         h.button("btnSave")->click();
         QCOMPARE(h.next(), WizardPage::tbCopyRes);
@@ -95,9 +101,11 @@ private slots:
         QVERIFY2(!dom.isEmpty(), "Chromium gave no page");
         // Outside every script the captions can only come from the run-time.
         QString drawn = dom;
-        drawn.remove(QRegularExpression("<script[^>]*>.*?</script>", QRegularExpression::DotMatchesEverythingOption));
+        drawn.remove(
+            QRegularExpression("<script[^>]*>.*?</script>", QRegularExpression::DotMatchesEverythingOption));
         for (const char* caption : {">Home<", ">Products<"})
-            QVERIFY2(drawn.contains(caption), qPrintable(QString(caption) + " not drawn in\n" + drawn.left(3000)));
+            QVERIFY2(drawn.contains(caption),
+                     qPrintable(QString(caption) + " not drawn in\n" + drawn.left(3000)));
         const QString shown = Attribute(dom, "data-shown");
         QCOMPARE(Attribute(dom, "data-broken"), QString());
         QVERIFY2(shown.contains("images/icon.png") && shown.contains("images/arrow.png"), qPrintable(shown));

@@ -16,10 +16,14 @@ private slots:
     void browseAppendsJsUnlessTheNameEndsInExactlyDotJs_data() {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("field");
-        QTest::newRow("no extension") << "/srv/site/mymenu" << "/srv/site/mymenu.js";
-        QTest::newRow(".js") << "/srv/site/mymenu.js" << "/srv/site/mymenu.js";
-        QTest::newRow(".JS") << "/srv/site/mymenu.JS" << "/srv/site/mymenu.JS.js";
-        QTest::newRow("cancelled") << "" << "/srv/typed.js";
+        QTest::newRow("no extension") << "/srv/site/mymenu"
+                                      << "/srv/site/mymenu.js";
+        QTest::newRow(".js") << "/srv/site/mymenu.js"
+                             << "/srv/site/mymenu.js";
+        QTest::newRow(".JS") << "/srv/site/mymenu.JS"
+                             << "/srv/site/mymenu.JS.js";
+        QTest::newRow("cancelled") << ""
+                                   << "/srv/typed.js";
     }
     void browseAppendsJsUnlessTheNameEndsInExactlyDotJs() {
         QFETCH(QString, chosen);
@@ -49,7 +53,8 @@ private slots:
 
         h.prompts.answers = {true};
         QCOMPARE(h.next(), WizardPage::tbIncludeCode);
-        QCOMPARE(h.readFile("site/menu-data.js"), QByteArray::fromStdString(IncludeFileText(h.wizard().publishScript())));
+        QCOMPARE(h.readFile("site/menu-data.js"),
+                 QByteArray::fromStdString(IncludeFileText(h.wizard().publishScript())));
     }
 
     void aFileThatCannotBeWrittenIsReportedAndTheWizardStays() {
@@ -60,7 +65,8 @@ private slots:
         h.find<QComboBox>("cboJsFile")->setEditText(target);
         QCOMPARE(h.next(), WizardPage::tbIncludeFile);
         QCOMPARE(h.prompts.warnings.size(), 1);
-        QVERIFY2(h.prompts.warnings.front().contains("no-such-folder"), qPrintable(h.prompts.warnings.front()));
+        QVERIFY2(h.prompts.warnings.front().contains("no-such-folder"),
+                 qPrintable(h.prompts.warnings.front()));
         QVERIFY(!QFile::exists(target));
         QCOMPARE(h.store.value(HistoryName::JsFile), std::string());
     }

@@ -24,7 +24,9 @@ public:
         QTest::qFail(qPrintable("unexpected question: " + q), __FILE__, __LINE__);
         return Answer::Cancel;
     }
-    void showError(QWidget*, const QString& m) override { QTest::qFail(qPrintable("error: " + m), __FILE__, __LINE__); }
+    void showError(QWidget*, const QString& m) override {
+        QTest::qFail(qPrintable("error: " + m), __FILE__, __LINE__);
+    }
     QString openFileName(QWidget*, const QString&) override { return {}; }
     QString saveFileName(QWidget*, const QString&) override { return {}; }
 };

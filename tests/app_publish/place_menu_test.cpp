@@ -88,7 +88,8 @@ private slots:
         p.h.button("btnSave")->click();  // saving again never adds a second tag
         const QByteArray disk = p.disk();
         QCOMPARE(disk.count(ScriptTag("js").c_str()), 1);
-        QVERIFY(disk.contains("<title>Shop</title>\r\n\r\n" + QByteArray(ScriptTag("js").c_str()) + "\r\n</head>"));
+        QVERIFY(disk.contains("<title>Shop</title>\r\n\r\n" + QByteArray(ScriptTag("js").c_str()) +
+                              "\r\n</head>"));
         QCOMPARE(disk.count(kOpeningScriptTag), 2);
         QCOMPARE(p.editor->toPlainText().toUtf8() + "\n", QByteArray(disk).replace("\r\n", "\n"));
     }
@@ -156,7 +157,9 @@ private slots:
     }
 
     void nonBreakingSpacesAndBlankLinesSurviveTypingAndSaving() {
-        const QByteArray page = "<html><head></head>\r\n<body>\r\n\r\n<p>a\xC2\xA0" "b</p>\r\n\r\n</body></html>\r\n";
+        const QByteArray page =
+            "<html><head></head>\r\n<body>\r\n\r\n<p>a\xC2\xA0"
+            "b</p>\r\n\r\n</body></html>\r\n";
         PlaceMenu p(page);
         p.putCursor(1, 6);
         QTest::keyClicks(p.editor, "x");  // the step now reads the editor's text
@@ -164,7 +167,9 @@ private slots:
         p.h.button("btnInsert")->click();
         p.h.button("btnSave")->click();
         QByteArray disk = p.disk();
-        QVERIFY(disk.contains("<p>a\xC2\xA0" "b</p>\r\n\r\n</body></html>\r\n"));
+        QVERIFY(
+            disk.contains("<p>a\xC2\xA0"
+                          "b</p>\r\n\r\n</body></html>\r\n"));
         QVERIFY(disk.contains("<body>" + QByteArray(kOpeningScriptTag)));
         // The empty rest of the line follows the code as a line of its own.
         QVERIFY(disk.contains("</script>\r\n\r\n\r\n<p>"));

@@ -78,7 +78,8 @@ PublishHarness::~PublishHarness() { wizard_.reset(); }
 
 void PublishHarness::writeFile(const QString& relative, const QByteArray& contents) const {
     QFile f(path(relative));
-    if (!f.open(QIODevice::WriteOnly) || f.write(contents) != contents.size()) qFatal("cannot write %s", qPrintable(relative));
+    if (!f.open(QIODevice::WriteOnly) || f.write(contents) != contents.size())
+        qFatal("cannot write %s", qPrintable(relative));
 }
 
 QByteArray PublishHarness::readFile(const QString& relative) const {

@@ -20,7 +20,8 @@ public:
     bool askYesNo(QWidget*, const QString& question, MessageKind kind) override;
     QString openFileName(QWidget*, const QString& startName, const QString& filter) override;
     QString saveFileName(QWidget*, const QString& startName, const QString& filter) override;
-    QString chooseFolder(QWidget*, const QString& title, const QString& label, const QString& startFolder) override;
+    QString chooseFolder(QWidget*, const QString& title, const QString& label,
+                         const QString& startFolder) override;
 
     std::deque<bool> answers;  // Yes is true; taken in order, none left fails the test
     std::deque<QString> openNames, saveNames, folders;  // "" answers Cancel
@@ -75,14 +76,15 @@ private:
 
 inline constexpr const char* kTestRuntime = "// menu run-time for tests\n";
 inline constexpr const char* kTestPage =
-    "<html>\r\n<head>\r\n<title>Shop</title>\r\n</head>\r\n<body>\r\n<p>Welcome</p>\r\n</body>\r\n</html>\r\n";
+    "<html>\r\n<head>\r\n<title>Shop</title>\r\n</head>\r\n<body>\r\n<p>Welcome</p>\r\n</body>\r\n</"
+    "html>\r\n";
 
 int RunPublishTests(int argc, char* argv[], QObject* testObject);
 
 }  // namespace qv
 
-#define QV_PUBLISH_TEST_MAIN(TestClass)                   \
-    int main(int argc, char* argv[]) {                    \
-        TestClass test;                                   \
-        return qv::RunPublishTests(argc, argv, &test);    \
+#define QV_PUBLISH_TEST_MAIN(TestClass)                \
+    int main(int argc, char* argv[]) {                 \
+        TestClass test;                                \
+        return qv::RunPublishTests(argc, argv, &test); \
     }

@@ -19,7 +19,8 @@ using namespace qv;
 namespace {
 
 // Inserts the menu into the harness page and walks on to the path page.
-void ReachPathPageByInserting(PublishHarness& h, const std::string& imagePath, const std::string& scriptPath) {
+void ReachPathPageByInserting(PublishHarness& h, const std::string& imagePath,
+                              const std::string& scriptPath) {
     QString page = h.writePage();
     h.open(h.source(imagePath, scriptPath));
     h.start(PublishWay::InsertIntoPage);
@@ -45,9 +46,18 @@ private slots:
         QTest::addColumn<QString>("scriptFolder");
         QTest::addColumn<bool>("imageEnabled");
         QTest::addColumn<bool>("scriptEnabled");
-        QTest::newRow("both empty") << "" << "" << "" << "" << false << false;
-        QTest::newRow("images") << "images" << "" << "images" << "" << true << false;
-        QTest::newRow("js, absolute image URL") << "http://cdn.example.com/i/" << "js" << "" << "js" << true << true;
+        QTest::newRow("both empty") << ""
+                                    << ""
+                                    << ""
+                                    << "" << false << false;
+        QTest::newRow("images") << "images"
+                                << ""
+                                << "images"
+                                << "" << true << false;
+        QTest::newRow("js, absolute image URL") << "http://cdn.example.com/i/"
+                                                << "js"
+                                                << ""
+                                                << "js" << true << true;
     }
     void insertWayProposesThePageFolderAndLocksUnsetPaths() {
         QFETCH(QString, imagePath);

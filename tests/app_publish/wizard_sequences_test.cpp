@@ -46,10 +46,10 @@ private slots:
     }
 
     void backFromTheFirstPageOfEveryWayReturnsToTheTypePage() {
-        const PublishWay ways[] = {PublishWay::InsertIntoPage, PublishWay::CopySourceCode, PublishWay::IncludeFile,
-                                   PublishWay::ResourcesOnly};
-        const WizardPage first[] = {WizardPage::tbFile, WizardPage::tbCopyCodeHeader, WizardPage::tbIncludeFile,
-                                    WizardPage::tbCopyRes};
+        const PublishWay ways[] = {PublishWay::InsertIntoPage, PublishWay::CopySourceCode,
+                                   PublishWay::IncludeFile, PublishWay::ResourcesOnly};
+        const WizardPage first[] = {WizardPage::tbFile, WizardPage::tbCopyCodeHeader,
+                                    WizardPage::tbIncludeFile, WizardPage::tbCopyRes};
         PublishHarness h;
         for (int i = 0; i < 4; ++i) {
             h.open(h.source("images", "js"));
@@ -150,8 +150,10 @@ private slots:
         QCOMPARE(field->currentText(), h.path("site/mymenu.js"));
 
         QCOMPARE(h.next(), WizardPage::tbIncludeCode);
-        QCOMPARE(h.readFile("site/mymenu.js"), QByteArray::fromStdString(IncludeFileText(h.wizard().publishScript())));
-        QCOMPARE(h.store.value(HistoryName::JsFile), h.path("site/mymenu.js").toStdString() + kHistorySeparator);
+        QCOMPARE(h.readFile("site/mymenu.js"),
+                 QByteArray::fromStdString(IncludeFileText(h.wizard().publishScript())));
+        QCOMPARE(h.store.value(HistoryName::JsFile),
+                 h.path("site/mymenu.js").toStdString() + kHistorySeparator);
 
         QCOMPARE(h.find<QPlainTextEdit>("memIncludeHead")->toPlainText(), Q(ScriptTag("js")));
         auto* body = h.find<QPlainTextEdit>("memIncludeBody");

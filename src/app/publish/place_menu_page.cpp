@@ -16,7 +16,8 @@
 namespace qv {
 
 static const char* kInstruction =
-    "Move the text cursor (|) to where you want to place your menu and click the Insert button. Make sure the "
+    "Move the text cursor (|) to where you want to place your menu and click the Insert button. Make sure "
+    "the "
     "menu is placed within the range of <BODY>...</BODY> of the HTML file.";
 
 PageLines EditorPageLines(const QString& editorText) {
@@ -43,7 +44,10 @@ static QString RawEditorText(const QPlainTextEdit* editor) {
 
 PlaceMenuPage::PlaceMenuPage(PublishPrompts& prompts, ScriptSource publishScript, std::string scriptPath,
                              QWidget* parent)
-    : QWidget(parent), prompts_(prompts), publishScript_(std::move(publishScript)), scriptPath_(std::move(scriptPath)) {
+    : QWidget(parent),
+      prompts_(prompts),
+      publishScript_(std::move(publishScript)),
+      scriptPath_(std::move(scriptPath)) {
     auto* instruction = new QLabel(kInstruction, this);
     instruction->setWordWrap(true);
     instruction->setTextFormat(Qt::PlainText);
@@ -55,7 +59,8 @@ PlaceMenuPage::PlaceMenuPage(PublishPrompts& prompts, ScriptSource publishScript
     edtPage_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The inserted block stays marked while the user looks at the buttons.
     QPalette palette = edtPage_->palette();
-    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                     palette.color(QPalette::Active, QPalette::Highlight));
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      palette.color(QPalette::Active, QPalette::HighlightedText));
     edtPage_->setPalette(palette);
@@ -167,7 +172,8 @@ bool PlaceMenuPage::leave(bool forward) {
             return true;
         case PageEditingStep::LeaveQuestion::ProceedWithoutMenu:
             return prompts_.askYesNo(this, MsgNeedInsert, MessageKind::Confirmation);
-        case PageEditingStep::LeaveQuestion::None: break;
+        case PageEditingStep::LeaveQuestion::None:
+            break;
     }
     return true;
 }

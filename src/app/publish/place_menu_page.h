@@ -50,8 +50,8 @@ private:
     ScriptSource publishScript_;
     std::string scriptPath_;
     PageEditingStep step_;
-    bool showing_ = false;   // the text is being set from the step, not typed
-    bool edited_ = false;    // typed since the step last saw the text
+    bool showing_ = false;  // the text is being set from the step, not typed
+    bool edited_ = false;   // typed since the step last saw the text
     QPlainTextEdit* edtPage_ = nullptr;
     QPushButton* btnInsert_ = nullptr;
     QPushButton* btnSave_ = nullptr;

@@ -15,7 +15,8 @@ inline constexpr const char* MsgSamePathWithPage = "N/A";
 inline constexpr const char* MsgDirTitle = "Choose the Path";
 inline constexpr const char* MsgDirCaption = "Current Path";
 inline constexpr const char* MsgWebPageFilter =
-    "HTML Files (*.htm;*.html;*.asp;*.aspx;*.pl;*.jsp;*.cfm;*.ph?)|*.htm;*.html;*.asp;*.aspx;*.pl;*.jsp;*.cfm;*.ph?|"
+    "HTML Files "
+    "(*.htm;*.html;*.asp;*.aspx;*.pl;*.jsp;*.cfm;*.ph?)|*.htm;*.html;*.asp;*.aspx;*.pl;*.jsp;*.cfm;*.ph?|"
     "All Files (*.*)|*.*";
 inline constexpr const char* MsgJsFilter = "JavaScript Files (*.js)|*.js|All Files (*.*)|*.*";
 

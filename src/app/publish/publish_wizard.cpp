@@ -105,11 +105,17 @@ bool TkxPublish::checkBeforeNext(bool& skipNext) {
             AddToHistory(pageHistory_, FieldText(cboPageFile_), store_, HistoryName::PageFile);
             SetHistoryItems(cboPageFile_, pageHistory_);
             return true;
-        case WizardPage::tbCopyRes: skipNext = !chkCopyNow_->isChecked(); return true;
-        case WizardPage::tbResPath: return copyResources();
-        case WizardPage::tbPlaceMenu: return placeMenu_->leave(true);
-        case WizardPage::tbIncludeFile: return writeIncludeFile();
-        default: return true;
+        case WizardPage::tbCopyRes:
+            skipNext = !chkCopyNow_->isChecked();
+            return true;
+        case WizardPage::tbResPath:
+            return copyResources();
+        case WizardPage::tbPlaceMenu:
+            return placeMenu_->leave(true);
+        case WizardPage::tbIncludeFile:
+            return writeIncludeFile();
+        default:
+            return true;
     }
 }
 
@@ -133,17 +139,30 @@ void TkxPublish::enterPage(WizardPage page) {
             }
             break;
         }
-        case WizardPage::tbFile: cboPageFile_->setFocus(); break;
-        case WizardPage::tbIncludeFile: cboJsFile_->setFocus(); break;
-        case WizardPage::tbCopyRes: fillResourceList(); break;
-        case WizardPage::tbResPath: fillPathPage(); break;
-        case WizardPage::tbCopyCodeHeader: memHeadCode_->setPlainText(Q(ScriptTag(source_.paths.scriptPath))); break;
-        case WizardPage::tbCopyCodeBody: memBodyCode_->setPlainText(BoxText(CopyCodeBody(publishScript()))); break;
+        case WizardPage::tbFile:
+            cboPageFile_->setFocus();
+            break;
+        case WizardPage::tbIncludeFile:
+            cboJsFile_->setFocus();
+            break;
+        case WizardPage::tbCopyRes:
+            fillResourceList();
+            break;
+        case WizardPage::tbResPath:
+            fillPathPage();
+            break;
+        case WizardPage::tbCopyCodeHeader:
+            memHeadCode_->setPlainText(Q(ScriptTag(source_.paths.scriptPath)));
+            break;
+        case WizardPage::tbCopyCodeBody:
+            memBodyCode_->setPlainText(BoxText(CopyCodeBody(publishScript())));
+            break;
         case WizardPage::tbIncludeCode:
             memIncludeHead_->setPlainText(Q(ScriptTag(source_.paths.scriptPath)));
             showIncludeBody();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -201,7 +220,8 @@ bool TkxPublish::copyResources() {
         pbCopy_->setValue(0);
     };
     progress.step = [this] { pbCopy_->setValue(pbCopy_->value() + 1); };
-    CopyResult result = CopyResources(entries, imageFolder, scriptFolder, page, progress, MsgSamePathWithPage);
+    CopyResult result =
+        CopyResources(entries, imageFolder, scriptFolder, page, progress, MsgSamePathWithPage);
     if (!result.ok) {
         prompts_.warn(this, Q(result.message));
         return false;
@@ -215,7 +235,8 @@ bool TkxPublish::copyResources() {
 
 bool TkxPublish::writeIncludeFile() {
     const std::string path = FieldText(cboJsFile_);
-    if (QFileInfo::exists(Q(path)) && !prompts_.askYesNo(this, MsgOverwrite, MessageKind::Warning)) return false;
+    if (QFileInfo::exists(Q(path)) && !prompts_.askYesNo(this, MsgOverwrite, MessageKind::Warning))
+        return false;
     std::string error;
     if (!WriteFileAtomically(path, IncludeFileText(publishScript()), error)) {
         prompts_.warn(this, Q(error));

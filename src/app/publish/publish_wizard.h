@@ -58,8 +58,8 @@ private:
     QWidget* buildCopyResPage();
     QWidget* buildResPathPage();
     QHBoxLayout* codeBoxRow(QWidget* page, const char* boxName, const char* buttonName, QPlainTextEdit*& box);
-    QWidget* buildCodePage(const char* name, const char* instruction, const char* boxName, const char* buttonName,
-                           QPlainTextEdit*& box);
+    QWidget* buildCodePage(const char* name, const char* instruction, const char* boxName,
+                           const char* buttonName, QPlainTextEdit*& box);
     QWidget* buildIncludeCodePage();
     QWidget* buildFinishedPage();
 

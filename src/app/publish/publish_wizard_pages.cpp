@@ -25,8 +25,10 @@
 
 namespace qv {
 
-static const char* kHeadInstruction = "This part of code should be pasted into <HEAD>...</HEAD> of the HTML file.";
-static const char* kBodyInstruction = "This part of code should be pasted into <BODY>...</BODY> of the HTML file.";
+static const char* kHeadInstruction =
+    "This part of code should be pasted into <HEAD>...</HEAD> of the HTML file.";
+static const char* kBodyInstruction =
+    "This part of code should be pasted into <BODY>...</BODY> of the HTML file.";
 
 static QLabel* Text(QWidget* parent, const QString& text) {
     auto* label = new QLabel(text, parent);
@@ -85,18 +87,22 @@ void TkxPublish::buildWindow() {
     // In the order of WizardPage: the page's value is its index.
     pages_->addWidget(buildWelcomePage());
     pages_->addWidget(buildTypePage());
-    pages_->addWidget(buildFileChoicePage("tbFile", "Please choose a web page file to insert menu.", "cboPageFile",
-                                          "btnBrowsePage", cboPageFile_, &TkxPublish::browsePageFile));
-    placeMenu_ = new PlaceMenuPage(prompts_, [this] { return publishScript(); }, source_.paths.scriptPath);
+    pages_->addWidget(buildFileChoicePage("tbFile", "Please choose a web page file to insert menu.",
+                                          "cboPageFile", "btnBrowsePage", cboPageFile_,
+                                          &TkxPublish::browsePageFile));
+    placeMenu_ = new PlaceMenuPage(
+        prompts_, [this] { return publishScript(); }, source_.paths.scriptPath);
     placeMenu_->setObjectName("tbPlaceMenu");
     pages_->addWidget(placeMenu_);
     pages_->addWidget(buildCopyResPage());
     pages_->addWidget(buildResPathPage());
-    pages_->addWidget(buildCodePage("tbCopyCodeHeader", kHeadInstruction, "memHeadCode", "btnCopyHead", memHeadCode_));
-    pages_->addWidget(buildCodePage("tbCopyCodeBody", kBodyInstruction, "memBodyCode", "btnCopyBody", memBodyCode_));
-    pages_->addWidget(buildFileChoicePage("tbIncludeFile",
-                                          "Please choose full path of the JavaScript file (*.js) you want to save.",
-                                          "cboJsFile", "btnBrowseJs", cboJsFile_, &TkxPublish::browseIncludeFile));
+    pages_->addWidget(
+        buildCodePage("tbCopyCodeHeader", kHeadInstruction, "memHeadCode", "btnCopyHead", memHeadCode_));
+    pages_->addWidget(
+        buildCodePage("tbCopyCodeBody", kBodyInstruction, "memBodyCode", "btnCopyBody", memBodyCode_));
+    pages_->addWidget(buildFileChoicePage(
+        "tbIncludeFile", "Please choose full path of the JavaScript file (*.js) you want to save.",
+        "cboJsFile", "btnBrowseJs", cboJsFile_, &TkxPublish::browseIncludeFile));
     pages_->addWidget(buildIncludeCodePage());
     pages_->addWidget(buildFinishedPage());
 
@@ -156,9 +162,11 @@ QWidget* TkxPublish::buildTypePage() {
         const char* description;
     } options[] = {
         {"rdoInsertPage", "Insert menu into existing web page",
-         "Insert the menu code into your existing web page and copy relevant resources to the specified directory."},
+         "Insert the menu code into your existing web page and copy relevant resources to the specified "
+         "directory."},
         {"rdoCopyCode", "Copy source code manually",
-         "Generate and display the menu source code directly. You can copy and insert it into your web page later. "
+         "Generate and display the menu source code directly. You can copy and insert it into your web page "
+         "later. "
          "Be sure to copy relevant resources to the correct directory."},
         {"rdoIncludeFile", "Make a JavaScript include file",
          "Generate a JavaScript include file (*.js). You can insert the file into many pages later."},
@@ -183,7 +191,8 @@ QWidget* TkxPublish::buildTypePage() {
 }
 
 QWidget* TkxPublish::buildFileChoicePage(const char* name, const char* instruction, const char* fieldName,
-                                         const char* browseName, QComboBox*& field, void (TkxPublish::*browse)()) {
+                                         const char* browseName, QComboBox*& field,
+                                         void (TkxPublish::*browse)()) {
     QVBoxLayout* layout;
     QWidget* page = NewPage(name, layout);
     layout->addWidget(Text(page, instruction));
@@ -254,7 +263,7 @@ QWidget* TkxPublish::buildResPathPage() {
 }
 
 QHBoxLayout* TkxPublish::codeBoxRow(QWidget* page, const char* boxName, const char* buttonName,
-                                     QPlainTextEdit*& box) {
+                                    QPlainTextEdit*& box) {
     box = CodeBox(page, boxName);
     QPushButton* copy = Button(page, buttonName, "Copy All");
     QPlainTextEdit* target = box;

@@ -9,13 +9,18 @@ const std::vector<WizardPage>& PublishSequence(PublishWay way) {
     static const std::vector<WizardPage> insert = {P::tbFile, P::tbPlaceMenu, P::tbCopyRes, P::tbResPath};
     static const std::vector<WizardPage> copyCode = {P::tbCopyCodeHeader, P::tbCopyCodeBody, P::tbCopyRes,
                                                      P::tbResPath};
-    static const std::vector<WizardPage> include = {P::tbIncludeFile, P::tbIncludeCode, P::tbCopyRes, P::tbResPath};
+    static const std::vector<WizardPage> include = {P::tbIncludeFile, P::tbIncludeCode, P::tbCopyRes,
+                                                    P::tbResPath};
     static const std::vector<WizardPage> resources = {P::tbCopyRes, P::tbResPath};
     switch (way) {
-        case PublishWay::InsertIntoPage: return insert;
-        case PublishWay::CopySourceCode: return copyCode;
-        case PublishWay::IncludeFile: return include;
-        case PublishWay::ResourcesOnly: break;
+        case PublishWay::InsertIntoPage:
+            return insert;
+        case PublishWay::CopySourceCode:
+            return copyCode;
+        case PublishWay::IncludeFile:
+            return include;
+        case PublishWay::ResourcesOnly:
+            break;
     }
     return resources;
 }
@@ -37,13 +42,16 @@ WizardPage WizardPosition::PageAtIndex() const {
 
 WizardPage WizardPosition::Next(PublishWay chosen, bool skipNext) {
     switch (page_) {
-        case WizardPage::tbWelcome: page_ = WizardPage::tbTypeChoose; break;
+        case WizardPage::tbWelcome:
+            page_ = WizardPage::tbTypeChoose;
+            break;
         case WizardPage::tbTypeChoose:
             way_ = chosen;
             index_ = 0;
             page_ = PageAtIndex();
             break;
-        case WizardPage::tbFinished: break;
+        case WizardPage::tbFinished:
+            break;
         default:
             index_ += skipNext ? 2 : 1;
             page_ = PageAtIndex();
@@ -55,8 +63,11 @@ WizardPage WizardPosition::Next(PublishWay chosen, bool skipNext) {
 WizardPage WizardPosition::Back() {
     switch (page_) {
         case WizardPage::tbWelcome:
-        case WizardPage::tbFinished: break;
-        case WizardPage::tbTypeChoose: page_ = WizardPage::tbWelcome; break;
+        case WizardPage::tbFinished:
+            break;
+        case WizardPage::tbTypeChoose:
+            page_ = WizardPage::tbWelcome;
+            break;
         default:
             --index_;
             page_ = PageAtIndex();

@@ -26,14 +26,16 @@ TEST(WizardFlow, EachWayWalksItsPagesAndEndsOnFinished) {
         std::vector<P> pages;
     } cases[] = {
         {PublishWay::InsertIntoPage,
-         {P::tbWelcome, P::tbTypeChoose, P::tbFile, P::tbPlaceMenu, P::tbCopyRes, P::tbResPath, P::tbFinished}},
+         {P::tbWelcome, P::tbTypeChoose, P::tbFile, P::tbPlaceMenu, P::tbCopyRes, P::tbResPath,
+          P::tbFinished}},
         {PublishWay::CopySourceCode,
          {P::tbWelcome, P::tbTypeChoose, P::tbCopyCodeHeader, P::tbCopyCodeBody, P::tbCopyRes, P::tbResPath,
           P::tbFinished}},
         {PublishWay::IncludeFile,
          {P::tbWelcome, P::tbTypeChoose, P::tbIncludeFile, P::tbIncludeCode, P::tbCopyRes, P::tbResPath,
           P::tbFinished}},
-        {PublishWay::ResourcesOnly, {P::tbWelcome, P::tbTypeChoose, P::tbCopyRes, P::tbResPath, P::tbFinished}},
+        {PublishWay::ResourcesOnly,
+         {P::tbWelcome, P::tbTypeChoose, P::tbCopyRes, P::tbResPath, P::tbFinished}},
     };
     for (const Case& c : cases) EXPECT_EQ(WalkForward(c.way), c.pages) << int(c.way);
 }
