@@ -1,17 +1,14 @@
 // The document commands: New, Open, Save, Save As and closing, with the
 // caption that names the document and carries the modified mark.
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QTimer>
-#include <QTreeView>
 
 #include "app/app/main_window.h"
 #include "app/app/messages.h"
 #include "app/preview/preview_pane.h"
 #include "core/document/caption.h"
 #include "core/document/project_name.h"
-#include "core/model/menu_text.h"
 #include "core/model/tree_editor.h"
 #include "core/project/new_document.h"
 #include "core/project/project_reader.h"
