@@ -2,6 +2,7 @@
 // caption that names the document and carries the modified mark.
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include "app/app/main_window.h"
@@ -118,6 +119,12 @@ SaveOutcome TfrmMain::saveAsCommand() {
     QString chosen = env_.prompts->saveFileName(this, MsgProjectFileFilter);
     if (chosen.isEmpty()) return SaveOutcome::Cancelled;
     std::string name = ProjectSaveName(chosen.toStdString());
+    // The dialog asked about the name as typed; a different project file
+    // under the completed name is not replaced without asking.
+    QString completed = QString::fromStdString(name);
+    if (completed != chosen && QFileInfo::exists(completed) &&
+        env_.prompts->askYesNoCancel(this, QString(MsgReplaceFile).arg(completed)) != Answer::Yes)
+        return SaveOutcome::Cancelled;
     if (!saveTo(name)) return SaveOutcome::Failed;
     fileName_ = name;
     SetTitle(name, false);
