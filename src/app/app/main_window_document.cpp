@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "app/app/main_window.h"
+#include "core/panels/record_completion.h"
 #include "app/app/messages.h"
 #include "app/preview/preview_pane.h"
 #include "core/document/caption.h"
@@ -72,6 +73,7 @@ bool TfrmMain::OpenProject(const QString& path) {
             return false;
         }
         RestoreTree(file, *tree_, paths_, idCounter_, logSink_);
+        CompleteShortRecords(*tree_);
     } catch (const std::exception& e) {
         env_.prompts->showError(this, QString::fromStdString(e.what()));
         return false;
@@ -86,6 +88,7 @@ bool TfrmMain::OpenProject(const QString& path) {
 void TfrmMain::OpenAsUntitled(const QString& path) {
     try {
         RestoreTree(path.toStdString(), *tree_, paths_, idCounter_, logSink_);
+        CompleteShortRecords(*tree_);
     } catch (const std::exception& e) {
         env_.prompts->showError(this, QString::fromStdString(e.what()));
         return;
