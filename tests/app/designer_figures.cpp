@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFile>
 #include <QTest>
 #include <algorithm>
@@ -73,11 +75,14 @@ int Startup(qint64 launchedMs) {
     env.prompts = &prompts;
     {
         TfrmMain window(env);
-        bool loaded = false;
-        QObject::connect(window.preview(), &PreviewPane::documentComplete, [&] { loaded = true; });
+        // A plain event loop, as in the designer: polling loops slow the
+        // browser's messages down.
+        QEventLoop loop;
+        QObject::connect(window.preview(), &PreviewPane::documentComplete, &loop, &QEventLoop::quit);
+        QTimer::singleShot(60000, &loop, [&] { std::printf("preview never loaded\n"); loop.quit(); });
         window.show();
         std::printf("window shown: %lld ms\n", QDateTime::currentMSecsSinceEpoch() - launchedMs);
-        if (!QTest::qWaitFor([&] { return loaded; }, 60000)) std::printf("preview never loaded\n");
+        loop.exec();
         std::printf("cold start to loaded preview: %lld ms\n", QDateTime::currentMSecsSinceEpoch() - launchedMs);
     }
     RemoveWorkingFolder(folder);

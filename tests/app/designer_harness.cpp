@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <QTest>
 
 #include "app/app/application.h"
@@ -65,7 +67,15 @@ QStringList DesignerHarness::previewPages() const {
 }
 
 bool DesignerHarness::waitForPreview(int timeoutMs) {
-    return QTest::qWaitFor([this] { return !window_->preview()->busy(); }, timeoutMs);
+    // A plain event loop: the browser's messages arrive through it, and a
+    // polling wait with sleeps in between slows every load down to seconds.
+    PreviewPane* pane = window_->preview();
+    if (!pane->busy()) return true;
+    QEventLoop loop;
+    QObject::connect(pane, &PreviewPane::documentComplete, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return !pane->busy();
 }
 
 void DesignerHarness::settle() {

@@ -82,6 +82,28 @@ private slots:
         QCOMPARE(QString::fromStdString(h.window().documentFileName()), h.tempPath(written));
     }
 
+    void completedNameIsNotReplacedWithoutAsking() {
+        DesignerHarness h;
+        TfrmMain& w = h.window();
+        QString existing = h.tempPath("top.qvx");
+        QFile f(existing);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("keep");
+        f.close();
+        // "top" typed: the dialog saw no such file, but top.qvx is there.
+        h.prompts.saveNames.push_back(h.tempPath("top"));
+        h.prompts.answers = {Answer::No};
+        QCOMPARE(w.saveAsCommand(), SaveOutcome::Cancelled);
+        QCOMPARE(h.prompts.questions.value(0), existing + " already exists.\r\nDo you want to replace it?");
+        QCOMPARE(ReadFile(existing), QString("keep"));
+        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled]"));
+
+        h.prompts.saveNames.push_back(h.tempPath("top"));
+        h.prompts.answers = {Answer::Yes};
+        QCOMPARE(w.saveAsCommand(), SaveOutcome::Saved);
+        QCOMPARE(ReadFile(existing).toStdString(), ProjectText(w));
+    }
+
     void newAsksOnlyWhenMarked() {
         DesignerHarness h;
         TfrmMain& w = h.window();

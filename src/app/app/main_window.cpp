@@ -1,5 +1,7 @@
 #include "app/app/main_window.h"
 
+#include "app/panels/settings_panel_area.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -60,6 +62,8 @@ TfrmMain::TfrmMain(const AppEnvironment& env, QWidget* parent)
 }
 
 TfrmMain::~TfrmMain() {
+    // The panels and the model observe the tree: detach them before the tree goes.
+    if (panels_) panels_->detach();
     // The model observes the tree: detach it before the tree goes.
     tvStructure_->setModel(nullptr);
     delete model_;
@@ -283,20 +287,15 @@ QWidget* TfrmMain::buildSettingsPanel() {
     panel->setObjectName("pnlSettings");
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(4, 0, 4, 4);
-    settingsSplitter_ = new QSplitter(Qt::Horizontal);
-    settingsSplitter_->setObjectName("splSettings");
-    navSettings_ = new QListWidget;
-    navSettings_->setObjectName("NavSettings");
-    navSettings_->setMinimumWidth(kMinNavWidth);
-    settingsPages_ = new QStackedWidget;
-    settingsPages_->setObjectName("pcSettings");
-    settingsPages_->setMinimumWidth(kNavRightReserve);
-    settingsPages_->addWidget(new QWidget);
-    settingsSplitter_->addWidget(navSettings_);
-    settingsSplitter_->addWidget(settingsPages_);
-    settingsSplitter_->setCollapsible(0, false);
-    settingsSplitter_->setCollapsible(1, false);
-    layout->addWidget(settingsSplitter_);
+    panels_ = new SettingsPanelArea(nullptr, logSink_);
+    panels_->attach(tree_.get(), &paths_.imagePath, &paths_.scriptPath, &paths_.linkPrefix);
+    connect(panels_, &SettingsPanelArea::panelError, this,
+            [this](const QString& message) { env_.prompts->showError(this, message); });
+    settingsSplitter_ = panels_->splitter();
+    panels_->navigationList()->setObjectName("NavSettings");
+    panels_->navigationList()->setMinimumWidth(kMinNavWidth);
+    settingsSplitter_->widget(1)->setMinimumWidth(kNavRightReserve);
+    layout->addWidget(panels_);
     return panel;
 }
 

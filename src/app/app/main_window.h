@@ -34,6 +34,7 @@ namespace qv {
 
 class MenuTreeModel;
 class PreviewPane;
+class SettingsPanelArea;
 class TreeEditor;
 
 enum class SaveOutcome { Saved, Cancelled, Failed };
@@ -132,8 +133,7 @@ private:
     MenuTreeModel* model_ = nullptr;
     QTreeView* tvStructure_ = nullptr;
     PreviewPane* preview_ = nullptr;
-    QListWidget* navSettings_ = nullptr;
-    QStackedWidget* settingsPages_ = nullptr;
+    SettingsPanelArea* panels_ = nullptr;
     QWidget* pnlStructure_ = nullptr;
     QWidget* pnlSettings_ = nullptr;
     QSplitter* upperSplitter_ = nullptr;     // tree | preview

@@ -1,17 +1,16 @@
 // The document commands: New, Open, Save, Save As and closing, with the
 // caption that names the document and carries the modified mark.
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
-#include <QTreeView>
 
 #include "app/app/main_window.h"
+#include "core/panels/record_completion.h"
 #include "app/app/messages.h"
 #include "app/preview/preview_pane.h"
 #include "core/document/caption.h"
 #include "core/document/project_name.h"
-#include "core/model/menu_text.h"
 #include "core/model/tree_editor.h"
 #include "core/project/new_document.h"
 #include "core/project/project_reader.h"
@@ -74,6 +73,7 @@ bool TfrmMain::OpenProject(const QString& path) {
             return false;
         }
         RestoreTree(file, *tree_, paths_, idCounter_, logSink_);
+        CompleteShortRecords(*tree_);
     } catch (const std::exception& e) {
         env_.prompts->showError(this, QString::fromStdString(e.what()));
         return false;
@@ -88,6 +88,7 @@ bool TfrmMain::OpenProject(const QString& path) {
 void TfrmMain::OpenAsUntitled(const QString& path) {
     try {
         RestoreTree(path.toStdString(), *tree_, paths_, idCounter_, logSink_);
+        CompleteShortRecords(*tree_);
     } catch (const std::exception& e) {
         env_.prompts->showError(this, QString::fromStdString(e.what()));
         return;
@@ -121,6 +122,12 @@ SaveOutcome TfrmMain::saveAsCommand() {
     QString chosen = env_.prompts->saveFileName(this, MsgProjectFileFilter);
     if (chosen.isEmpty()) return SaveOutcome::Cancelled;
     std::string name = ProjectSaveName(chosen.toStdString());
+    // The dialog asked about the name as typed; a different project file
+    // under the completed name is not replaced without asking.
+    QString completed = QString::fromStdString(name);
+    if (completed != chosen && QFileInfo::exists(completed) &&
+        env_.prompts->askYesNoCancel(this, QString(MsgReplaceFile).arg(completed)) != Answer::Yes)
+        return SaveOutcome::Cancelled;
     if (!saveTo(name)) return SaveOutcome::Failed;
     fileName_ = name;
     SetTitle(name, false);

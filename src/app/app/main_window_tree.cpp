@@ -2,16 +2,14 @@
 // selection, the tree commands and their enabled states, caption editing.
 #include <QAction>
 #include <QItemSelectionModel>
-#include <QLineEdit>
 #include <QMetaObject>
 #include <QTreeView>
 #include <algorithm>
 
 #include "app/app/main_window.h"
-#include "app/app/messages.h"
-#include "core/model/tree_editor.h"
 #include "app/model/caption_delegate.h"
 #include "app/model/menu_tree_model.h"
+#include "core/model/tree_editor.h"
 
 namespace qv {
 

@@ -1,5 +1,7 @@
 #include "app/panels/settings_panel_area.h"
 
+#include <QSplitter>
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -84,8 +86,16 @@ SettingsPanelArea::SettingsPanelArea(QWidget* parent, LogSink log)
     stack_ = new QStackedWidget;
     rv->addWidget(title_);
     rv->addWidget(stack_, 1);
-    layout->addWidget(nav_);
-    layout->addWidget(right, 1);
+    // The navigation list and the pages share a splitter so the main window
+    // can keep and restore the list's width with the rest of its layout.
+    splitter_ = new QSplitter(Qt::Horizontal);
+    splitter_->setObjectName("splSettings");
+    splitter_->addWidget(nav_);
+    splitter_->addWidget(right);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setCollapsible(0, false);
+    splitter_->setCollapsible(1, false);
+    layout->addWidget(splitter_);
     buildPages();
     connectActions();
     connect(registry_, &ControlRegistry::changed, this, &SettingsPanelArea::controlChanged);
@@ -97,6 +107,8 @@ SettingsPanelArea::SettingsPanelArea(QWidget* parent, LogSink log)
 
 SettingsPanelArea::~SettingsPanelArea() { detach(); }
 
+QWidget* SettingsPanelArea::navigationList() const { return nav_; }
+
 void SettingsPanelArea::buildNavigation() {
     nav_ = new QTreeWidget;
     nav_->setObjectName("navList");
@@ -107,7 +119,7 @@ void SettingsPanelArea::buildNavigation() {
     QPixmap indent(8, 8);
     indent.fill(Qt::transparent);
     nav_->setIconSize(indent.size());
-    nav_->setFixedWidth(150);
+    nav_->setMinimumWidth(150);
     QTreeWidgetItem* groups[kNavGroupCount] = {};
     for (size_t g = 0; g < kNavGroupCount; ++g) {
         groups[g] = new QTreeWidgetItem(nav_, {NavGroupCaption(NavGroup(g))});

@@ -19,6 +19,7 @@
 
 class QComboBox;
 class QLabel;
+class QSplitter;
 class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -65,6 +66,10 @@ public:
     using ImageSizeReader = std::function<std::optional<QSize>(const QString& path)>;
     void setImageSizeReader(ImageSizeReader reader) { imageSize_ = std::move(reader); }
 
+    // Navigation list | pages; its first size is the navigation list's width.
+    QSplitter* splitter() const { return splitter_; }
+    QWidget* navigationList() const;
+
     ColorFieldEditor& colorEditor() { return *colors_; }
     ControlRegistry& controls() { return *registry_; }
 
@@ -110,6 +115,7 @@ private:
     std::vector<QTreeWidgetItem*> navItems_;
     QLabel* title_;
     QStackedWidget* stack_;
+    QSplitter* splitter_ = nullptr;
     EditTargets targets_;
     PageId active_ = PageId::General;
     bool filling_ = false;
