@@ -71,7 +71,13 @@ private slots:
         QCOMPARE(h.next(), WizardPage::tbFile);
         QCOMPARE(h.prompts.warnings.size(), 2);
 
-        h.find<QComboBox>("cboPageFile")->setEditText(page);
+        // Browse starts at the typed name; Cancel keeps it, OK replaces it.
+        h.prompts.openNames = {"", page};
+        h.button("btnBrowsePage")->click();
+        QCOMPARE(h.find<QComboBox>("cboPageFile")->currentText(), h.path("site/missing.htm"));
+        h.button("btnBrowsePage")->click();
+        QCOMPARE(h.find<QComboBox>("cboPageFile")->currentText(), page);
+        QCOMPARE(h.prompts.dialogs.first(), "open|" + h.path("site/missing.htm") + "|" + MsgWebPageFilter);
         QCOMPARE(h.next(), WizardPage::tbPlaceMenu);
         auto* placeMenu = h.find<PlaceMenuPage>("tbPlaceMenu");
         QCOMPARE(placeMenu->editor()->toPlainText(), QString(kTestPage).replace("\r\n", "\n").chopped(1));
