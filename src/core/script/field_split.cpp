@@ -1,7 +1,5 @@
 #include "core/script/field_split.h"
 
-#include <cstring>
-
 namespace qv {
 
 namespace {
@@ -16,22 +14,6 @@ const SeparatorTable kSeparators;
 void SplitFieldViews(std::string_view record, std::vector<std::string_view>& fields) {
     fields.clear();
     if (fields.capacity() < 64) fields.reserve(64);  // a whole item record without growing
-    // Records hold no line breaks as a rule: then only commas end fields,
-    // and memchr finds them many bytes at a time.
-    if (!std::memchr(record.data(), '\r', record.size()) && !std::memchr(record.data(), '\n', record.size())) {
-        const char* at = record.data();
-        const char* end = at + record.size();
-        while (at < end) {
-            const char* comma = static_cast<const char*>(std::memchr(at, ',', size_t(end - at)));
-            if (!comma) {
-                fields.emplace_back(at, size_t(end - at));
-                break;
-            }
-            fields.emplace_back(at, size_t(comma - at));
-            at = comma + 1;
-        }
-        return;
-    }
     size_t start = 0, i = 0;
     while (i < record.size()) {
         const char c = record[i];
