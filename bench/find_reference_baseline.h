@@ -1,6 +1,7 @@
 #pragma once
 // The straightforward reference search, kept as the yardstick for the indexed
-// one: every candidate is split anew and compared field by field as text.
+// one (in the benchmarks and, as the oracle, in the reference index tests):
+// every candidate is split anew and compared field by field as text.
 #include <string>
 #include <vector>
 

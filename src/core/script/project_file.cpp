@@ -152,7 +152,10 @@ std::string TkxIniProjectFile::MapFilePath(std::string_view path) const {
     mapped = ReplaceAll(mapped, "\\", "/");
     mapped = ReplaceAll(mapped, " ", "%20");
     mapped = ReplaceAll(mapped, "(", "%28");
-    return ReplaceAll(mapped, ")", "%29");
+    mapped = ReplaceAll(mapped, ")", "%29");
+    // The address goes into a single-quoted script string: a quote in a file
+    // name ("Joe's logo.gif") would end it, so it is written as in a URL.
+    return ReplaceAll(mapped, "'", "%27");
 }
 
 std::string TkxIniProjectFile::FindReference(std::string_view record) const {

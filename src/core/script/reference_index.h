@@ -12,7 +12,8 @@
 // Each record is split and its fields interned once; a candidate is dropped
 // as soon as it can no longer beat the best, positions that differ most often
 // are compared first, and the search ends when the best count already equals
-// the most the record could share with anyone.
+// the most the record could share with anyone. Records are stored at their
+// own length, so one overlong record costs only its own fields.
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -37,24 +38,25 @@ public:
 
 private:
     struct Query {
-        std::vector<std::uint32_t> ids;  // stride_ values, padding differs from stored padding
-        size_t fieldCount;
+        std::vector<std::uint32_t> ids;  // interned values; kUnknown for values no record holds
         std::uint64_t hash;
-        size_t constantEqual;  // equal fields among the positions every record shares
+        size_t constantEqual;  // equal fields among the positions where every record holds one value
         size_t maxShared;      // most equal fields any other record could have
     };
     long Search(const Query& q) const;
     bool SameRecord(size_t candidate, const Query& q) const;
-    std::uint64_t HashOf(const std::uint32_t* ids, size_t fieldCount) const;
+    static std::uint64_t HashOf(const std::uint32_t* ids, size_t fieldCount);
 
     size_t count_ = 0;
-    size_t stride_ = 0;
+    size_t minFields_ = 0;  // positions every record has
     size_t earlyCount_;
-    std::vector<std::uint32_t> ids_;       // count_ * stride_ interned field values
+    std::vector<std::uint32_t> ids_;       // interned field values, record after record
+    std::vector<size_t> offsets_;          // where each record starts in ids_
     std::vector<size_t> fieldCounts_;
     std::vector<std::uint64_t> hashes_;    // of each record's field values
-    std::vector<size_t> varying_;          // positions compared, most diverse first
-    std::vector<size_t> constant_;         // positions where every record holds one value
+    std::vector<size_t> varying_;          // shared positions compared, most diverse first
+    std::vector<size_t> constant_;         // shared positions where every record holds one value
+    std::vector<bool> isConstant_;         // per position: listed in constant_
     std::deque<std::string> values_;       // distinct field texts, owned
     std::vector<std::unordered_map<std::string_view, std::uint32_t>> valueIds_;  // per position
     std::vector<std::vector<std::uint32_t>> frequency_;                        // per position, per id

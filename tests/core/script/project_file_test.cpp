@@ -133,6 +133,10 @@ TEST(ScriptWriter, FilePathsBecomeFileAddressesOrImageFolderReferences) {
     EXPECT_EQ(ItemArgument(item, ItemField::Icon, Publish("images/")), "'images/a%281%29.gif'");
     EXPECT_EQ(ItemArgument(item, ItemField::Icon, Publish("")), "'a%281%29.gif'");
 
+    std::string quoted = SetField(DefaultItem("kxe1", "x"), ItemField::BgImage, "C:\\pics\\Joe's logo.gif");
+    EXPECT_EQ(ItemArgument(quoted, ItemField::BgImage), "'file:///C|/pics/Joe%27s%20logo.gif'");
+    EXPECT_EQ(ItemArgument(quoted, ItemField::BgImage, Publish("img/")), "'img/Joe%27s%20logo.gif'");
+
     std::string posix = SetField(DefaultItem("kxe1", "x"), ItemField::Image, "/srv/a b.gif");
     EXPECT_EQ(ItemArgument(posix, ItemField::Image), "'file:///srv/a%20b.gif'");
     ScriptWriterSettings posixInstall = Preview();

@@ -18,6 +18,7 @@ std::vector<std::string> RandomList(std::mt19937& rng, size_t count, size_t fiel
     for (size_t r = 0; r < count; ++r) {
         std::string rec = "2,";
         size_t n = fields - (rng() % 8 == 0 ? shortBy(rng) : 0);  // a few shorter records
+        if (rng() % 25 == 0) n += 1 + rng() % 12;                    // and a few longer ones
         for (size_t f = 1; f < n; ++f) rec += "v" + std::to_string(f % 3 == 0 ? 0 : pick(rng)) + ",";
         list.push_back(rec);
     }
@@ -43,6 +44,19 @@ TEST(ReferenceIndex, ChoosesTheSameReferenceAsTheStraightforwardSearch) {
             ASSERT_EQ(index.Find(outsider), baseline::FindReference(list, outsider, s.early)) << outsider;
         }
     }
+}
+
+TEST(ReferenceIndex, AnOverlongRecordCostsOnlyItsOwnFields) {
+    // Stored as a matrix padded to the longest record, this list would need gigabytes.
+    std::vector<std::string> list;
+    for (int i = 0; i < 3000; ++i) list.push_back("2,k" + std::to_string(i) + ",a,b,");
+    list.push_back("2,long," + std::string(150000, ','));
+    list.push_back("2,k9,a,b,");
+    ReferenceIndex index(list, 4);
+    EXPECT_EQ(index.FindForEntry(3001), 0);  // the search ends at its twin, entry 9
+    EXPECT_EQ(index.FindForEntry(3000), 0);
+    EXPECT_EQ(index.FindForEntry(5), 0);
+    EXPECT_EQ(index.Find("2,k5,a,b,x,y,"), 5);  // four equal fields: the early choice
 }
 
 TEST(ReferenceIndex, TiesKeepTheEarlierAndAnIdenticalEarlierRecordEndsTheSearch) {

@@ -83,7 +83,7 @@ private:
     std::string Choice(std::initializer_list<const char*> options) {
         return *(options.begin() + Pick(0, int(options.size()) - 1));
     }
-    std::string Path() { return Choice({"", "", "C:\\pics\\a.gif", "/srv/b (1).gif", "blank.gif", "_"}); }
+    std::string Path() { return Choice({"", "", "C:\\pics\\a.gif", "/srv/b (1).gif", "blank.gif", "_", "Joe's.gif"}); }
 
     std::string Global() {
         std::string g = DefaultGlobalRecord();
