@@ -1,6 +1,8 @@
 // The path page: what it proposes, what it lets the user change, and copying
 // the resources into the chosen folders.
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -144,6 +146,23 @@ private slots:
         h.find<QComboBox>("cboImagePath")->setEditText(h.path("blocker/images"));
         QCOMPARE(h.next(), WizardPage::tbResPath);
         QCOMPARE(h.prompts.warnings.size(), 2);
+    }
+
+    void aFileThatCannotBeCopiedIsNamedAndTheRestArrive() {
+        PublishHarness h;
+        ReachPathPageByInserting(h, "images", "js");
+        auto* list = h.find<QTreeWidget>("lstResources");
+        QString gone;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            if (list->topLevelItem(i)->text(0).endsWith(".png")) gone = list->topLevelItem(i)->text(1);
+        }
+        QVERIFY(!gone.isEmpty());
+        QVERIFY(QFile::remove(gone));
+        QCOMPARE(h.next(), WizardPage::tbFinished);
+        QCOMPARE(h.prompts.warnings.size(), 1);
+        QVERIFY(h.prompts.warnings[0].startsWith(MsgFilesNotCopied));
+        QVERIFY2(h.prompts.warnings[0].contains(QFileInfo(gone).fileName()), qPrintable(h.prompts.warnings[0]));
+        QCOMPARE(h.readFile("site/js/menu.js"), QByteArray(kTestRuntime));
     }
 
     void sameAsPageTextWithoutAPageIsRefused() {

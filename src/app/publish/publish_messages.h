@@ -12,6 +12,7 @@ inline constexpr const char* MsgNeedInsert =
     "You haven't inserted your menu. Do you want to proceed?\r\n"
     "Note: Choose Yes only if you have inserted your menu before.";
 inline constexpr const char* MsgSamePathWithPage = "N/A";
+inline constexpr const char* MsgFilesNotCopied = "These files could not be copied:";
 inline constexpr const char* MsgDirTitle = "Choose the Path";
 inline constexpr const char* MsgDirCaption = "Current Path";
 inline constexpr const char* MsgWebPageFilter =

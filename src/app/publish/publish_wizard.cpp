@@ -226,6 +226,13 @@ bool TkxPublish::copyResources() {
         prompts_.warn(this, Q(result.message));
         return false;
     }
+    // The other files are in place; say which ones are missing rather than
+    // letting the finished page claim everything was copied.
+    if (!result.failedCopies.empty()) {
+        QString list;
+        for (const std::string& f : result.failedCopies) list += "\n" + Q(f);
+        prompts_.warn(this, MsgFilesNotCopied + list);
+    }
     AddToHistory(imageHistory_, imageFolder, store_, HistoryName::ImageFile);
     SetHistoryItems(cboImagePath_, imageHistory_);
     AddToHistory(scriptHistory_, scriptFolder, store_, HistoryName::ScriptPath);
