@@ -36,6 +36,10 @@ TfrmMain::TfrmMain(const AppEnvironment& env, QWidget* parent)
     editor_ = std::make_unique<TreeEditor>(*tree_, idCounter_, copyBuffer_, env_.installFolder);
     editor_->OnEndCaptionEdit = [this] { endCaptionEdit(true); };
     editor_->OnCommandsChanged = [this](TreeCommandSet) { updateCommandStates(); };
+    // Add Separator and Paste change the focused node's kind after focusing it.
+    editor_->OnPanelsUpdate = [this] {
+        if (panels_) panels_->refreshPanels();
+    };
 
     buildActions();
     buildMenus();
