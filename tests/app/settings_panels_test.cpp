@@ -4,11 +4,13 @@
 // nothing, projects with short records, and the navigation list's width kept
 // across a restart.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTest>
+#include <QTextCursor>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -304,8 +306,8 @@ private slots:
         QVERIFY(ReadFile(w.previewPagePath()).contains("BuildLayer('v','','','','250','250','','','','17','2',"));
     }
 
-    // Tree commands that change the selected nodes' records show their
-    // result in the panels at once.
+    // Tree commands and caption edits that change the selected nodes' records
+    // show their result in the panels at once.
     void treeChangesRefillThePanels() {
         DesignerHarness h;
         TfrmMain& w = h.window();
@@ -335,6 +337,26 @@ private slots:
         QCOMPARE(Item(separator, I::Height), std::string("3"));
         QCOMPARE(Item(separator, I::Width), std::string("3"));
 
+        // A caption typed in the tree is the content the General page shows.
+        ClickNode(w, news);
+        ChooseEntry(w, PageId::General);
+        QTreeView* view = w.structureView();
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "Latest");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(Item(news, I::Content), std::string("Latest"));
+        QTRY_COMPARE(Shown(w, "mmoContent"), QString("Latest"));
+        // So typing on in the content edit keeps the new caption.
+        auto* content = qobject_cast<QPlainTextEdit*>(Control(w, "mmoContent"));
+        content->setFocus();
+        content->moveCursor(QTextCursor::End);
+        QTest::keyClicks(content, "!");
+        QCOMPARE(Item(news, I::Content), std::string("Latest!"));
+        QCOMPARE(news->text(colStructure), std::string("Latest!"));
         QVERIFY(h.prompts.errors.isEmpty());
     }
 
