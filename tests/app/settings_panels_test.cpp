@@ -456,6 +456,46 @@ private slots:
         QCOMPARE(Shown(w, "chkYScroll"), QString("1"));
     }
 
+    // Opening another project fills the global pages from its own record,
+    // whatever the previous project's settings left in the controls.
+    void anotherProjectShowsItsOwnSettings_data() {
+        QTest::addColumn<QString>("firstScroll");
+        QTest::addColumn<QString>("secondScroll");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("y");
+        QTest::newRow("x then y") << "x" << "y" << "0" << "1";
+        QTest::newRow("y then x") << "y" << "x" << "1" << "0";
+        QTest::newRow("xy then x") << "xy" << "x" << "1" << "0";
+        QTest::newRow("x then xy") << "x" << "xy" << "1" << "1";
+    }
+    void anotherProjectShowsItsOwnSettings() {
+        QFETCH(QString, firstScroll);
+        QFETCH(QString, secondScroll);
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        auto project = [](const QString& scroll, const char* menuType, const char* stretch) {
+            std::string global = SetField(DefaultGlobalRecord(), L::AutoScroll, scroll.toStdString());
+            global = SetField(global, L::MenuType, menuType);
+            global = SetField(global, L::StretchWidth, stretch);
+            return SampleProject().replace(QString::fromStdString(DefaultGlobalRecord()), QString::fromStdString(global));
+        };
+        DesignerHarness h;
+        TfrmMain& w = h.window();
+        QVERIFY(ShowProject(h, project(firstScroll, "3", "150px")));
+        ClickNode(w, Caption(w, "Products"));
+        ChooseEntry(w, PageId::MenuPosition);
+        QCOMPARE(Shown(w, "chkStretch"), QString("1"));
+        QVERIFY(OpenSample(h, project(secondScroll, "1", "100%")));
+        std::string opened = BuildProjectText(w.tree(), w.paths(), false);
+        QCOMPARE(Shown(w, "rdoScrollable"), QString("1"));
+        QCOMPARE(Shown(w, "chkStretch"), QString("0"));
+        QCOMPARE(Shown(w, "chkXScroll"), x);
+        QCOMPARE(Shown(w, "chkYScroll"), y);
+        h.settle();
+        QCOMPARE(BuildProjectText(w.tree(), w.paths(), false), opened);
+        QVERIFY(!w.documentModified());
+    }
+
     void shortRecordsAreShownAndEdited() {
         DesignerHarness h;
         TfrmMain& w = h.window();

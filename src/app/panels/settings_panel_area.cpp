@@ -329,7 +329,9 @@ bool SettingsPanelArea::specialChange(const QString& name) {
         if (choice == FaceChoice::EditFontList) emit editFontListRequested(registry_->get<QComboBox>(name));
         return true;
     }
-    if (name == "chkXScroll" || name == "chkYScroll") {
+    // Only the user's unchecking is refused: a fill passes through "neither"
+    // on its way from "x" to "y" and must end with what the record holds.
+    if ((name == "chkXScroll" || name == "chkYScroll") && !filling_) {
         ControlValues values = registry_->read();
         if (KeepOneScrollBoxChecked(values, name.toStdString())) {
             registry_->setValue(name, "1");
