@@ -55,6 +55,12 @@ void ClickNode(TfrmMain& w, MenuNode* node, Qt::KeyboardModifiers modifiers = Qt
     QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, view->visualRect(index).center());
 }
 
+bool CaptionEditorOpen(TfrmMain& w) {
+    for (QLineEdit* editor : w.structureView()->viewport()->findChildren<QLineEdit*>())
+        if (editor->isVisible()) return true;
+    return false;
+}
+
 QTreeWidget* Navigation(TfrmMain& w) { return w.findChild<QTreeWidget*>("NavSettings"); }
 
 // A click on the navigation entry of a page.
@@ -306,6 +312,33 @@ private slots:
         QVERIFY(ReadFile(w.previewPagePath()).contains("BuildLayer('v','','','','250','250','','','','17','2',"));
     }
 
+    // A plain click on a node inside a multi-selection selects that node
+    // alone, so the next panel change edits only what was clicked.
+    void aPlainClickInsideASelectionSelectsOneNode() {
+        DesignerHarness h;
+        TfrmMain& w = h.window();
+        QVERIFY(ShowProject(h));
+        MenuNode* products = Caption(w, "Products");
+        MenuNode* news = Caption(w, "News");
+        ClickNode(w, products);
+        ClickNode(w, news, Qt::ControlModifier);
+        QCOMPARE(w.tree().selection().size(), size_t(2));
+        ClickNode(w, news);
+        QCOMPARE(w.tree().selection(), std::vector<MenuNode*>{news});
+        QCOMPARE(w.structureView()->selectionModel()->selectedRows().size(), 1);
+        // No caption edit starts from such a click.
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        QVERIFY(!CaptionEditorOpen(w));
+        ChooseEntry(w, PageId::General);
+        TypeInto(Control(w, "edtLink"), "news.htm");
+        QCOMPARE(Item(news, I::Link), std::string("news.htm"));
+        QCOMPARE(Item(products, I::Link), std::string(""));
+
+        // A click on the only selected node still starts its caption edit.
+        ClickNode(w, news);
+        QTRY_VERIFY(CaptionEditorOpen(w));
+    }
+
     // Tree commands and caption edits that change the selected nodes' records
     // show their result in the panels at once.
     void treeChangesRefillThePanels() {
@@ -439,9 +472,7 @@ private slots:
         QVERIFY(!w.documentModified());
         QVERIFY(h.prompts.errors.isEmpty());
 
-        // What was filled is what is stored. (A click on a node inside a
-        // multi-selection would start a caption edit: leave it first.)
-        ClickNode(w, w.tree().top());
+        // What was filled is what is stored.
         ClickNode(w, Caption(w, "Odd"));
         ChooseEntry(w, PageId::Font);
         QCOMPARE(Shown(w, "btnUnderline"), QString("1"));

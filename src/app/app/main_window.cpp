@@ -22,6 +22,7 @@
 #include "app/model/caption_delegate.h"
 #include "app/model/item_icons.h"
 #include "app/model/menu_tree_model.h"
+#include "app/model/structure_view.h"
 #include "app/preview/preview_pane.h"
 #include "core/model/tree_editor.h"
 #include "core/settings/settings_store.h"
@@ -246,7 +247,7 @@ QWidget* TfrmMain::buildStructurePanel() {
     }
     layout->addWidget(commands);
 
-    tvStructure_ = new QTreeView;
+    tvStructure_ = new StructureView;
     tvStructure_->setObjectName("tvStructure");
     tvStructure_->setHeaderHidden(true);
     tvStructure_->setSelectionMode(QAbstractItemView::ExtendedSelection);
