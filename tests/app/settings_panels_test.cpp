@@ -370,6 +370,16 @@ private slots:
         QCOMPARE(Item(separator, I::Height), std::string("3"));
         QCOMPARE(Item(separator, I::Width), std::string("3"));
 
+        // Deleting the only item of a sub-menu closes it: the group pages go.
+        MenuNode* products = Caption(w, "Products");
+        ClickNode(w, Caption(w, "Desktop"));
+        ChooseEntry(w, PageId::Border);
+        w.action("btnDelete")->trigger();
+        QCOMPARE(w.tree().focused(), products);
+        QVERIFY(!products->hasValue(colGroupProperties));
+        QCOMPARE(VisibleEntries(w), Entries({kTextEntries, kGlobalEntries}));
+        QCOMPARE(VisiblePage(w), QString("tbBorder"));
+
         // A caption typed in the tree is the content the General page shows.
         ClickNode(w, news);
         ChooseEntry(w, PageId::General);
@@ -478,6 +488,10 @@ private slots:
         QCOMPARE(Shown(w, "btnUnderline"), QString("1"));
         QCOMPARE(Shown(w, "btnOverline"), QString("1"));
         QCOMPARE(Shown(w, "btnStrike"), QString("0"));
+        ChooseEntry(w, PageId::Border);  // no left border: shown as none, 0 px
+        QCOMPARE(Shown(w, "cboBorderStyle"), QString("0"));
+        QCOMPARE(Shown(w, "edtBorderWidth"), QString("0"));
+        QVERIFY(!Control(w, "edtBorderWidth")->isEnabled());
         ChooseEntry(w, PageId::MenuPosition);
         QCOMPARE(Shown(w, "rdoDefault"), QString("1"));
         QCOMPARE(Shown(w, "chkStretch"), QString("1"));
