@@ -36,6 +36,8 @@ namespace {
 SettingsPanelArea& Panels(TfrmMain& w) { return *w.findChild<SettingsPanelArea*>(); }
 QWidget* Control(TfrmMain& w, const char* name) { return Panels(w).controls().control(name); }
 QString Shown(TfrmMain& w, const char* name) { return Panels(w).controls().value(name); }
+// The Web Path page's edits hold document settings, not record fields.
+QLineEdit* PathEdit(TfrmMain& w, const char* name) { return Panels(w).findChild<QLineEdit*>(name); }
 
 std::string Item(const MenuNode* n, size_t p) { return GetField(n->text(colProperties), p); }
 std::string Group(const MenuNode* n, size_t p) { return GetField(n->text(colGroupProperties), p); }
@@ -539,6 +541,38 @@ private slots:
         h.settle();
         QCOMPARE(BuildProjectText(w.tree(), w.paths(), false), opened);
         QVERIFY(!w.documentModified());
+    }
+
+    // The Web Path page edits the open document's paths: after Open and New
+    // it shows that document's paths, and a change there writes into them only.
+    void webPathsFollowTheDocument() {
+        DesignerHarness h;
+        TfrmMain& w = h.window();
+        QString withPaths = SampleProject().replace("ImagePath=\r\nScriptPath=\r\n", "ImagePath=img/\r\nScriptPath=js/\r\n");
+        QVERIFY(ShowProject(h, withPaths));
+        ClickNode(w, Caption(w, "News"));
+        ChooseEntry(w, PageId::Path);
+        QCOMPARE(PathEdit(w, "edtImagePath")->text(), QString("img/"));
+        QCOMPARE(PathEdit(w, "edtScriptPath")->text(), QString("js/"));
+        TypeInto(PathEdit(w, "edtLinkPre"), "site/");
+        QCOMPARE(w.paths().linkPrefix, std::string("site/"));
+        QCOMPARE(w.paths().imagePath, std::string("img/"));
+        h.settle();
+        QVERIFY(h.waitForPreview());
+        w.refreshTick();
+        QVERIFY(h.waitForPreview());
+        QVERIFY(ReadFile(h.workingFolder().toStdString() + "Tmp.prj").contains("LinkPrefixion=site/\r\n"));
+
+        h.prompts.answers.push_back(Answer::No);
+        w.action("btnNew")->trigger();
+        QCOMPARE(w.paths().imagePath, std::string());
+        QCOMPARE(PathEdit(w, "edtImagePath")->text(), QString());
+        QCOMPARE(PathEdit(w, "edtScriptPath")->text(), QString());
+        QCOMPARE(PathEdit(w, "edtLinkPre")->text(), QString());
+        TypeInto(PathEdit(w, "edtScriptPath"), "scripts/");
+        QCOMPARE(w.paths().scriptPath, std::string("scripts/"));
+        QCOMPARE(w.paths().imagePath, std::string());
+        QCOMPARE(w.paths().linkPrefix, std::string());
     }
 
     void shortRecordsAreShownAndEdited() {
