@@ -123,6 +123,13 @@ QString ReadFile(const std::string& path) {
     return QString::fromUtf8(f.readAll());
 }
 
+// The line of the preview page's data script that starts with `start`.
+QString ScriptLine(const QString& page, const QString& start) {
+    for (const QString& line : page.split('\n'))
+        if (line.startsWith(start)) return line;
+    return {};
+}
+
 // A record cut to its first `count` fields, as older projects store them.
 std::string Cut(const std::string& record, size_t count) {
     Fields fields = SplitRecord(record);
@@ -294,12 +301,13 @@ private slots:
         QString project = ReadFile(h.workingFolder().toStdString() + "Tmp.prj");
         QCOMPARE(project.count("#1A2B3C"), 2);
         QCOMPARE(project.count(",bold,"), 2);
-        // The data script writes the first item in full; News repeats its
-        // reference's values as "_", Desktop writes its own again.
+        // The data script writes Products in full; News names Products as
+        // its reference (equal values are written "_"); Desktop differs again.
         QString page = ReadFile(w.previewPagePath());
-        QVERIFY(page.contains("SwapDiv('kxe1','','Products',"));
-        QVERIFY(page.contains("'#000000','#1A2B3C','bold','normal'"));
-        QVERIFY(page.contains("'#FFFFFF','normal',"));  // Desktop: its own colour and weight
+        QVERIFY(ScriptLine(page, "SwapDiv('kxe1','','Products',").contains("'#000000','#1A2B3C','bold','normal'"));
+        QString newsLine = ScriptLine(page, "SwapDiv('kxe4','kxe1','News',");
+        QVERIFY(!newsLine.isEmpty() && !newsLine.contains("'#"));  // every colour as Products
+        QVERIFY(ScriptLine(page, "SwapDiv('kxe3','kxe1','Desktop',").contains(",'#FFFFFF','normal',"));
 
         // A sub-menu setting of the top node lands in the global record and the preview.
         ClickNode(w, w.tree().top());
