@@ -22,6 +22,7 @@
 #include "app/model/caption_delegate.h"
 #include "app/model/item_icons.h"
 #include "app/model/menu_tree_model.h"
+#include "app/model/structure_view.h"
 #include "app/preview/preview_pane.h"
 #include "core/model/tree_editor.h"
 #include "core/settings/settings_store.h"
@@ -36,6 +37,10 @@ TfrmMain::TfrmMain(const AppEnvironment& env, QWidget* parent)
     editor_ = std::make_unique<TreeEditor>(*tree_, idCounter_, copyBuffer_, env_.installFolder);
     editor_->OnEndCaptionEdit = [this] { endCaptionEdit(true); };
     editor_->OnCommandsChanged = [this](TreeCommandSet) { updateCommandStates(); };
+    // Add Separator and Paste change the focused node's kind after focusing it.
+    editor_->OnPanelsUpdate = [this] {
+        if (panels_) panels_->refreshPanels();
+    };
 
     buildActions();
     buildMenus();
@@ -243,7 +248,7 @@ QWidget* TfrmMain::buildStructurePanel() {
     }
     layout->addWidget(commands);
 
-    tvStructure_ = new QTreeView;
+    tvStructure_ = new StructureView;
     tvStructure_->setObjectName("tvStructure");
     tvStructure_->setHeaderHidden(true);
     tvStructure_->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -6,12 +6,13 @@
 #include <QTimer>
 
 #include "app/app/main_window.h"
-#include "core/panels/record_completion.h"
 #include "app/app/messages.h"
+#include "app/panels/settings_panel_area.h"
 #include "app/preview/preview_pane.h"
 #include "core/document/caption.h"
 #include "core/document/project_name.h"
 #include "core/model/tree_editor.h"
+#include "core/panels/record_completion.h"
 #include "core/project/new_document.h"
 #include "core/project/project_reader.h"
 #include "core/project/project_writer.h"
@@ -34,6 +35,9 @@ Answer TfrmMain::AskSaveChanges() {
 
 void TfrmMain::NewDocument() {
     ::qv::NewDocument(*editor_, paths_);
+    // The web paths are cleared after the first item took the focus, which
+    // filled the panels with the previous document's paths.
+    if (panels_) panels_->refreshPanels();
 }
 
 void TfrmMain::newCommand() {

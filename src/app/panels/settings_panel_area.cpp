@@ -1,7 +1,5 @@
 #include "app/panels/settings_panel_area.h"
 
-#include <QSplitter>
-
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -13,9 +11,12 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/panels/color_field_editor.h"
 #include "app/panels/control_registry.h"
@@ -40,6 +41,7 @@ public:
     void selectionChanged() override { area_->refreshPanels(); }
     void focusChanged(MenuNode*) override { area_->refreshPanels(); }
     void treeReset() override { area_->refreshPanels(); }
+    void cellChanged(MenuNode* node, int) override { area_->recordChanged(node); }
 
 private:
     SettingsPanelArea* area_;
@@ -327,7 +329,9 @@ bool SettingsPanelArea::specialChange(const QString& name) {
         if (choice == FaceChoice::EditFontList) emit editFontListRequested(registry_->get<QComboBox>(name));
         return true;
     }
-    if (name == "chkXScroll" || name == "chkYScroll") {
+    // Only the user's unchecking is refused: a fill passes through "neither"
+    // on its way from "x" to "y" and must end with what the record holds.
+    if ((name == "chkXScroll" || name == "chkYScroll") && !filling_) {
         ControlValues values = registry_->read();
         if (KeepOneScrollBoxChecked(values, name.toStdString())) {
             registry_->setValue(name, "1");
@@ -354,12 +358,30 @@ bool SettingsPanelArea::specialChange(const QString& name) {
 void SettingsPanelArea::write(const QString& name) {
     if (!tree_) return;
     try {
+        writing_ = true;
         WriteOutcome outcome = WriteControlChange(*tree_, targets_, name.toStdString(), registry_->read());
+        writing_ = false;
         if (outcome.written) emit panelsWritten();
         if (outcome.refreshPanels) refreshPanels();
     } catch (const std::exception& e) {
+        writing_ = false;
         emit panelError(QString::fromStdString(e.what()));
     }
+}
+
+void SettingsPanelArea::recordChanged(MenuNode* node) {
+    // The panels' own writes already show; a change made elsewhere (a caption
+    // typed in the tree) would otherwise leave stale text in a control whose
+    // next edit writes it back over the change.
+    if (writing_ || refreshPending_ || !tree_) return;
+    const std::vector<MenuNode*>& selection = tree_->selection();
+    if (std::find(selection.begin(), selection.end(), node) == selection.end()) return;
+    // Once for a burst of changes (a caption typed key by key), after it.
+    refreshPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        refreshPending_ = false;
+        if (tree_) refreshPanels();
+    });
 }
 
 void SettingsPanelArea::webPathEdited() {

@@ -28,6 +28,7 @@ namespace qv {
 
 class ColorFieldEditor;
 class ControlRegistry;
+class MenuNode;
 class MenuTree;
 
 class SettingsPanelArea : public QWidget {
@@ -92,6 +93,8 @@ private:
     bool specialChange(const QString& name);
     void applyRules();
     void write(const QString& name);
+    // A record of the tree changed: refill when it belongs to a selected node.
+    void recordChanged(MenuNode* node);
     void showActivePage();
     void webPathEdited();
 
@@ -119,6 +122,8 @@ private:
     EditTargets targets_;
     PageId active_ = PageId::General;
     bool filling_ = false;
+    bool writing_ = false;  // the panels' own write is changing records
+    bool refreshPending_ = false;
     bool inCursorDialog_ = false;
     QString rememberedFace_[2];
     int lastCursorRow_[2] = {0, 1};
