@@ -299,7 +299,11 @@ QWidget* TfrmMain::buildSettingsPanel() {
     settingsSplitter_ = panels_->splitter();
     panels_->navigationList()->setObjectName("NavSettings");
     panels_->navigationList()->setMinimumWidth(kMinNavWidth);
-    settingsSplitter_->widget(1)->setMinimumWidth(kNavRightReserve);
+    // The reserve counts from the window's client width; the page area itself
+    // gets that less the panel margins, the splitter handle and the frame, so
+    // navigation list and pages both fit in a window of the smallest size.
+    constexpr int kReserveChrome = 24;
+    settingsSplitter_->widget(1)->setMinimumWidth(kNavRightReserve - kReserveChrome);
     layout->addWidget(panels_);
     return panel;
 }
