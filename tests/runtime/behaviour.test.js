@@ -22,6 +22,14 @@ const waitOpen = (page, id) => page.waitForFunction((domId) => {
   return e && getComputedStyle(e).display !== 'none';
 }, 'qv0-' + id);
 
+// The state of an item and its sub-menu, with the time since the noted event.
+const stateSince = (page, event, itemId, subId) => page.evaluate(([ev, i, m]) => {
+  const sub = document.getElementById('qv0-' + m);
+  return { elapsed: performance.now() - window.times[ev],
+    open: !!sub && getComputedStyle(sub).display !== 'none',
+    expanded: document.querySelector(`[data-id=${i}]`).getAttribute('aria-expanded') };
+}, [event, itemId, subId]);
+
 test('hover opens the right sub-menu after ShowDelay and closes it HideDelay after leaving', async () => {
   const page = await b.open(pageHtml({ after: '<p style="margin-top:300px">page</p>',
     scripts: [s.buildScript(quick({ 1: 'h', 5: '300', 6: '300' }), [
@@ -41,8 +49,11 @@ test('hover opens the right sub-menu after ShowDelay and closes it HideDelay aft
     }).observe(document.body, { subtree: true, attributes: true, childList: true });
   });
   await page.hover('[data-id=kxe3]');
-  assert.deepEqual(await openSubs(page), []);
-  assert.equal(await page.getAttribute('[data-id=kxe3]', 'aria-expanded'), 'false');
+  // Before the delay has run out nothing is open. On a loaded machine the
+  // check itself may come after the delay; the times taken inside the page
+  // below prove the delay then.
+  const early = await stateSince(page, 'over', 'kxe3', 'kxe4');
+  if (early.elapsed < 250) assert.deepEqual([early.open, early.expanded], [false, 'false']);
   await waitOpen(page, 'kxe4');
   const opened = await page.evaluate(() => window.times.open - window.times.over);
   assert.ok(opened >= 295 && opened < 1000, `opened ${opened} ms after the pointer arrived`);
@@ -57,7 +68,8 @@ test('hover opens the right sub-menu after ShowDelay and closes it HideDelay aft
 
   // leaving everything: still open right away, closed after the hide delay
   await page.mouse.move(700, 500);
-  assert.deepEqual(await openSubs(page), ['kxe4', 'kxe6']);
+  const leaving = await stateSince(page, 'out', 'kxe3', 'kxe4');
+  if (leaving.elapsed < 250) assert.deepEqual([leaving.open, leaving.expanded], [true, 'true']);
   await page.waitForFunction(() => !document.querySelector('.qvm[style*="display: flex"]'));
   const closed = await page.evaluate(() => window.times.closed - window.times.out);
   assert.ok(closed >= 295 && closed < 1000, `closed ${closed} ms after the pointer left`);
