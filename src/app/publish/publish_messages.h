@@ -1,5 +1,7 @@
 #pragma once
 // Message texts of the publish wizard.
+#include "core/script/resources.h"
+
 namespace qv {
 
 inline constexpr const char* MsgFinished = "Finished";
@@ -11,7 +13,8 @@ inline constexpr const char* MsgContentChanged =
 inline constexpr const char* MsgNeedInsert =
     "You haven't inserted your menu. Do you want to proceed?\r\n"
     "Note: Choose Yes only if you have inserted your menu before.";
-inline constexpr const char* MsgSamePathWithPage = "N/A";
+// The folder text that stands for the web page's own folder.
+inline constexpr const char* MsgSamePathWithPage = kSamePathWithPage;
 inline constexpr const char* MsgFilesNotCopied = "These files could not be copied:";
 inline constexpr const char* MsgDirTitle = "Choose the Path";
 inline constexpr const char* MsgDirCaption = "Current Path";
