@@ -19,11 +19,14 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "app/lang/lang_export_run.h"
+#include "app/lang/lang_properties.h"
 #include "app/model/caption_delegate.h"
 #include "app/model/item_icons.h"
 #include "app/model/menu_tree_model.h"
 #include "app/model/structure_view.h"
 #include "app/preview/preview_pane.h"
+#include "core/lang/lang_startup.h"
 #include "core/model/tree_editor.h"
 #include "core/settings/settings_store.h"
 
@@ -32,6 +35,7 @@ namespace qv {
 TfrmMain::TfrmMain(const AppEnvironment& env, QWidget* parent)
     : QMainWindow(parent), env_(env), logSink_(MakeLogSink(env.firstArgument)), refresh_(env.workingFolder) {
     setObjectName("frmMain");
+    setProperty(kKeepTextProperty, true);  // the caption names the document
     // The document's tree first: every other part binds to it.
     tree_ = std::make_unique<MenuTree>();
     editor_ = std::make_unique<TreeEditor>(*tree_, idCounter_, copyBuffer_, env_.installFolder);
@@ -64,6 +68,7 @@ TfrmMain::TfrmMain(const AppEnvironment& env, QWidget* parent)
         newCommand();
     action("btnSaveTemplate")->setVisible(env_.request.templatesMode);
     restoreLayout();
+    if (LangExportMode()) RunLangExport(*this, env_);
 }
 
 TfrmMain::~TfrmMain() {

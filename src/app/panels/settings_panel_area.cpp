@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/lang/lang_properties.h"
 #include "app/panels/color_field_editor.h"
 #include "app/panels/control_registry.h"
 #include "app/panels/page_kit.h"
@@ -114,6 +115,7 @@ QWidget* SettingsPanelArea::navigationList() const { return nav_; }
 void SettingsPanelArea::buildNavigation() {
     nav_ = new QTreeWidget;
     nav_->setObjectName("navList");
+    nav_->setProperty(kNavigationListProperty, true);  // its captions are translated
     nav_->setHeaderHidden(true);
     nav_->setRootIsDecorated(false);
     nav_->setIndentation(0);
