@@ -86,6 +86,7 @@ SettingsPanelArea::SettingsPanelArea(QWidget* parent, LogSink log)
     rv->setSpacing(0);
     title_ = new QLabel;
     title_->setObjectName("panelTitle");
+    title_->setProperty(kKeepTextProperty, true);  // set from the translated navigation captions
     stack_ = new QStackedWidget;
     rv->addWidget(title_);
     rv->addWidget(stack_, 1);
