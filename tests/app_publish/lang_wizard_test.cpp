@@ -1,6 +1,7 @@
 // The publish wizard in another language: its messages come from the table
 // translated at start-up, its window texts are translated when it is shown.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -65,7 +66,6 @@ private slots:
         auto lang = StartWith(install, lines);
         PublishHarness h;
         h.open(h.source("images", "js"));
-        h.wizard().show();
         QCOMPARE(ToFinishedPage(h), WizardPage::tbFinished);
         QCOMPARE(h.button("btnNext")->text(), finished);
     }
@@ -79,9 +79,7 @@ private slots:
                               "File=Datei\n"
                               "Welcome to the Publish Wizard=Willkommen beim Veröffentlichungs-Assistenten\n");
         PublishHarness h;
-        h.open(h.source("images", "js"));
-        QCOMPARE(h.wizard().windowTitle(), QString("Publish Wizard"));  // not before it is shown
-        h.wizard().show();
+        h.open(h.source("images", "js"));  // shows the wizard
         QCOMPARE(h.wizard().windowTitle(), QString("Veröffentlichungs-Assistent"));
         QCOMPARE(h.button("btnNext")->text(), QString("&Weiter"));
         QCOMPARE(h.button("btnCancel")->text(), QString("Abbrechen"));
