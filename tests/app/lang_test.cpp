@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +16,7 @@
 #include <memory>
 
 #include "app/lang/app_messages.h"
+#include "app/lang/qt_texts.h"
 #include "core/lang/lang_escape.h"
 #include "core/lang/lang_startup.h"
 #include "core/lang/messages.h"
@@ -85,6 +88,23 @@ private slots:
         h.settle();
         QVERIFY(!w.documentModified());
         QCOMPARE(ProjectText(w), before);
+    }
+
+    // The save question's buttons answer in the language of the file too.
+    void standardButtonsOfMessageBoxesAreTranslated() {
+        QTemporaryDir install;
+        WriteFile(install.path() + "/lang/langcn.ini", "[Language]\nCurrent=de.ini\n");
+        WriteFile(install.path() + "/lang/de.ini", "[Language]\n&Yes=&Ja\n&No=&Nein\n");
+        auto lang = StartTranslator((install.path() + "/").toStdString(), false);
+        SetAppTranslator(lang.get(), false);
+        QtTextsTranslator qtTexts;
+        QApplication::installTranslator(&qtTexts);
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), QString("&Ja"));
+        QCOMPARE(box.button(QMessageBox::No)->text(), QString("&Nein"));
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QString("Cancel"));  // not in the file
+        QApplication::removeTranslator(&qtTexts);
     }
 
     void missingLanguageFileLeavesEnglish() {

@@ -8,6 +8,7 @@
 #include "app/app/main_window.h"
 #include "app/app/messages.h"
 #include "app/app/user_prompts.h"
+#include "app/lang/qt_texts.h"
 #include "app/settings/qsettings_store.h"
 #include "core/document/working_folder.h"
 #include "core/lang/lang_startup.h"
@@ -54,6 +55,8 @@ int RunDesigner(int argc, char* argv[]) {
     // the messages are translated once, here.
     std::unique_ptr<TMultiLang> translator = StartTranslator(env.installFolder, env.request.langExport);
     SetAppTranslator(translator.get(), env.request.langExport);
+    QtTextsTranslator qtTexts;
+    QApplication::installTranslator(&qtTexts);
 
     int result = 0;
     {
@@ -61,6 +64,7 @@ int RunDesigner(int argc, char* argv[]) {
         window.show();
         result = app.exec();
     }
+    QApplication::removeTranslator(&qtTexts);
     SetAppTranslator(nullptr, false);
     if (!RemoveWorkingFolder(workingFolder)) QMessageBox::warning(nullptr, "Quorvane", Message(Msg::DirectoryRemoveFailed));
     return result;

@@ -57,6 +57,11 @@ std::vector<MessageEntry> BuildTable() {
         {"MsgFilesNotCopied", "These files could not be copied:"},
         // %1 and %2: line and column of the caret in the page text.
         {"MsgCaretPosition", "Line %1, Column %2"},
+        // The texts Qt puts on the standard buttons of message boxes.
+        {"MsgButtonYes", "&Yes"},
+        {"MsgButtonNo", "&No"},
+        {"MsgButtonCancel", "Cancel"},
+        {"MsgButtonOk", "OK"},
     };
     return t;
 }
@@ -73,7 +78,7 @@ std::array<std::string, kCount>& CurrentTexts() {
 
 const std::vector<MessageEntry>& MessageTable() {
     static const std::vector<MessageEntry> table = BuildTable();
-    static_assert(kCount == 29, "every message has a line in the table");
+    static_assert(kCount == 33, "every message has a line in the table");
     return table;
 }
 

@@ -40,6 +40,11 @@ enum class Msg {
     ReplaceFile,
     FilesNotCopied,
     CaretPosition,
+    // Qt's standard buttons of message boxes.
+    ButtonYes,
+    ButtonNo,
+    ButtonCancel,
+    ButtonOk,
     Count
 };
 
