@@ -90,6 +90,34 @@ private slots:
         QCOMPARE(ProjectText(w), before);
     }
 
+    // Drop-down items: a translation with or without the final bar, and one
+    // with a different number of items, which is not taken (positions are values).
+    void dropDownItemsAreTranslatedAsOneText() {
+        QTemporaryDir install;
+        WriteFile(install.path() + "/lang/langcn.ini", "[Language]\nCurrent=test.ini\n");
+        WriteFile(install.path() + "/lang/test.ini",
+                  "[Language]\nHorizontally|Vertically|=Waagrecht|Senkrecht\n"
+                  "Auto|Left|Right|Up|Down|=Auto|Links|Rechts|Oben|Unten|\n"
+                  "None|Simple|Complex|=Keiner|Einfach|\n");
+        auto lang = StartTranslator((install.path() + "/").toStdString(), false);
+        SetAppTranslator(lang.get(), false);
+        DesignerHarness h;
+        TfrmMain& w = h.window();
+        auto* layout = w.findChild<QComboBox*>("cboLayout");
+        const int chosen = layout->currentIndex();
+        w.show();
+        QCOMPARE(layout->itemText(0), QString("Waagrecht"));
+        QCOMPARE(layout->itemText(1), QString("Senkrecht"));
+        QCOMPARE(layout->currentIndex(), chosen);
+        auto* direction = w.findChild<QComboBox*>("cboPopDir");
+        QVERIFY(direction);
+        QCOMPARE(direction->count(), 5);
+        QCOMPARE(direction->itemText(4), QString("Unten"));
+        auto* shadow = w.findChild<QComboBox*>("cboShadowType");
+        QCOMPARE(shadow->count(), 3);
+        QCOMPARE(shadow->itemText(0), QString("None"));
+    }
+
     // The save question's buttons answer in the language of the file too.
     void standardButtonsOfMessageBoxesAreTranslated() {
         QTemporaryDir install;

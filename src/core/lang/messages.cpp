@@ -57,6 +57,8 @@ std::vector<MessageEntry> BuildTable() {
         {"MsgFilesNotCopied", "These files could not be copied:"},
         // %1 and %2: line and column of the caret in the page text.
         {"MsgCaretPosition", "Line %1, Column %2"},
+        // %1: the control file that could not be written.
+        {"MsgLanguageNotSaved", "The language choice could not be saved.\r\nPlease check that this file can be written:\r\n%1"},
         // The texts Qt puts on the standard buttons of message boxes.
         {"MsgButtonYes", "&Yes"},
         {"MsgButtonNo", "&No"},
@@ -78,7 +80,7 @@ std::array<std::string, kCount>& CurrentTexts() {
 
 const std::vector<MessageEntry>& MessageTable() {
     static const std::vector<MessageEntry> table = BuildTable();
-    static_assert(kCount == 33, "every message has a line in the table");
+    static_assert(kCount == 34, "every message has a line in the table");
     return table;
 }
 

@@ -40,6 +40,7 @@ enum class Msg {
     ReplaceFile,
     FilesNotCopied,
     CaretPosition,
+    LanguageNotSaved,
     // Qt's standard buttons of message boxes.
     ButtonYes,
     ButtonNo,
