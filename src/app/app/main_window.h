@@ -35,6 +35,7 @@ namespace qv {
 class MenuTreeModel;
 class PreviewPane;
 class SettingsPanelArea;
+class StructureView;
 
 enum class SaveOutcome { Saved, Cancelled, Failed };
 
@@ -61,6 +62,11 @@ public:
     SaveOutcome saveCommand();
     SaveOutcome saveAsCommand();
     void publishCommand();
+    void undoCommand();
+    void redoCommand();
+    // Gives the structure tree the keyboard focus (after start-up, New, Open
+    // and loading a template), so Delete, Insert and F2 work at once.
+    void focusStructureTree();
 
     // Preview.
     void RefreshPreview();
@@ -93,6 +99,12 @@ protected:
 
 private:
     void buildActions();
+    void buildHistoryActions();
+    void updateHistoryActions();
+    void replayHistoryStep(bool undo);
+    void connectDragAndDrop(StructureView* view);
+    // In-place editing of the current node's caption (after Add Item).
+    void startCaptionEdit();
     void buildMenus();
     void buildToolbar();
     QWidget* buildStructurePanel();

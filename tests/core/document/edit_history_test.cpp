@@ -348,5 +348,25 @@ TEST(EditHistory, AnyRunOfEditsUndoesToTheFirstTextAndRedoesToTheLast) {
     EXPECT_EQ(m.text(), last);
 }
 
+// However a view reports a selection of every top-level item (selection then
+// current node, or the other way round), Delete stays off: one click must
+// never empty the menu.
+TEST(EditHistory, SelectingEveryTopLevelItemKeepsDeleteOffInEitherOrder) {
+    Menu m;
+    const std::vector<MenuNode*> all = m.tree.top()->children();
+    m.tree.focusOnly(all.front());
+    m.tree.setSelection(all);
+    m.tree.setFocused(all.back());  // the current-node change arrives last
+    EXPECT_FALSE(m.doc.editor().enabledCommands().has(TreeCommand::Delete));
+    m.tree.focusOnly(all.front());
+    m.tree.setFocused(all.back());
+    m.tree.setSelection(all);
+    EXPECT_FALSE(m.doc.editor().enabledCommands().has(TreeCommand::Delete));
+    // Two of them: Delete only.
+    m.tree.setSelection({all[0], all[1]});
+    m.tree.setFocused(all[0]);
+    EXPECT_EQ(m.doc.editor().enabledCommands(), TreeCommandSet{TreeCommand::Delete});
+}
+
 }  // namespace
 }  // namespace qv
