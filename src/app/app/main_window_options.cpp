@@ -10,6 +10,7 @@
 
 #include "app/app/main_window.h"
 #include "app/app/start_folder_prompts.h"
+#include "app/model/item_icons.h"
 #include "app/panels/settings_panel_area.h"
 #include "app/preview/browser_windows.h"
 #include "app/preview/preview_pane.h"
@@ -43,7 +44,7 @@ void TfrmMain::bindOptionsAndBrowsers() {
     connect(preview_, &PreviewPane::itemClicked, this, &TfrmMain::selectClickedItem);
 
     // Phone width beside Design Mode.
-    auto* phone = new QAction(TxtPhone, this);
+    auto* phone = new QAction(CommandIcon("phone"), TxtPhone, this);
     phone->setObjectName("btnPhone");
     phone->setCheckable(true);
     phone->setToolTip(TxtPhoneHint);

@@ -11,6 +11,8 @@ namespace qv {
 
 namespace {
 constexpr int kTrueTypeRole = Qt::UserRole + 1;
+// Whether the font can draw its own name; symbol fonts cannot.
+constexpr int kReadableRole = Qt::UserRole + 2;
 
 // The hourglass while fonts are read; put back however the load ends.
 struct WaitCursor {
@@ -25,7 +27,7 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         if (!box_->active_) return QStyledItemDelegate::sizeHint(option, index);
-        QFontMetrics metrics(box_->lineFont(index.data().toString()));
+        QFontMetrics metrics(box_->lineFont(familyOf(index)));
         int height = metrics.height() + 1;
         if (box_->indicateTrueType_) height = std::max(height, box_->mark_.height());
         int width = metrics.horizontalAdvance(shown(index)) + (box_->indicateTrueType_ ? box_->mark_.width() : 0);
@@ -42,7 +44,7 @@ public:
             painter->drawPixmap(option.rect.left(), option.rect.top() + (option.rect.height() - box_->mark_.height()) / 2,
                                 box_->mark_);
         painter->save();
-        painter->setFont(box_->lineFont(index.data().toString()));
+        painter->setFont(box_->lineFont(familyOf(index)));
         painter->setPen(selected ? palette.highlightedText().color() : box_->fontColor_);
         painter->drawText(option.rect.adjusted(left + 2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                           shown(index));
@@ -50,6 +52,10 @@ public:
     }
 
 private:
+    // A symbol font's name is drawn in the list's own font, so it stays readable.
+    QString familyOf(const QModelIndex& index) const {
+        return index.data(kReadableRole).toBool() ? index.data().toString() : box_->font().family();
+    }
     QString shown(const QModelIndex& index) const {
         return box_->sample_.isEmpty() ? index.data().toString() : box_->sample_;
     }
@@ -162,8 +168,10 @@ void TFontListBox::fillItems() {
         if (trueTypeOnly_ && !f.IsTrueType) continue;
         auto* it = new QListWidgetItem(f.Name, this);
         it->setData(kTrueTypeRole, f.IsTrueType);
+        const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(f.Name);
+        it->setData(kReadableRole, systems.contains(QFontDatabase::Latin) && !systems.contains(QFontDatabase::Symbol));
     }
-    for (const QString& name : extra_) new QListWidgetItem(name, this);
+    for (const QString& name : extra_) (new QListWidgetItem(name, this))->setData(kReadableRole, true);
     emit itemSelectionChanged();
 }
 
