@@ -103,6 +103,7 @@ void TfrmMain::showEvent(QShowEvent* event) {
     // none of the new texts as an edit.
     TranslateWindow(this);
     if (restoreMaximized_) QTimer::singleShot(0, this, [this] { showMaximized(); });
+    loadFontLists();
     refreshTimer_->start();
 }
 
