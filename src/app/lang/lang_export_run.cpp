@@ -4,8 +4,12 @@
 
 #include "app/app/main_window.h"
 #include "app/lang/form_texts.h"
+#include "app/preview/browser_windows.h"
 #include "app/publish/publish_prompts.h"
 #include "app/publish/publish_wizard.h"
+#include "app/settings/font_list_windows.h"
+#include "app/settings/insertion_picker.h"
+#include "app/settings/options_dialog.h"
 #include "core/project/project_writer.h"
 #include "core/publish/tree_records.h"
 
@@ -29,6 +33,13 @@ void ExportPublishWizard(TfrmMain& main, const AppEnvironment& env) {
     wizard.hide();
 }
 
+// Shows a window without waiting for it (it exports itself when shown), then frees it.
+void ShowAndFree(QWidget* window) {
+    window->show();
+    window->hide();
+    delete window;
+}
+
 }  // namespace
 
 void RunLangExport(TfrmMain& main, const AppEnvironment& env) {
@@ -37,6 +48,12 @@ void RunLangExport(TfrmMain& main, const AppEnvironment& env) {
     if (auto* targets = main.findChild<QComboBox*>("cboTarget")) targets->clear();
     ExportWindow(&main);
     ExportPublishWizard(main, env);
+    ShowAndFree(new TfrmOptions(TPreviewOption{}, {}, {}, OptionsServices{}, &main));
+    ShowAndFree(new TfrmFilePosition(QString(), TFilePos{}, &main));
+    ShowAndFree(new TfrmBrowserList(std::string(), DetectedBrowser{}, {}, BrowserServices{}, &main));
+    ShowAndFree(new TfrmBrowserEdit(BrowserEntry{}, BrowserServices{}, &main));
+    ShowAndFree(new TfrmFontList(&main));
+    ShowAndFree(new TfrmFontStack(&main));
 }
 
 }  // namespace qv
