@@ -62,6 +62,10 @@ public:
     SaveOutcome saveCommand();
     SaveOutcome saveAsCommand();
     void publishCommand();
+    // Templates: the chooser, and saving the menu as a template ("/TemplatesMode").
+    void fromTemplatesCommand();
+    void saveTemplateCommand();
+    QTimer* templateTimer() const { return templateTimer_; }
 
     // Preview.
     void RefreshPreview();
@@ -114,7 +118,10 @@ private:
     void onDesignModeToggled(bool down);
 
     void log(const std::string& message) const;
-    bool saveTo(const std::string& path);
+    bool saveTo(const std::string& path, bool templateForm = false);
+    void templateTimerTick();
+    std::string BuildTemplatePreviewPage(const std::vector<std::string>& lines, const std::string& resourceFolder,
+                                         const std::string& outputFile, std::string& error);
 
     AppEnvironment env_;
     LogSink logSink_;
@@ -140,6 +147,7 @@ private:
     QSplitter* verticalSplitter_ = nullptr;  // upper area / settings panel
     QSplitter* settingsSplitter_ = nullptr;  // navigation | pages
     QTimer* refreshTimer_ = nullptr;
+    QTimer* templateTimer_ = nullptr;  // one shot after the first show
     int rememberedSettingsHeight_ = kMinSettingsHeight;
     int lastSettingsHeight_ = -1;
     bool syncing_ = false;

@@ -78,6 +78,7 @@ bool TfrmMain::OpenProject(const QString& path) {
         }
         RestoreTree(file, *tree_, paths_, idCounter_, logSink_);
         CompleteShortRecords(*tree_);
+        ResolveMarkedResourcePaths(*tree_, env_.installFolder);
     } catch (const std::exception& e) {
         env_.prompts->showError(this, QString::fromStdString(e.what()));
         return false;
@@ -104,9 +105,9 @@ void TfrmMain::OpenAsUntitled(const QString& path) {
     RefreshPreview();
 }
 
-bool TfrmMain::saveTo(const std::string& path) {
+bool TfrmMain::saveTo(const std::string& path, bool templateForm) {
     try {
-        SaveProjectTo(path, *tree_, paths_, false, env_.workingFolder);
+        SaveProjectTo(path, *tree_, paths_, templateForm, env_.workingFolder);
         return true;
     } catch (const std::exception& e) {
         // The name and the caption, mark included, stay as they were.

@@ -100,6 +100,7 @@ void TfrmMain::showEvent(QShowEvent* event) {
     shownOnce_ = true;
     if (restoreMaximized_) QTimer::singleShot(0, this, [this] { showMaximized(); });
     refreshTimer_->start();
+    templateTimer_->start();
 }
 
 }  // namespace qv
