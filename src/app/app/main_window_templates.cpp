@@ -14,7 +14,6 @@
 #include "core/project/project_writer.h"
 #include "core/support/file_io.h"
 #include "core/templates/template_list.h"
-#include "core/templates/template_save.h"
 
 namespace qv {
 
@@ -62,9 +61,10 @@ void TfrmMain::templateTimerTick() {
 }
 
 void TfrmMain::saveTemplateCommand() {
-    RenumberDuplicateGroupIds(*tree_, idCounter_);
-    if (!fileName_.empty()) {
-        if (saveTo(fileName_, true)) SetTitle(fileName_, false);
+    document_->RenumberRepeatedGroupIds();
+    const std::string fileName = document_->fileName();
+    if (!fileName.empty()) {
+        if (saveTo(fileName, true)) SetTitle(fileName, false);
         return;
     }
     QString chosen = env_.prompts->saveFileName(this, MsgProjectFileFilter);
@@ -75,7 +75,7 @@ void TfrmMain::saveTemplateCommand() {
         env_.prompts->askYesNoCancel(this, QString(MsgReplaceFile).arg(completed)) != Answer::Yes)
         return;
     if (!saveTo(name, true)) return;
-    fileName_ = name;
+    document_->setFileName(name);
     SetTitle(name, false);
 }
 

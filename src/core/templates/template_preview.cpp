@@ -1,6 +1,6 @@
 #include "core/templates/template_preview.h"
 
-#include "core/script/project_file.h"
+#include "core/script/script_writer.h"
 #include "core/script/project_text.h"
 #include "core/script/web_paths.h"
 #include "core/support/file_io.h"
