@@ -79,6 +79,7 @@ bool TfrmMain::OpenProject(const QString& path) {
             return false;
         }
         document_->Open(file, logSink_);
+        ResolveMarkedResourcePaths(tree(), env_.installFolder);
     } catch (const std::exception& e) {
         env_.prompts->showError(this, QString::fromStdString(e.what()));
         return false;
@@ -107,9 +108,9 @@ void TfrmMain::OpenAsUntitled(const QString& path) {
     focusStructureTree();
 }
 
-bool TfrmMain::saveTo(const std::string& path) {
+bool TfrmMain::saveTo(const std::string& path, bool templateForm) {
     try {
-        SaveProjectTo(path, tree(), paths(), false, env_.workingFolder);
+        SaveProjectTo(path, tree(), paths(), templateForm, env_.workingFolder);
         return true;
     } catch (const std::exception& e) {
         // The name and the caption, mark included, stay as they were.

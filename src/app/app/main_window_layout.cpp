@@ -105,6 +105,7 @@ void TfrmMain::showEvent(QShowEvent* event) {
     if (restoreMaximized_) QTimer::singleShot(0, this, [this] { showMaximized(); });
     loadFontLists();
     refreshTimer_->start();
+    templateTimer_->start();
 }
 
 }  // namespace qv
