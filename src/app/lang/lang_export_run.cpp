@@ -10,6 +10,7 @@
 #include "app/settings/font_list_windows.h"
 #include "app/settings/insertion_picker.h"
 #include "app/settings/options_dialog.h"
+#include "app/templates/template_chooser.h"
 #include "core/project/project_writer.h"
 #include "core/publish/tree_records.h"
 
@@ -54,6 +55,20 @@ void RunLangExport(TfrmMain& main, const AppEnvironment& env) {
     ShowAndFree(new TfrmBrowserEdit(BrowserEntry{}, BrowserServices{}, &main));
     ShowAndFree(new TfrmFontList(&main));
     ShowAndFree(new TfrmFontStack(&main));
+    // The chooser shows no preview here: it is freed before its timer runs.
+    TemplateChooserHost host;
+    host.installFolder = env.installFolder;
+    host.workingFolder = env.workingFolder;
+    host.store = env.store;
+    host.prompts = env.prompts;
+    host.readPreviewOption = [] { return TPreviewOption{}; };
+    host.writePreviewOption = [](const TPreviewOption&) {};
+    host.buildPreviewPage = [](const std::vector<std::string>&, const std::string&, const std::string&,
+                               std::string& error) {
+        error = "no preview in the export run";
+        return std::string();
+    };
+    ShowAndFree(new TfrmTemplates(host, &main));
 }
 
 }  // namespace qv

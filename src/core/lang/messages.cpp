@@ -79,6 +79,8 @@ std::vector<MessageEntry> BuildTable() {
         // %1: the name of the step ("Add Item").
         {"MsgUndoStep", "Undo %1"},
         {"MsgRedoStep", "Redo %1"},
+        // %1: the templates folder.
+        {"MsgNoTemplates", "No templates in %1"},
         // The texts Qt puts on the standard buttons of message boxes.
         {"MsgButtonYes", "&Yes"},
         {"MsgButtonNo", "&No"},
@@ -100,7 +102,7 @@ std::array<std::string, kCount>& CurrentTexts() {
 
 const std::vector<MessageEntry>& MessageTable() {
     static const std::vector<MessageEntry> table = BuildTable();
-    static_assert(kCount == 45, "every message has a line in the table");
+    static_assert(kCount == 46, "every message has a line in the table");
     return table;
 }
 

@@ -52,6 +52,7 @@ enum class Msg {
     Redo,
     UndoStep,
     RedoStep,
+    NoTemplates,
     // Qt's standard buttons of message boxes.
     ButtonYes,
     ButtonNo,
