@@ -51,6 +51,7 @@ void TfrmMain::newCommand() {
     RefreshPreview();
     document_->setFileName({});
     SetTitle(kUntitledName, false);
+    focusStructureTree();
 }
 
 void TfrmMain::openCommand() {
@@ -78,7 +79,8 @@ bool TfrmMain::OpenProject(const QString& path) {
             return false;
         }
         document_->Open(file, logSink_);
-        ResolveMarkedResourcePaths(tree(), env_.installFolder);
+        // Shipped images named through the marker are part of loading, not an edit.
+        if (ResolveMarkedResourcePaths(tree(), env_.installFolder)) document_->history().Clear();
     } catch (const std::exception& e) {
         env_.prompts->showError(this, QString::fromStdString(e.what()));
         return false;
@@ -87,6 +89,7 @@ bool TfrmMain::OpenProject(const QString& path) {
     document_->setFileName(file);
     RefreshPreview();
     SetTitle(file, false);
+    focusStructureTree();
     return true;
 }
 
@@ -101,7 +104,9 @@ void TfrmMain::OpenAsUntitled(const QString& path) {
     FocusFirstItem(tree());
     SetTitle(kUntitledName, false);
     ResolveResourcePaths(tree(), env_.installFolder);
+    document_->history().Clear();  // resolving the paths is part of loading
     RefreshPreview();
+    focusStructureTree();
 }
 
 bool TfrmMain::saveTo(const std::string& path, bool templateForm) {
