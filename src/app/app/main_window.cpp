@@ -20,12 +20,15 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "app/lang/lang_export_run.h"
+#include "app/lang/lang_properties.h"
 #include "app/model/caption_delegate.h"
 #include "app/model/item_icons.h"
 #include "app/model/menu_tree_model.h"
 #include "app/model/structure_view.h"
 #include "app/preview/preview_pane.h"
 #include "app/templates/template_texts.h"
+#include "core/lang/lang_startup.h"
 #include "core/model/tree_editor.h"
 #include "core/settings/settings_store.h"
 
@@ -34,6 +37,7 @@ namespace qv {
 TfrmMain::TfrmMain(const AppEnvironment& env, QWidget* parent)
     : QMainWindow(parent), env_(env), logSink_(MakeLogSink(env.firstArgument)), refresh_(env.workingFolder) {
     setObjectName("frmMain");
+    setProperty(kKeepTextProperty, true);  // the caption names the document
     // The document's tree first: every other part binds to it.
     document_ = std::make_unique<Document>(env_.installFolder);
     editor().OnEndCaptionEdit = [this] { endCaptionEdit(true); };
@@ -71,6 +75,7 @@ TfrmMain::TfrmMain(const AppEnvironment& env, QWidget* parent)
     action("btnSaveTemplate")->setVisible(env_.request.templatesMode);
     restoreLayout();
     focusStructureTree();
+    if (LangExportMode()) RunLangExport(*this, env_);
 }
 
 TfrmMain::~TfrmMain() {

@@ -67,15 +67,15 @@ public:
     SaveOutcome saveCommand();
     SaveOutcome saveAsCommand();
     void publishCommand();
-    // Templates: the chooser, and saving the menu as a template ("/TemplatesMode").
-    void fromTemplatesCommand();
-    void saveTemplateCommand();
-    QTimer* templateTimer() const { return templateTimer_; }
     void undoCommand();
     void redoCommand();
     // Gives the structure tree the keyboard focus (after start-up, New, Open
     // and loading a template), so Delete, Insert and F2 work at once.
     void focusStructureTree();
+    // Templates: the chooser, and saving the menu as a template ("/TemplatesMode").
+    void fromTemplatesCommand();
+    void saveTemplateCommand();
+    QTimer* templateTimer() const { return templateTimer_; }
 
     // Preview.
     void RefreshPreview();

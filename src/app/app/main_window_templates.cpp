@@ -65,12 +65,12 @@ void TfrmMain::saveTemplateCommand() {
         if (saveTo(fileName, true)) SetTitle(fileName, false);
         return;
     }
-    QString chosen = env_.prompts->saveFileName(this, MsgProjectFileFilter);
+    QString chosen = env_.prompts->saveFileName(this, Message(Msg::ProjectFileFilter));
     if (chosen.isEmpty()) return;
     std::string name = ProjectSaveName(chosen.toStdString());
     QString completed = QString::fromStdString(name);
     if (completed != chosen && QFileInfo::exists(completed) &&
-        env_.prompts->askYesNoCancel(this, QString(MsgReplaceFile).arg(completed)) != Answer::Yes)
+        env_.prompts->askYesNoCancel(this, Message(Msg::ReplaceFile).arg(completed)) != Answer::Yes)
         return;
     if (!saveTo(name, true)) return;
     document_->setFileName(name);

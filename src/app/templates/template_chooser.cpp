@@ -161,7 +161,7 @@ void TfrmTemplates::btnOkClick() {
         std::string error;
         if (!IsUsableTemplate(path, error)) {
             // The user can pick another template.
-            host_.prompts->showError(this, MsgInvalidProjectFile);
+            host_.prompts->showError(this, Message(Msg::InvalidProjectFile));
             return;
         }
         resultPath_ = QString::fromStdString(path);
