@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QTimer>
-#include <QTreeView>
 
 #include "app/app/main_window.h"
 #include "app/app/messages.h"
@@ -48,8 +47,7 @@ void TfrmMain::fromTemplatesCommand() {
         bool keep = answer == Answer::Cancel || (answer == Answer::Yes && saveCommand() == SaveOutcome::Failed);
         if (!keep) {
             endCaptionEdit(false);
-            OpenAsUntitled(chooser.resultPath());
-            tvStructure_->setFocus();
+            OpenAsUntitled(chooser.resultPath());  // gives the structure tree the focus
         }
     }
     settings_.showTemplates = chooser.showAtStartup();

@@ -45,6 +45,8 @@ TfrmTemplates::TfrmTemplates(const TemplateChooserHost& host, QWidget* parent)
     lstTemplates_->setProperty(kHoldsDataProperty, true);  // template file names
     lstTemplates_->addItems(names_);
     lstTemplates_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Rows with some air: the names are the whole content of the list.
+    lstTemplates_->setStyleSheet("QListWidget::item { padding: 4px 6px; }");
     listLabel->setBuddy(lstTemplates_);
     listLayout->addWidget(listLabel);
     listLayout->addWidget(lstTemplates_, 1);
