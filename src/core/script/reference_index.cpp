@@ -11,11 +11,13 @@ namespace qv {
 namespace {
 
 constexpr std::uint32_t kUnknown = std::numeric_limits<std::uint32_t>::max();  // matches nothing stored
+constexpr size_t kSeeds = 3;  // records counted in full before the lists are walked
 
 // One position's list of records holding the searched value, cut at the stop.
 struct Run {
     const std::uint32_t* begin;
     const std::uint32_t* end;
+    size_t position;
 };
 
 // Scratch of one thread's searches: which records a search has counted.
@@ -99,9 +101,15 @@ ReferenceIndex::ReferenceIndex(const std::vector<std::string>& records, size_t e
         postings_[p].resize(start.back());
     }
     std::vector<std::vector<std::uint32_t>> fill(postingStart_);
+    ranks_.resize(ids_.size());
     for (size_t r = 0; r < count_; ++r) {
         const std::uint32_t* row = &ids_[offsets_[r]];
-        for (size_t p = 0; p < fieldCounts_[r]; ++p) postings_[p][fill[p][row[p]]++] = std::uint32_t(r);
+        std::uint32_t* rank = &ranks_[offsets_[r]];
+        for (size_t p = 0; p < fieldCounts_[r]; ++p) {
+            const std::uint32_t slot = fill[p][row[p]]++;
+            postings_[p][slot] = std::uint32_t(r);
+            rank[p] = slot - postingStart_[p][row[p]];
+        }
     }
 }
 
@@ -121,17 +129,12 @@ long ReferenceIndex::FirstIdentical(const std::uint32_t* ids, size_t fieldCount,
     return -1;
 }
 
-size_t ReferenceIndex::CountEqual(size_t candidate, const std::uint32_t* ids, size_t fieldCount) const {
-    const std::uint32_t* row = &ids_[offsets_[candidate]];
-    const size_t n = std::min<size_t>(fieldCount, fieldCounts_[candidate]);
-    size_t equal = 0;
-    for (size_t p = 0; p < n; ++p) equal += row[p] == ids[p];
-    return equal;
-}
-
 long ReferenceIndex::FindForEntry(size_t index) const {
     if (index >= count_) return -1;
-    return Search(&ids_[offsets_[index]], fieldCounts_[index], firstIdentical_[index]);
+    // The stop is a record with these very fields: its rank in each list is
+    // the number of records before it there.
+    const size_t stop = firstIdentical_[index];
+    return Search(&ids_[offsets_[index]], fieldCounts_[index], stop, &ranks_[offsets_[stop]]);
 }
 
 long ReferenceIndex::Find(std::string_view record) const {
@@ -149,7 +152,7 @@ long ReferenceIndex::Find(std::string_view record) const {
     long identical = -1;
     if (allKnown)
         identical = FirstIdentical(ids.data(), ids.size(), HashOf(ids.data(), ids.size()) ^ std::hash<std::string_view>{}(record));
-    return Search(ids.data(), ids.size(), identical < 0 ? count_ : size_t(identical));
+    return Search(ids.data(), ids.size(), identical < 0 ? count_ : size_t(identical), nullptr);
 }
 
 // Candidates are the records before `stop`. A record not yet counted holds
@@ -157,7 +160,8 @@ long ReferenceIndex::Find(std::string_view record) const {
 // fieldCount - taken equal fields: once the best count found exceeds that,
 // nothing unseen can win; when it equals it, only an earlier record could
 // (a tie keeps the earlier one).
-long ReferenceIndex::Search(const std::uint32_t* ids, size_t fieldCount, size_t stop) const {
+long ReferenceIndex::Search(const std::uint32_t* ids, size_t fieldCount, size_t stop,
+                            const std::uint32_t* stopRanks) const {
     if (stop == 0) return -1;
     const bool earlyChoice = count_ >= kEarlyChoiceListSize;
     if (earlyChoice && earlyCount_ == 0) return 0;  // every candidate is close enough
@@ -170,8 +174,9 @@ long ReferenceIndex::Search(const std::uint32_t* ids, size_t fieldCount, size_t 
         if (ids[p] == kUnknown) continue;
         const std::uint32_t* all = postings_[p].data();
         const std::uint32_t* begin = all + postingStart_[p][ids[p]];
-        const std::uint32_t* end = std::lower_bound(begin, all + postingStart_[p][ids[p] + 1], std::uint32_t(stop));
-        if (begin != end) runs.push_back({begin, end});
+        const std::uint32_t* end = stopRanks ? begin + stopRanks[p]
+                                             : std::lower_bound(begin, all + postingStart_[p][ids[p] + 1], std::uint32_t(stop));
+        if (begin != end) runs.push_back({begin, end, p});
     }
     std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.end - a.begin < b.end - b.begin; });
     size_t taken = fieldCount - runs.size();  // positions no candidate shares
@@ -180,25 +185,59 @@ long ReferenceIndex::Search(const std::uint32_t* ids, size_t fieldCount, size_t 
     std::vector<std::uint32_t>& seen = scratch.seen;
     constexpr size_t kNone = std::numeric_limits<size_t>::max();
     size_t best = 0, bestIndex = kNone;
-    auto count = [&](std::uint32_t j) {
+    // A record first met in run r holds none of the values of the runs before
+    // it (they were walked in full), so its count is 1 plus its matches in the
+    // runs after r. Those are compared rarest first and given up as soon as
+    // the record can no longer reach `need`; it then can never win, since the
+    // best count only grows.
+    auto count = [&](std::uint32_t j, size_t r, size_t need) -> size_t {
         seen[j] = stamp;
-        const size_t equal = CountEqual(j, ids, fieldCount);
+        const std::uint32_t* row = &ids_[offsets_[j]];
+        const size_t fields = fieldCounts_[j];
+        const size_t most = runs.size() - r;  // this run and every later one
+        if (most < need) return 0;
+        size_t mismatches = 0, allowed = most - need;
+        for (size_t s = r + 1; s < runs.size(); ++s) {
+            const size_t p = runs[s].position;
+            if ((p >= fields || row[p] != ids[p]) && ++mismatches > allowed) return 0;
+        }
+        const size_t equal = most - mismatches;
         if (equal > best || (equal == best && j < bestIndex)) {
             best = equal;
             bestIndex = j;
         }
         return equal;
     };
+    // The count a record at j must reach to matter: beat the best, or tie it from before it.
+    auto needed = [&](std::uint32_t j) { return best == 0 ? size_t(1) : j < bestIndex ? best : best + 1; };
+
+    // A good count early makes every later record cheap to give up on: count
+    // in full the first record of each of the longest lists (the records
+    // holding the most common values, likely the closest relatives).
+    size_t earliest = kNone;
+    for (size_t k = runs.size(); k > 0 && k + kSeeds > runs.size(); --k) {
+        const std::uint32_t j = *runs[k - 1].begin;
+        if (seen[j] == stamp) continue;
+        seen[j] = stamp;
+        const std::uint32_t* row = &ids_[offsets_[j]];
+        const size_t n = std::min<size_t>(fieldCount, fieldCounts_[j]);
+        size_t equal = 0;
+        for (size_t p = 0; p < n; ++p) equal += row[p] == ids[p];
+        if (equal > best || (equal == best && j < bestIndex)) {
+            best = equal;
+            bestIndex = j;
+        }
+        if (equal >= earlyCount_ && j < earliest) earliest = j;
+    }
 
     size_t r = 0;
     if (earlyChoice) {
         // The first record with earlyCount equal fields: it differs in at most
         // fieldCount - earlyCount positions, so it is in one of the lists
         // taken while an unseen record could still reach earlyCount.
-        size_t earliest = kNone;
         for (; r < runs.size() && fieldCount - taken >= earlyCount_; ++r, ++taken) {
             for (const std::uint32_t* j = runs[r].begin; j != runs[r].end && *j < earliest; ++j)
-                if (seen[*j] != stamp && count(*j) >= earlyCount_) earliest = *j;
+                if (seen[*j] != stamp && count(*j, r, std::min(needed(*j), earlyCount_)) >= earlyCount_) earliest = *j;
         }
         if (earliest != kNone) return long(earliest);
     }
@@ -207,7 +246,7 @@ long ReferenceIndex::Search(const std::uint32_t* ids, size_t fieldCount, size_t 
         if (best > bound) break;
         for (const std::uint32_t* j = runs[r].begin; j != runs[r].end; ++j) {
             if (best == bound && *j >= bestIndex) break;  // later records can only tie
-            if (seen[*j] != stamp) count(*j);
+            if (seen[*j] != stamp) count(*j, r, needed(*j));
         }
     }
     return bestIndex == kNone ? -1 : long(bestIndex);

@@ -42,8 +42,9 @@ public:
     static constexpr size_t kEarlyChoiceListSize = 1000;
 
 private:
-    long Search(const std::uint32_t* ids, size_t fieldCount, size_t stop) const;
-    size_t CountEqual(size_t candidate, const std::uint32_t* ids, size_t fieldCount) const;
+    // stopRanks: per position, how many records before `stop` hold the value
+    // searched for (the stop's own ranks), or null to look it up.
+    long Search(const std::uint32_t* ids, size_t fieldCount, size_t stop, const std::uint32_t* stopRanks) const;
     long FirstIdentical(const std::uint32_t* ids, size_t fieldCount, std::uint64_t hash) const;
     static std::uint64_t HashOf(const std::uint32_t* ids, size_t fieldCount);
 
@@ -60,9 +61,7 @@ private:
     // (postingStart_[p][id] .. postingStart_[p][id + 1] in postings_[p]).
     std::vector<std::vector<std::uint32_t>> postingStart_;
     std::vector<std::vector<std::uint32_t>> postings_;
-    // Per search: when each record was last counted, and its count.
-    mutable std::vector<std::uint32_t> seenStamp_;
-    mutable std::uint32_t stamp_ = 0;
+    std::vector<std::uint32_t> ranks_;    // per field of each record (as ids_): its place in its value's list
 };
 
 }  // namespace qv
