@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "app/app/app_environment.h"
+#include "app/app/designer_services.h"
 #include "app/app/user_prompts.h"
-#include "core/model/copy_buffer.h"
+#include "core/document/document.h"
 #include "core/model/identifiers.h"
 #include "core/model/menu_tree.h"
 #include "core/model/tree_commands.h"
@@ -22,7 +23,9 @@
 #include "core/support/log.h"
 
 class QAction;
+class QComboBox;
 class QListWidget;
+class QMenu;
 class QSplitter;
 class QStackedWidget;
 class QTimer;
@@ -35,7 +38,9 @@ namespace qv {
 class MenuTreeModel;
 class PreviewPane;
 class SettingsPanelArea;
-class TreeEditor;
+class StartFolderPrompts;
+class StructureView;
+class TfrmFontList;
 
 enum class SaveOutcome { Saved, Cancelled, Failed };
 
@@ -53,7 +58,7 @@ public:
     // Document mode: the caption names the document; marker mode: the text is
     // the mark to put before the closing bracket.
     void SetTitle(const std::string& text, bool markerMode);
-    const std::string& documentFileName() const { return fileName_; }
+    const std::string& documentFileName() const { return document_->fileName(); }
     bool documentModified() const;
 
     // Commands (toolbar buttons own them; menus and the context menu share the actions).
@@ -62,6 +67,11 @@ public:
     SaveOutcome saveCommand();
     SaveOutcome saveAsCommand();
     void publishCommand();
+    void undoCommand();
+    void redoCommand();
+    // Gives the structure tree the keyboard focus (after start-up, New, Open
+    // and loading a template), so Delete, Insert and F2 work at once.
+    void focusStructureTree();
 
     // Preview.
     void RefreshPreview();
@@ -73,15 +83,29 @@ public:
     QString lastStatement() const { return lastStatement_; }
     PreviewPane* preview() const { return preview_; }
 
-    MenuTree& tree() { return *tree_; }
-    TreeEditor& editor() { return *editor_; }
-    const ProjectPaths& paths() const { return paths_; }
-    IdCounter idCounter() const { return idCounter_; }
+    Document& document() { return *document_; }
+    MenuTree& tree() { return document_->tree(); }
+    TreeEditor& editor() { return document_->editor(); }
+    const ProjectPaths& paths() const { return document_->paths(); }
+    IdCounter idCounter() const { return document_->idCounter(); }
     QTreeView* structureView() const { return tvStructure_; }
     MenuTreeModel* treeModel() const { return model_; }
     QAction* action(const QString& objectName) const;
     const AppSettings& settings() const { return settings_; }
     QTimer* refreshTimer() const { return refreshTimer_; }
+
+    // Options, external browsers and font lists (main_window_options.cpp).
+    void optionsCommand();
+    void rebuildBrowserMenu();
+    // Opens the preview page with the browser of the drop-down item at position.
+    void launchBrowser(int position);
+    void editBrowserList();
+    void loadFontLists();
+    void editFontList(QComboBox* faceList);
+    QMenu* browserMenu() const;
+    const std::vector<BrowserEntry>& browsers() const { return browsers_; }
+    DesignerServices& services() { return services_; }
+    StartFolderPrompts& dialogFolders() { return *startFolders_; }
 
     // The current layout in its stored form.
     WindowLayout captureLayout() const;
@@ -93,6 +117,12 @@ protected:
 
 private:
     void buildActions();
+    void buildHistoryActions();
+    void updateHistoryActions();
+    void replayHistoryStep(bool undo);
+    void connectDragAndDrop(StructureView* view);
+    // In-place editing of the current node's caption (after Add Item).
+    void startCaptionEdit();
     void buildMenus();
     void buildToolbar();
     QWidget* buildStructurePanel();
@@ -113,17 +143,17 @@ private:
     void onAutoRefreshToggled(bool down);
     void onDesignModeToggled(bool down);
 
+    // Binds the Options command, the browser drop-down, the font lists, the
+    // preview's item clicks and the dialogs' start folders.
+    void bindOptionsAndBrowsers();
+    void selectClickedItem(const QString& id);
+
     void log(const std::string& message) const;
     bool saveTo(const std::string& path);
 
     AppEnvironment env_;
     LogSink logSink_;
-    std::unique_ptr<MenuTree> tree_;
-    CopyBuffer copyBuffer_;  // kept across New and Open
-    std::unique_ptr<TreeEditor> editor_;
-    ProjectPaths paths_;
-    IdCounter idCounter_ = 0;
-    std::string fileName_;
+    std::unique_ptr<Document> document_;
     AppSettings settings_;
     RefreshCycle refresh_;
     std::string previewPage_;
@@ -145,6 +175,10 @@ private:
     bool syncing_ = false;
     bool shownOnce_ = false;
     bool restoreMaximized_ = false;
+    DesignerServices services_;
+    std::vector<BrowserEntry> browsers_;
+    std::unique_ptr<StartFolderPrompts> startFolders_;
+    TfrmFontList* fontListWindow_ = nullptr;  // made on first use, kept
 };
 
 }  // namespace qv

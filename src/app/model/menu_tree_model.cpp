@@ -1,12 +1,15 @@
 #include "app/model/menu_tree_model.h"
 
 #include "app/model/item_icons.h"
-#include "core/model/tree_editor.h"
+#include <QCoreApplication>
+#include <QMimeData>
+
+#include "core/document/document.h"
 
 namespace qv {
 
-MenuTreeModel::MenuTreeModel(MenuTree& tree, TreeEditor* editor, QObject* parent)
-    : QAbstractItemModel(parent), tree_(tree), editor_(editor) {
+MenuTreeModel::MenuTreeModel(MenuTree& tree, Document* document, QObject* parent)
+    : QAbstractItemModel(parent), tree_(tree), document_(document) {
     tree_.addObserver(this);
 }
 
@@ -58,26 +61,55 @@ QVariant MenuTreeModel::headerData(int section, Qt::Orientation orientation, int
     return {};
 }
 
-bool MenuTreeModel::captionEditable(const MenuNode* node) const { return node && editor_ && editor_->CanEditCaption(node); }
+bool MenuTreeModel::captionEditable(const MenuNode* node) const {
+    return node && document_ && document_->editor().CanEditCaption(node);
+}
 
 Qt::ItemFlags MenuTreeModel::flags(const QModelIndex& index) const {
     MenuNode* node = nodeAt(index);
     if (!node) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (captionEditable(node)) f |= Qt::ItemIsEditable;
+    if (document_ && !node->isTop()) f |= Qt::ItemIsDragEnabled;
+    if (document_ && !node->isSeparator()) f |= Qt::ItemIsDropEnabled;
     return f;
 }
 
+static const char* const kStructureDragFormat = "application/x-quorvane-structure-drag";
+
+QStringList MenuTreeModel::mimeTypes() const { return {kStructureDragFormat}; }
+
+// The process and this model: rows dragged from another window or program never match.
+static QByteArray DragMark(const MenuTreeModel* model) {
+    return QByteArray::number(QCoreApplication::applicationPid()) + "/" +
+           QByteArray::number(reinterpret_cast<quintptr>(model));
+}
+
+QMimeData* MenuTreeModel::mimeData(const QModelIndexList& indexes) const {
+    if (indexes.isEmpty()) return nullptr;
+    auto* data = new QMimeData;
+    // The moved nodes are the tree's selection; the data only marks the drag.
+    data->setData(kStructureDragFormat, DragMark(this));
+    return data;
+}
+
+bool MenuTreeModel::isOwnDrag(const QMimeData* data) const {
+    return data && data->data(kStructureDragFormat) == DragMark(this);
+}
+
 void MenuTreeModel::previewCaption(MenuNode* node, const QString& text) {
-    if (captionEditable(node)) editor_->CaptionChanging(node, text.toStdString());
+    if (captionEditable(node)) document_->CaptionTyping(node, text.toStdString());
+}
+
+void MenuTreeModel::revertCaption(MenuNode* node, const std::string& caption, const std::string& record) {
+    if (document_ && node) document_->RevertCaption(node, caption, record);
 }
 
 bool MenuTreeModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     MenuNode* node = nodeAt(index);
     if (role != Qt::EditRole || !captionEditable(node)) return false;
     std::string caption = value.toString().toStdString();
-    tree_.setText(node, colStructure, caption);
-    editor_->CaptionEdited(node, caption);
+    document_->CaptionEdited(node, caption);
     emit captionEdited(node);
     return true;
 }

@@ -8,13 +8,13 @@
 
 namespace qv {
 
-class TreeEditor;
+class Document;
 
 class MenuTreeModel : public QAbstractItemModel, private TreeObserver {
     Q_OBJECT
 public:
-    // Caption edits go through the editor; without one the tree is read-only.
-    MenuTreeModel(MenuTree& tree, TreeEditor* editor, QObject* parent = nullptr);
+    // Caption edits go through the document; without one the tree is read-only.
+    MenuTreeModel(MenuTree& tree, Document* document, QObject* parent = nullptr);
     ~MenuTreeModel() override;
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
@@ -23,7 +23,15 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // Every node but the top node can be dragged; the top node and items take drops.
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    Qt::DropActions supportedDragActions() const override { return Qt::MoveAction; }
+    Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
+    // Drag data carries a mark of this model, so a drop can tell a drag of
+    // its own rows from data dragged in from elsewhere.
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    bool isOwnDrag(const QMimeData* data) const;
     // Ends a caption edit: the caption and the item's content take the text.
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
@@ -34,6 +42,8 @@ public:
     // Writes a caption being typed into the item's content, so the preview
     // follows the typing; the caption cell changes when the edit ends.
     void previewCaption(MenuNode* node, const QString& text);
+    // Puts back the caption and item record an abandoned edit started from.
+    void revertCaption(MenuNode* node, const std::string& caption, const std::string& record);
 
     MenuTree& tree() { return tree_; }
 
@@ -59,7 +69,7 @@ private:
     void selectionChanged() override;
 
     MenuTree& tree_;
-    TreeEditor* editor_;
+    Document* document_;
     bool moveAnnounced_ = false;
 };
 
