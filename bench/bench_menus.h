@@ -1,5 +1,7 @@
 #pragma once
 // Large menus for the benchmarks, as project texts and as normalized lists.
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,95 @@ inline std::vector<std::string> DistinctItems(long count) {
         }
         items.push_back(item);
     }
+    return items;
+}
+
+// Items with the look of real menus: each starts from one of four model items
+// (a style each: fonts, colours, borders, alignment), has its own identifier,
+// caption and (mostly) link, and up to six random field changes drawn from a
+// few values per field, as a designer makes single items stand out.
+inline std::vector<std::string> VariedItems(long count, unsigned seed = 42) {
+    std::mt19937 rng(seed);
+    auto pick = [&](size_t n) { return size_t(rng() % n); };
+    struct Model {
+        const char *font, *size, *color, *colorOver, *bg, *bgOver, *border, *borderOver, *align;
+    };
+    static const Model models[] = {
+        {"Arial", "8pt", "#000000", "#FFFFFF", "#FFFFFF", "#60667B", "1px Solid #FFFFFF", "1px Solid #3A4057", "left"},
+        {"Verdana\\sArial", "10pt", "#222222", "#000000", "#F4F4F4", "#FFCC00", "1px Solid #CCCCCC", "1px Solid #000000", "left"},
+        {"Tahoma", "9pt", "#FFFFFF", "#FFFFFF", "#223344", "#445566", "0px None #000000", "1px Dashed #FFFFFF", "center"},
+        {"Georgia", "11pt", "#333366", "#990000", "transparent", "#EEEEEE", "1px Dotted #999999", "1px Solid #990000", "right"},
+    };
+    struct Change {
+        size_t field;
+        std::vector<const char*> values;
+    };
+    static const std::vector<Change> changes = {
+        {ItemField::FontColor, {"#FF0000", "#00AA00", "#0000FF", "#666666", "#000000"}},
+        {ItemField::FontColorOver, {"#FFFF00", "#FFFFFF", "#000000"}},
+        {ItemField::BgColor, {"#FFEEEE", "#EEFFEE", "#EEEEFF", "#FFFFFF"}},
+        {ItemField::BgColorOver, {"#990000", "#009900", "#000099"}},
+        {ItemField::FontWeight, {"bold"}},
+        {ItemField::FontWeightOver, {"bold"}},
+        {ItemField::FontStyle, {"italic"}},
+        {ItemField::TextDecorationOver, {"underline", "overline", "underline overline"}},
+        {ItemField::FontSize, {"7pt", "9pt", "12pt", "14px"}},
+        {ItemField::Height, {"20", "24", "30"}},
+        {ItemField::Width, {"120", "150", "200"}},
+        {ItemField::HAlign, {"center", "right"}},
+        {ItemField::VAlign, {"top", "bottom"}},
+        {ItemField::BorderBottom, {"1px Solid #000000", "2px Solid #990000"}},
+        {ItemField::BorderTopOver, {"1px Dashed #000000"}},
+        {ItemField::Target, {"_blank", "_top", "content"}},
+        {ItemField::Tip, {"Opens in a new window", "New!", "Members only"}},
+        {ItemField::Icon, {"C:\\site\\icons\\new.gif", "C:\\site\\icons\\star.gif"}},
+        {ItemField::Status, {"Go", "More"}},
+        {ItemField::FontFaceOver, {"Arial\\sHelvetica", "Courier"}},
+    };
+    std::vector<std::string> items;
+    items.reserve(size_t(count));
+    for (long i = 1; i <= count; ++i) {
+        const Model& m = models[pick(4)];
+        Fields f = SplitRecord(Item(i, "Item " + std::to_string(i)));
+        f[ItemField::FontFace] = f[ItemField::FontFaceOver] = m.font;
+        f[ItemField::FontSize] = f[ItemField::FontSizeOver] = m.size;
+        f[ItemField::FontColor] = m.color;
+        f[ItemField::FontColorOver] = m.colorOver;
+        f[ItemField::BgColor] = m.bg;
+        f[ItemField::BgColorOver] = m.bgOver;
+        for (size_t b = ItemField::BorderLeft; b <= ItemField::BorderBottom; ++b) f[b] = m.border;
+        for (size_t b = ItemField::BorderLeftOver; b <= ItemField::BorderBottomOver; ++b) f[b] = m.borderOver;
+        f[ItemField::HAlign] = m.align;
+        if (pick(5) != 0) f[ItemField::Link] = "page" + std::to_string(i) + ".htm";
+        for (size_t k = pick(7); k > 0; --k) {
+            const Change& c = changes[pick(changes.size())];
+            f[c.field] = c.values[pick(c.values.size())];
+        }
+        items.push_back(JoinRecord(f));
+    }
+    return items;
+}
+
+// The adversarial case: every field value but the record kind and the
+// identifier is shared with exactly one other item (a random pairing per
+// field), so no item has a close neighbour and every value's list is short.
+inline std::vector<std::string> PairedItems(long count, unsigned seed = 7) {
+    std::mt19937 rng(seed);
+    std::vector<Fields> rows(static_cast<size_t>(count), Fields(kItemFieldCount));
+    std::vector<size_t> order(static_cast<size_t>(count));
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    for (size_t p = 0; p < kItemFieldCount; ++p) {
+        std::shuffle(order.begin(), order.end(), rng);
+        for (size_t k = 0; k < order.size(); ++k) {
+            Fields& row = rows[order[k]];
+            if (p == 0) row[p] = "2";
+            else if (p == ItemField::Id) row[p] = "kxe" + std::to_string(order[k] + 1);
+            else row[p] = "v" + std::to_string(p) + "_" + std::to_string(k / 2);
+        }
+    }
+    std::vector<std::string> items;
+    items.reserve(rows.size());
+    for (const Fields& row : rows) items.push_back(JoinRecord(row));
     return items;
 }
 

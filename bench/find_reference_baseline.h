@@ -33,4 +33,23 @@ inline long FindReference(const std::vector<std::string>& list, const std::strin
     return bestIndex;
 }
 
+// The same search over records split beforehand (the yardstick for lists too
+// large to split every candidate anew): identical texts end the search.
+inline long FindReferenceSplit(const std::vector<std::string>& list, const std::vector<Fields>& split,
+                               size_t index, size_t earlyCount) {
+    const Fields& mine = split[index];
+    size_t best = 0;
+    long bestIndex = -1;
+    for (size_t j = 0; j < list.size(); ++j) {
+        if (list[j] == list[index]) break;
+        size_t count = CountEqualFields(split[j], mine);
+        if (list.size() >= 1000 && count >= earlyCount) return long(j);
+        if (count > best) {
+            best = count;
+            bestIndex = long(j);
+        }
+    }
+    return bestIndex;
+}
+
 }  // namespace qv::baseline

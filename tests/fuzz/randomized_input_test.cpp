@@ -71,6 +71,31 @@ TEST(RandomizedInput, ImageSizeReader) {
     fuzz::CheckImageSizeReader("\2" + std::string("\xFF\xD8") + std::string(1 << 20, '\xFF'));
 }
 
+std::string Seed(const std::string& target, const std::string& name) {
+    std::ifstream in(std::string(QUORVANE_SOURCE_DIR) + "fuzz/seeds/" + target + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(RandomizedInput, ScriptWriter) {
+    std::mt19937 rng(11);
+    for (const char* name : {"nested-menu.qvx", "hostile-fields.qvx"}) {
+        const std::string seed = Seed("script_writer_fuzz", name);
+        ASSERT_FALSE(seed.empty()) << name;
+        for (size_t cut = 0; cut <= seed.size(); cut += 13) fuzz::CheckScriptWriter(seed.substr(0, cut));
+        for (int i = 0; i < 1500; ++i) fuzz::CheckScriptWriter(Mutate(seed, rng));
+    }
+}
+
+TEST(RandomizedInput, PageInsertion) {
+    std::mt19937 rng(13);
+    for (const char* name : {"page", "past-end", "no-head"}) {
+        const std::string seed = Seed("page_insertion_fuzz", name);
+        ASSERT_FALSE(seed.empty()) << name;
+        for (size_t cut = 0; cut <= seed.size(); ++cut) fuzz::CheckPageInsertion(seed.substr(0, cut));
+        for (int i = 0; i < 3000; ++i) fuzz::CheckPageInsertion(Mutate(seed, rng));
+    }
+}
+
 TEST(RandomizedInput, LangFile) {
     std::mt19937 rng(9);
     const std::string seed =

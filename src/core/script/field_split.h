@@ -12,4 +12,9 @@ void SplitFieldViews(std::string_view record, std::vector<std::string_view>& fie
 
 std::vector<std::string> SplitFields(std::string_view record);
 
+// The start of `record` that holds its first `maxFields` fields (with the
+// break that ends the last of them); the whole record when it has no more.
+// Reads only that start, so an overlong record costs nothing beyond it.
+std::string_view LeadingFields(std::string_view record, size_t maxFields);
+
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "core/script/reference_index.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "core/script/field_split.h"
@@ -8,7 +9,39 @@
 namespace qv {
 
 namespace {
+
 constexpr std::uint32_t kUnknown = std::numeric_limits<std::uint32_t>::max();  // matches nothing stored
+constexpr size_t kSeeds = 3;  // records counted in full before the lists are walked
+
+// One position's list of records holding the searched value, cut at the stop.
+struct Run {
+    const std::uint32_t* begin;
+    const std::uint32_t* end;
+    size_t position;
+};
+
+// Scratch of one thread's searches: which records a search has counted.
+// Stamps avoid clearing the marks for every search.
+struct SearchScratch {
+    std::vector<std::uint32_t> seen;
+    std::uint32_t stamp = 0;
+    std::vector<Run> runs;
+
+    std::uint32_t NextStamp(size_t records) {
+        if (seen.size() < records) seen.resize(records, 0);
+        if (++stamp == 0) {
+            std::fill(seen.begin(), seen.end(), 0);
+            stamp = 1;
+        }
+        return stamp;
+    }
+};
+
+SearchScratch& Scratch() {
+    thread_local SearchScratch scratch;
+    return scratch;
+}
+
 }  // namespace
 
 ReferenceIndex::ReferenceIndex(const std::vector<std::string>& records, size_t earlyCount)
@@ -19,18 +52,17 @@ ReferenceIndex::ReferenceIndex(const std::vector<std::string>& records, size_t e
         std::uint32_t id = kUnknown;
     };
     std::vector<LastValue> lastValue;
-    minFields_ = records.empty() ? 0 : std::numeric_limits<size_t>::max();
+    std::vector<std::vector<std::uint32_t>> frequency;  // per position, per value id
     offsets_.resize(count_);
     fieldCounts_.resize(count_);
-    hashes_.resize(count_);
+    firstIdentical_.resize(count_);
     for (size_t r = 0; r < count_; ++r) {
         SplitFieldViews(records[r], fields);
         offsets_[r] = ids_.size();
-        fieldCounts_[r] = fields.size();
-        minFields_ = std::min(minFields_, fields.size());
+        fieldCounts_[r] = std::uint32_t(fields.size());
         if (valueIds_.size() < fields.size()) {
             valueIds_.resize(fields.size());
-            frequency_.resize(fields.size());
+            frequency.resize(fields.size());
             lastValue.resize(fields.size());
         }
         for (size_t p = 0; p < fields.size(); ++p) {
@@ -44,25 +76,41 @@ ReferenceIndex::ReferenceIndex(const std::vector<std::string>& records, size_t e
                 if (it == ids.end()) {
                     values_.emplace_back(fields[p]);
                     it = ids.emplace(values_.back(), std::uint32_t(ids.size())).first;
-                    frequency_[p].push_back(0);
+                    frequency[p].push_back(0);
                 }
                 id = it->second;
                 lastValue[p] = {it->first, id};
             }
-            ++frequency_[p][id];
+            ++frequency[p][id];
             ids_.push_back(id);
         }
-        hashes_[r] = HashOf(&ids_[offsets_[r]], fieldCounts_[r]);
+        // Identical texts: the same fields, and the same text hash (texts
+        // with equal fields can still differ in their separators).
+        const std::uint64_t hash = HashOf(&ids_[offsets_[r]], fields.size()) ^ std::hash<std::string_view>{}(records[r]);
+        const long first = FirstIdentical(&ids_[offsets_[r]], fields.size(), hash);
+        if (first < 0) byHash_.emplace(hash, std::uint32_t(r));
+        firstIdentical_[r] = first < 0 ? std::uint32_t(r) : std::uint32_t(first);
     }
-    // A position every record has, holding one value everywhere, is equal for
-    // every pair: count it once instead of comparing it.
-    isConstant_.assign(valueIds_.size(), false);
-    for (size_t p = 0; p < minFields_; ++p) {
-        isConstant_[p] = valueIds_[p].size() == 1;
-        (isConstant_[p] ? constant_ : varying_).push_back(p);
+    // The lists of records per position and value, in list order.
+    postingStart_.resize(valueIds_.size());
+    postings_.resize(valueIds_.size());
+    for (size_t p = 0; p < valueIds_.size(); ++p) {
+        std::vector<std::uint32_t>& start = postingStart_[p];
+        start.assign(frequency[p].size() + 1, 0);
+        for (size_t id = 0; id < frequency[p].size(); ++id) start[id + 1] = start[id] + frequency[p][id];
+        postings_[p].resize(start.back());
     }
-    std::stable_sort(varying_.begin(), varying_.end(),
-                     [&](size_t a, size_t b) { return valueIds_[a].size() > valueIds_[b].size(); });
+    std::vector<std::vector<std::uint32_t>> fill(postingStart_);
+    ranks_.resize(ids_.size());
+    for (size_t r = 0; r < count_; ++r) {
+        const std::uint32_t* row = &ids_[offsets_[r]];
+        std::uint32_t* rank = &ranks_[offsets_[r]];
+        for (size_t p = 0; p < fieldCounts_[r]; ++p) {
+            const std::uint32_t slot = fill[p][row[p]]++;
+            postings_[p][slot] = std::uint32_t(r);
+            rank[p] = slot - postingStart_[p][row[p]];
+        }
+    }
 }
 
 std::uint64_t ReferenceIndex::HashOf(const std::uint32_t* ids, size_t fieldCount) {
@@ -71,76 +119,137 @@ std::uint64_t ReferenceIndex::HashOf(const std::uint32_t* ids, size_t fieldCount
     return h;
 }
 
-// Equal texts are equal field lists: fields hold no separators.
-bool ReferenceIndex::SameRecord(size_t candidate, const Query& q) const {
-    if (hashes_[candidate] != q.hash || fieldCounts_[candidate] != q.ids.size()) return false;
-    return std::equal(q.ids.begin(), q.ids.end(), ids_.begin() + long(offsets_[candidate]));
+long ReferenceIndex::FirstIdentical(const std::uint32_t* ids, size_t fieldCount, std::uint64_t hash) const {
+    auto range = byHash_.equal_range(hash);
+    for (auto it = range.first; it != range.second; ++it) {
+        const size_t r = it->second;
+        if (fieldCounts_[r] == fieldCount && std::equal(ids, ids + fieldCount, ids_.begin() + long(offsets_[r])))
+            return long(r);
+    }
+    return -1;
 }
 
 long ReferenceIndex::FindForEntry(size_t index) const {
     if (index >= count_) return -1;
-    Query q;
-    const auto row = ids_.begin() + long(offsets_[index]);
-    q.ids.assign(row, row + long(fieldCounts_[index]));
-    q.hash = hashes_[index];
-    q.constantEqual = constant_.size();
-    q.maxShared = constant_.size();
-    for (size_t p = 0; p < q.ids.size(); ++p)
-        if (!isConstant_[p] && frequency_[p][q.ids[p]] > 1)
-            ++q.maxShared;
-    return Search(q);
+    // The stop is a record with these very fields: its rank in each list is
+    // the number of records before it there.
+    const size_t stop = firstIdentical_[index];
+    return Search(&ids_[offsets_[index]], fieldCounts_[index], stop, &ranks_[offsets_[stop]]);
 }
 
 long ReferenceIndex::Find(std::string_view record) const {
     std::vector<std::string_view> fields;
     SplitFieldViews(record, fields);
-    Query q;
-    q.ids.assign(fields.size(), kUnknown);
-    q.constantEqual = 0;
-    q.maxShared = 0;
-    for (size_t p = 0; p < fields.size() && p < valueIds_.size(); ++p) {
-        auto it = valueIds_[p].find(fields[p]);
-        if (it == valueIds_[p].end()) continue;
-        q.ids[p] = it->second;
-        ++q.maxShared;
+    std::vector<std::uint32_t> ids(fields.size(), kUnknown);
+    bool allKnown = true;
+    for (size_t p = 0; p < fields.size(); ++p) {
+        if (p < valueIds_.size()) {
+            auto it = valueIds_[p].find(fields[p]);
+            if (it != valueIds_[p].end()) ids[p] = it->second;
+        }
+        allKnown = allKnown && ids[p] != kUnknown;
     }
-    q.hash = HashOf(q.ids.data(), q.ids.size());
-    for (size_t p : constant_)
-        if (p < q.ids.size() && q.ids[p] == ids_[p]) ++q.constantEqual;  // record 0 holds the one value
-    return Search(q);
+    long identical = -1;
+    if (allKnown)
+        identical = FirstIdentical(ids.data(), ids.size(), HashOf(ids.data(), ids.size()) ^ std::hash<std::string_view>{}(record));
+    return Search(ids.data(), ids.size(), identical < 0 ? count_ : size_t(identical), nullptr);
 }
 
-long ReferenceIndex::Search(const Query& q) const {
+// Candidates are the records before `stop`. A record not yet counted holds
+// none of the values of the positions taken so far, so it has at most
+// fieldCount - taken equal fields: once the best count found exceeds that,
+// nothing unseen can win; when it equals it, only an earlier record could
+// (a tie keeps the earlier one).
+long ReferenceIndex::Search(const std::uint32_t* ids, size_t fieldCount, size_t stop,
+                            const std::uint32_t* stopRanks) const {
+    if (stop == 0) return -1;
     const bool earlyChoice = count_ >= kEarlyChoiceListSize;
-    const size_t queryFields = q.ids.size();
-    size_t best = 0;
-    long bestIndex = -1;
-    for (size_t j = 0; j < count_; ++j) {
-        if (SameRecord(j, q)) break;
-        if (best >= q.maxShared) break;  // no later candidate can do better
-        const std::uint32_t* candidate = &ids_[offsets_[j]];
-        const size_t n = std::min(queryFields, fieldCounts_[j]);
-        // The most this candidate can share: the constant positions, the
-        // other shared positions, and the positions past them up to n.
-        const size_t potential = q.constantEqual + varying_.size() + (n > minFields_ ? n - minFields_ : 0);
-        // Equal fields needed to beat the best; with the early choice active
-        // the best is always below earlyCount, so beating it is what matters.
-        const size_t needed = best + 1;
-        if (potential < needed) continue;
-        const size_t allowedMismatches = potential - needed;
-        size_t mismatches = 0;
-        for (size_t p : varying_) {
-            if ((p >= n || candidate[p] != q.ids[p]) && ++mismatches > allowedMismatches) break;
-        }
-        for (size_t p = minFields_; p < n && mismatches <= allowedMismatches; ++p)
-            if (candidate[p] != q.ids[p]) ++mismatches;
-        if (mismatches > allowedMismatches) continue;
-        const size_t equal = potential - mismatches;
-        if (earlyChoice && equal >= earlyCount_) return long(j);
-        best = equal;
-        bestIndex = long(j);
+    if (earlyChoice && earlyCount_ == 0) return 0;  // every candidate is close enough
+
+    SearchScratch& scratch = Scratch();
+    std::vector<Run>& runs = scratch.runs;
+    runs.clear();
+    const size_t width = std::min(fieldCount, valueIds_.size());
+    for (size_t p = 0; p < width; ++p) {
+        if (ids[p] == kUnknown) continue;
+        const std::uint32_t* all = postings_[p].data();
+        const std::uint32_t* begin = all + postingStart_[p][ids[p]];
+        const std::uint32_t* end = stopRanks ? begin + stopRanks[p]
+                                             : std::lower_bound(begin, all + postingStart_[p][ids[p] + 1], std::uint32_t(stop));
+        if (begin != end) runs.push_back({begin, end, p});
     }
-    return bestIndex;
+    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.end - a.begin < b.end - b.begin; });
+    size_t taken = fieldCount - runs.size();  // positions no candidate shares
+
+    const std::uint32_t stamp = scratch.NextStamp(count_);
+    std::vector<std::uint32_t>& seen = scratch.seen;
+    constexpr size_t kNone = std::numeric_limits<size_t>::max();
+    size_t best = 0, bestIndex = kNone;
+    // A record first met in run r holds none of the values of the runs before
+    // it (they were walked in full), so its count is 1 plus its matches in the
+    // runs after r. Those are compared rarest first and given up as soon as
+    // the record can no longer reach `need`; it then can never win, since the
+    // best count only grows.
+    auto count = [&](std::uint32_t j, size_t r, size_t need) -> size_t {
+        seen[j] = stamp;
+        const std::uint32_t* row = &ids_[offsets_[j]];
+        const size_t fields = fieldCounts_[j];
+        const size_t most = runs.size() - r;  // this run and every later one
+        if (most < need) return 0;
+        size_t mismatches = 0, allowed = most - need;
+        for (size_t s = r + 1; s < runs.size(); ++s) {
+            const size_t p = runs[s].position;
+            if ((p >= fields || row[p] != ids[p]) && ++mismatches > allowed) return 0;
+        }
+        const size_t equal = most - mismatches;
+        if (equal > best || (equal == best && j < bestIndex)) {
+            best = equal;
+            bestIndex = j;
+        }
+        return equal;
+    };
+    // The count a record at j must reach to matter: beat the best, or tie it from before it.
+    auto needed = [&](std::uint32_t j) { return best == 0 ? size_t(1) : j < bestIndex ? best : best + 1; };
+
+    // A good count early makes every later record cheap to give up on: count
+    // in full the first record of each of the longest lists (the records
+    // holding the most common values, likely the closest relatives).
+    size_t earliest = kNone;
+    for (size_t k = runs.size(); k > 0 && k + kSeeds > runs.size(); --k) {
+        const std::uint32_t j = *runs[k - 1].begin;
+        if (seen[j] == stamp) continue;
+        seen[j] = stamp;
+        const std::uint32_t* row = &ids_[offsets_[j]];
+        const size_t n = std::min<size_t>(fieldCount, fieldCounts_[j]);
+        size_t equal = 0;
+        for (size_t p = 0; p < n; ++p) equal += row[p] == ids[p];
+        if (equal > best || (equal == best && j < bestIndex)) {
+            best = equal;
+            bestIndex = j;
+        }
+        if (equal >= earlyCount_ && j < earliest) earliest = j;
+    }
+
+    size_t r = 0;
+    if (earlyChoice) {
+        // The first record with earlyCount equal fields: it differs in at most
+        // fieldCount - earlyCount positions, so it is in one of the lists
+        // taken while an unseen record could still reach earlyCount.
+        for (; r < runs.size() && fieldCount - taken >= earlyCount_; ++r, ++taken) {
+            for (const std::uint32_t* j = runs[r].begin; j != runs[r].end && *j < earliest; ++j)
+                if (seen[*j] != stamp && count(*j, r, std::min(needed(*j), earlyCount_)) >= earlyCount_) earliest = *j;
+        }
+        if (earliest != kNone) return long(earliest);
+    }
+    for (; r < runs.size(); ++r, ++taken) {
+        const size_t bound = fieldCount - taken;  // the most an unseen record shares
+        if (best > bound) break;
+        for (const std::uint32_t* j = runs[r].begin; j != runs[r].end; ++j) {
+            if (best == bound && *j >= bestIndex) break;  // later records can only tie
+            if (seen[*j] != stamp) count(*j, r, needed(*j));
+        }
+    }
+    return bestIndex == kNone ? -1 : long(bestIndex);
 }
 
 }  // namespace qv

@@ -9,11 +9,16 @@
 // fields is taken at once; otherwise the first candidate with the highest
 // count wins (ties keep the earlier one), and a count of 0 gives none.
 //
-// Each record is split and its fields interned once; a candidate is dropped
-// as soon as it can no longer beat the best, positions that differ most often
-// are compared first, and the search ends when the best count already equals
-// the most the record could share with anyone. Records are stored at their
-// own length, so one overlong record costs only its own fields.
+// Each record is split and its field values interned once. For every
+// position and value the index keeps the list of records holding that value
+// there (in list order), so a search only looks at records that share a
+// field with the one searched for. It takes the positions whose lists are
+// shortest first: a record not met in the lists taken so far differs in all
+// of those positions, which bounds its count, and the search ends as soon as
+// no record left unseen can beat (or tie earlier with) the best one found.
+// For menus whose items share most fields this looks at a handful of records
+// per search; records that share values only with few others have short
+// lists. Memory is a few integers per field of the list.
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -37,29 +42,26 @@ public:
     static constexpr size_t kEarlyChoiceListSize = 1000;
 
 private:
-    struct Query {
-        std::vector<std::uint32_t> ids;  // interned values; kUnknown for values no record holds
-        std::uint64_t hash;
-        size_t constantEqual;  // equal fields among the positions where every record holds one value
-        size_t maxShared;      // most equal fields any other record could have
-    };
-    long Search(const Query& q) const;
-    bool SameRecord(size_t candidate, const Query& q) const;
+    // stopRanks: per position, how many records before `stop` hold the value
+    // searched for (the stop's own ranks), or null to look it up.
+    long Search(const std::uint32_t* ids, size_t fieldCount, size_t stop, const std::uint32_t* stopRanks) const;
+    long FirstIdentical(const std::uint32_t* ids, size_t fieldCount, std::uint64_t hash) const;
     static std::uint64_t HashOf(const std::uint32_t* ids, size_t fieldCount);
 
     size_t count_ = 0;
-    size_t minFields_ = 0;  // positions every record has
     size_t earlyCount_;
-    std::vector<std::uint32_t> ids_;       // interned field values, record after record
-    std::vector<size_t> offsets_;          // where each record starts in ids_
-    std::vector<size_t> fieldCounts_;
-    std::vector<std::uint64_t> hashes_;    // of each record's field values
-    std::vector<size_t> varying_;          // shared positions compared, most diverse first
-    std::vector<size_t> constant_;         // shared positions where every record holds one value
-    std::vector<bool> isConstant_;         // per position: listed in constant_
-    std::deque<std::string> values_;       // distinct field texts, owned
+    std::vector<std::uint32_t> ids_;      // interned field values, record after record
+    std::vector<size_t> offsets_;         // where each record starts in ids_
+    std::vector<std::uint32_t> fieldCounts_;
+    std::vector<std::uint32_t> firstIdentical_;  // per record: the first record with its very text
+    std::unordered_multimap<std::uint64_t, std::uint32_t> byHash_;  // first records of each text
+    std::deque<std::string> values_;      // distinct field texts, owned
     std::vector<std::unordered_map<std::string_view, std::uint32_t>> valueIds_;  // per position
-    std::vector<std::vector<std::uint32_t>> frequency_;                        // per position, per id
+    // Per position: the records holding each value, grouped by value id
+    // (postingStart_[p][id] .. postingStart_[p][id + 1] in postings_[p]).
+    std::vector<std::vector<std::uint32_t>> postingStart_;
+    std::vector<std::vector<std::uint32_t>> postings_;
+    std::vector<std::uint32_t> ranks_;    // per field of each record (as ids_): its place in its value's list
 };
 
 }  // namespace qv

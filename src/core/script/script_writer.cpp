@@ -58,6 +58,15 @@ bool IsHtmlItem(const Fields& item) {
 
 }  // namespace
 
+size_t FieldCountOfKind(int kind) {
+    switch (kind) {
+        case 0: return kGlobalFieldCount;
+        case 1: return kGroupFieldCount;
+        case 2: return kItemFieldCount;
+        default: return 0;
+    }
+}
+
 bool IsWritableRecord(int kind, size_t fieldCount) {
     switch (kind) {
         case 0: return fieldCount >= kGlobalFieldCount;
@@ -102,11 +111,14 @@ void TkxIniProjectFile::LoadRecords() {
     writable_.assign(values_.size(), false);
     std::vector<std::string_view> fields;
     for (size_t v = 0; v < values_.size(); ++v) {
-        const std::string& value = values_[v];
-        const int kind = RecordKind(value);
+        const int kind = RecordKind(values_[v]);
+        if (kind < 0 || kind > 2) continue;
+        // Fields past those the kind defines are never written nor compared,
+        // so a record of millions of commas costs no more than a normal one.
+        const std::string_view value = LeadingFields(values_[v], FieldCountOfKind(kind));
         SplitFieldViews(value, fields);
         writable_[v] = IsWritableRecord(kind, fields.size());
-        if ((kind != 1 && kind != 2) || !writable_[v]) continue;
+        if (kind == 0 || !writable_[v]) continue;
         std::vector<std::string>& list = kind == 1 ? groups_ : items_;
         positions_.push_back(list.size());
         list.push_back(kind == 1 ? NormalizeGroup(value) : NormalizeItem(value));
@@ -153,9 +165,9 @@ std::string TkxIniProjectFile::MapFilePath(std::string_view path) const {
     mapped = ReplaceAll(mapped, " ", "%20");
     mapped = ReplaceAll(mapped, "(", "%28");
     mapped = ReplaceAll(mapped, ")", "%29");
-    // The address goes into a single-quoted script string: a quote in a file
-    // name ("Joe's logo.gif") would end it, so it is written as in a URL.
-    return ReplaceAll(mapped, "'", "%27");
+    // A quote in a file name ("Joe's logo.gif") is written as in a URL; the
+    // address then goes into the script string like any other text.
+    return ScriptStringBody(ReplaceAll(mapped, "'", "%27"));
 }
 
 std::string TkxIniProjectFile::FindReference(std::string_view record) const {
@@ -220,30 +232,31 @@ std::string TkxIniProjectFile::FormatCall(const CallRecord& record) const {
     same.resize(f.size(), false);
     if (f.empty()) return {};
     const int kind = RecordKind(f[0]);
-    // Only fields written out are converted; "_" fields stand for the reference's value.
-    auto convert = [&](size_t i, auto fn) {
-        if (i < f.size() && !same[i]) f[i] = fn(f[i]);
-    };
-    const char* function = "";
-    if (kind == 1) {
-        function = "FreeLayer";
-        convert(GroupField::Effect, ScriptText);
-    } else if (kind == 2) {
-        function = "SwapDiv";
-        const long itemType = f.size() > ItemField::ItemType ? IntOr(f[ItemField::ItemType], 0) : 0;
-        convert(ItemField::Content, itemType == 3 ? ScriptText : HtmlText);
-        convert(ItemField::Link, ScriptText);
-        convert(ItemField::FontFace, ScriptText);
-        convert(ItemField::FontFaceOver, ScriptText);
-        convert(ItemField::Status, HtmlText);
-        convert(ItemField::Tip, [](const std::string& t) { return ReplaceAll(HtmlText(t), "\"", "&quot;"); });
-    } else if (kind == 0) {
-        function = "BuildLayer";
-        convert(GlobalField::Effect, ScriptText);
-        convert(GlobalField::BgImage, [this](const std::string& t) { return MapFilePath(t); });
-        for (size_t cursor : {size_t(GlobalField::Cursor), size_t(GlobalField::LinkCursor)})
-            convert(cursor, [this](const std::string& t) { return IsCursorKeyword(t) ? t : MapFilePath(t); });
-        ApplyMenuType(f);
+    const char* function = kind == 0 ? "BuildLayer" : kind == 1 ? "FreeLayer" : kind == 2 ? "SwapDiv" : "";
+    if (kind == 0) ApplyMenuType(f);  // reads the stored menu type
+    // Every argument written out is converted; "_" fields stand for the
+    // reference's value. Fields with a conversion of their own (HTML text,
+    // file references) take it; every other field is script text.
+    const long itemType = kind == 2 && f.size() > ItemField::ItemType ? IntOr(f[ItemField::ItemType], 0) : 0;
+    for (size_t i = 1; i < f.size(); ++i) {
+        if (same[i]) continue;
+        std::string& t = f[i];
+        if (kind == 2 && IsFileField(2, i)) continue;  // mapped when the record was normalized
+        if (kind == 1 && i == GroupField::BgImage) continue;
+        if (kind == 2 && i == ItemField::Content && itemType != 3)
+            t = HtmlText(t);
+        else if (kind == 2 && i == ItemField::Status)
+            t = HtmlText(t);
+        else if (kind == 2 && i == ItemField::Tip)
+            t = ReplaceAll(HtmlText(t), "\"", "&quot;");
+        else if (kind == 0 && i == GlobalField::BgImage)
+            t = MapFilePath(t);
+        else if (kind == 0 && (i == GlobalField::Cursor || i == GlobalField::LinkCursor) && !IsCursorKeyword(t))
+            t = MapFilePath(t);
+        else
+            t = ScriptText(t);
+    }
+    if (kind == 0) {
         f.push_back("#FFFFFF");
         same.push_back(false);
     }
@@ -290,7 +303,7 @@ std::vector<std::string> TkxIniProjectFile::BuildScript() const {
         if (kind == 1) openGroups.push_back(writable);
         if (!writable) continue;
         if (kind == 0)
-            lines.push_back(FormatCall(value));
+            lines.push_back(FormatCall(LeadingFields(value, kGlobalFieldCount)));
         else
             lines.push_back(CallFor(kind, positions_[counter++]));
     }

@@ -100,6 +100,9 @@ private:
     std::unique_ptr<ReferenceIndex> itemIndex_;
 };
 
+// The number of fields a record of the kind defines (0 for other kinds).
+size_t FieldCountOfKind(int kind);
+
 // Whether a value of the "menu" section has enough fields to be written.
 bool IsWritableRecord(int kind, size_t fieldCount);
 

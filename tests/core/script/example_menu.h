@@ -2,6 +2,7 @@
 // The small menu used by several tests: a global record, items Home and
 // Products, and a sub-menu under Products holding the item Tools.
 #include <string>
+#include <vector>
 
 namespace qv::testing {
 
@@ -25,7 +26,7 @@ inline const char* const kExampleScript =
     "HideDiv();\r\n";
 
 // A project text holding the given menu values and path settings.
-inline std::string ProjectText(std::initializer_list<std::string> values, const std::string& imagePath = "",
+inline std::string ProjectText(const std::vector<std::string>& values, const std::string& imagePath = "",
                                const std::string& scriptPath = "", const std::string& linkPrefix = "") {
     std::string text = "[ver]\r\nver=1.1\r\n[global]\r\nImagePath=" + imagePath + "\r\nScriptPath=" + scriptPath +
                        "\r\nLinkPrefixion=" + linkPrefix + "\r\n[menu]\r\n";

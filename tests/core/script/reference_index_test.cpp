@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "../../../bench/bench_menus.h"
 #include "../../../bench/find_reference_baseline.h"
 
 namespace qv {
@@ -42,6 +43,23 @@ TEST(ReferenceIndex, ChoosesTheSameReferenceAsTheStraightforwardSearch) {
         for (int k = 0; k < 20; ++k) {
             std::string outsider = RandomList(rng, 1, s.fields + (k % 3), s.values + 1)[0];
             ASSERT_EQ(index.Find(outsider), baseline::FindReference(list, outsider, s.early)) << outsider;
+        }
+    }
+}
+
+// Menus with the look of real ones and the adversarial pairing of the
+// benchmarks, above and below the early-choice size.
+TEST(ReferenceIndex, BenchmarkMenusChooseTheSameReferenceAsTheStraightforwardSearch) {
+    for (long count : {300L, 1200L}) {
+        for (const auto& items : {bench::VariedItems(count, unsigned(count)), bench::PairedItems(count)}) {
+            std::vector<Fields> split;
+            for (const std::string& r : items) split.push_back(SplitRecord(r));
+            for (size_t early : {size_t(56), size_t(50)}) {
+                ReferenceIndex index(items, early);
+                for (size_t i = 0; i < items.size(); ++i)
+                    ASSERT_EQ(index.FindForEntry(i), baseline::FindReferenceSplit(items, split, i, early))
+                        << count << " items, entry " << i << ", early " << early;
+            }
         }
     }
 }
