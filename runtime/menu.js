@@ -232,39 +232,34 @@
     sheet = st.sheet;
   }
 
-  // Lists and list items are reset with !important: a page's own rules for
-  // ul, li and nav must not change how the menu looks.
+  // List items show no marker as flex boxes; their spacing is reset with
+  // !important, so a page's own rules for ul, li and nav never move the menu.
   var IMP = '!important;';
   var BASE_CSS =
     '.qvhost{display:flex;flex-wrap:wrap;margin:0;padding:0}' +
-    '.qvb,.qvm{display:flex;flex-direction:column;align-items:stretch;box-sizing:border-box;margin:0' + IMP +
-      'list-style:none' + IMP + 'float:none' + IMP + '}' +
-    '.qvb{display:inline-flex;vertical-align:top}' +
-    '.qvm{position:fixed;z-index:' + TOP_Z + ';overflow:auto;left:0;top:0;display:none}' +
+    '.qvb,.qvm{display:flex;flex-direction:column;box-sizing:border-box;margin:0' + IMP + '}' +
+    '.qvm{position:fixed;z-index:' + TOP_Z + ';overflow:auto;display:none}' +
     '.qvh{flex-direction:row}' +
-    '.qvx>li{flex-grow:1}' +
-    '.qvl,.qvs{display:flex' + IMP + 'margin:0' + IMP + 'padding:0' + IMP + 'list-style:none' + IMP +
-      'float:none' + IMP + 'border:0' + IMP + 'background:none' + IMP + '}' +
-    '.qvs{flex:none' + IMP + 'box-sizing:border-box}' +
-    '.qvi{display:flex;flex:1 1 auto;box-sizing:border-box;margin:0;white-space:nowrap;text-decoration:none;' +
+    '.qvl,.qvs{display:flex' + IMP + 'margin:0' + IMP + 'padding:0' + IMP + 'border:0' + IMP + 'flex:none}' +
+    '.qvx>.qvl{flex-grow:1}' +
+    '.qvi{display:flex;flex:auto;box-sizing:border-box;margin:0;white-space:nowrap;text-decoration:none;' +
       'outline-offset:-2px;-webkit-tap-highlight-color:transparent}' +
     '.qvi>img{display:block;flex:none;border-style:solid;border-color:currentColor}' +
-    '.qvc{flex:1 1 auto}' +
+    '.qvc{flex:auto}' +
     // the caption keeps room for the font of the other state, so hovering never resizes an item
     '.qvg{display:grid}.qvg>*,.qvg:after{grid-area:1/1}.qvg:after{content:attr(data-g);visibility:hidden;white-space:pre}' +
-    '.qvi>.qvv{display:none}.qvo>.qvn{display:none}.qvo>.qvv{display:block}' +
+    '.qvi>.qvv,.qvo>.qvn{display:none}.qvo>.qvv{display:block}' +
     '.qvi:focus-visible,.qvt:focus-visible{outline:2px solid #1A73E8}' +
     '.qvr .qva{transform:scaleX(-1)}' +
-    '.qvi.qvk{outline:2px dashed #E00000;outline-offset:-2px}' +
+    '.qvk{outline:2px dashed #E00000' + IMP + '}' +
     // the toggle button and the accordion of a folded bar
-    '.qvt{display:none;align-items:center;justify-content:center;width:44px;height:44px;margin:0;padding:0;' +
-      'border:0;cursor:pointer;font:inherit}' +
-    '.qvt i{display:block;width:24px;height:3px;background:currentColor;box-shadow:0 -7px currentColor,0 7px currentColor}' +
+    '.qvt{display:none;place-content:center;width:44px;height:44px;margin:0;padding:0;border:0;cursor:pointer}' +
+    '.qvt i{width:24px;height:3px;margin:auto;background:currentColor;box-shadow:0 -7px,0 7px}' +
     '.qva2>.qvt{display:flex}' +
     '.qva2>.qvb{display:none' + IMP + '}' +
-    '.qva2.qvopen>.qvb{display:flex' + IMP + 'width:100%' + IMP + 'flex-basis:100%}' +
+    '.qva2.qvopen>.qvb{display:flex' + IMP + 'width:100%' + IMP + '}' +
     '.qva2 .qvb,.qva2 .qvh,.qva2 .qvl{flex-direction:column' + IMP + '}' +
-    '.qva2 .qvm{position:static' + IMP + 'max-height:none' + IMP + 'max-width:none' + IMP + 'box-shadow:none' + IMP +
+    '.qva2 .qvm{position:static' + IMP + 'max-height:none' + IMP + 'box-shadow:none' + IMP +
       'margin-inline-start:1.5em' + IMP + '}' +
     '.qva2 .qvi{width:auto' + IMP + 'white-space:normal' + IMP + 'min-height:44px}' +
     '.qva2 .qvs{width:auto' + IMP + 'height:1px' + IMP + '}';
@@ -361,8 +356,8 @@
       e.appendChild(img(a[3], a[6], a[5], 0));
       e.style.alignSelf = 'center';
     } else {
-      e.style.setProperty(horizontal ? 'width' : 'height', n + 'px', 'important');
-      e.style.setProperty('background-color', a[25] || '#000000', 'important');
+      e.style[horizontal ? 'width' : 'height'] = n + 'px';
+      e.style.backgroundColor = a[25] || '#000000';
     }
     e._q = it;
     it.el = e;
@@ -463,11 +458,13 @@
         bar.style.display = 'flex';
         if (root.a[3] === 'h') bar.className += ' qvx';
       }
-      whenBody(function () {
-        direction(m);
-        play(root, true);
+      whenBody(function () { play(root, true); });
+      // the fold is checked before the first frame is drawn, without forcing
+      // a layout while the page is still loading
+      win.requestAnimationFrame(guard(function () {
+        rtl(m);
         fit(m);
-      });
+      }));
     } else {
       bar.style.position = t === 1 && g[2] === 'xy' ? 'fixed' : 'absolute';
       bar.style.zIndex = TOP_Z - 1;
@@ -479,7 +476,7 @@
       }
       whenBody(function () {
         doc.body.appendChild(m.host);
-        direction(m);
+        rtl(m);
         if (t === 1) {
           follow(m);
           play(root, true);
@@ -491,9 +488,14 @@
 
   // Sub-menus open towards the start side of a right-to-left page, and
   // arrows and arrow keys are mirrored there.
-  function direction(m) {
-    m.rtl = win.getComputedStyle(m.host).direction === 'rtl';
-    if (m.rtl) m.host.classList.add('qvr');
+  // Read when first needed, or in the first frame, so that no style is
+  // computed while the page is still loading.
+  function rtl(m) {
+    if (m.rtl == null && m.host.isConnected) {
+      m.rtl = win.getComputedStyle(m.host).direction === 'rtl';
+      if (m.rtl) m.host.classList.add('qvr');
+    }
+    return m.rtl;
   }
 
   // A floating bar keeps its distance to the window's border on the axes
@@ -618,9 +620,9 @@
   // The side a sub-menu opens to: 2 down, 8 up, 6 right, 4 left; on a
   // right-to-left page left and right are swapped.
   function sideOf(g) {
-    var d = g.a[2], rtl = g.m.rtl;
+    var d = g.a[2], r = rtl(g.m);
     if (!/^[2468]$/.test(d)) d = g.parent.grp.a[3] === 'h' ? '2' : '6';
-    return rtl && d === '6' ? '4' : rtl && d === '4' ? '6' : d;
+    return r && d === '6' ? '4' : r && d === '4' ? '6' : d;
   }
 
   // Places an open sub-menu beside its opener inside the window. A side that
@@ -636,7 +638,7 @@
     var box = el.getBoundingClientRect(), w = box.width, h = box.height;
     var ox = parseInt(a[4], 10) || 0, oy = parseInt(a[5], 10) || 0;
     var dir = sideOf(g), x, y, room;
-    if (g.m.rtl) ox = -ox;
+    if (rtl(g.m)) ox = -ox;
     if (dir === '6' || dir === '4') {
       y = Math.max(0, Math.min(r.top + oy, vp.h - h));
       x = dir === '6' ? r.right + ox : r.left - w + ox;
@@ -1069,12 +1071,12 @@
       return;
     }
     if (!it) return;
-    var m = it.m, g = it.grp, list = focusables(g), pos = list.indexOf(it), rtl = m.rtl;
+    var m = it.m, g = it.grp, list = focusables(g), pos = list.indexOf(it), back = rtl(m);
     var horiz = g.a[3] === 'h' && !m.acc, left = 'ArrowLeft', right = 'ArrowRight';
-    var next = horiz ? (rtl ? left : right) : 'ArrowDown', prev = horiz ? (rtl ? right : left) : 'ArrowUp';
+    var next = horiz ? (back ? left : right) : 'ArrowDown', prev = horiz ? (back ? right : left) : 'ArrowUp';
     var side = it.sub && sideOf(it.sub), own = g.depth && sideOf(g);
-    var into = horiz ? (side === '8' ? 'ArrowUp' : 'ArrowDown') : side === '4' || (side !== '6' && rtl) ? left : right;
-    var out = !g.depth ? '' : horiz ? 'ArrowUp' : own === '4' || (own !== '6' && rtl) ? right : left;
+    var into = horiz ? (side === '8' ? 'ArrowUp' : 'ArrowDown') : side === '4' || (side !== '6' && back) ? left : right;
+    var out = !g.depth ? '' : horiz ? 'ArrowUp' : own === '4' || (own !== '6' && back) ? right : left;
     var handled = true;
     if (k === 'Enter' || k === ' ' || k === 'Spacebar') {
       if (it.sub && (k !== 'Enter' || !it.a[43])) {

@@ -11,12 +11,18 @@ const root = path.resolve(__dirname, '..');
 const SOURCE = path.join(root, 'runtime/menu.js');
 const TARGET = path.join(root, 'runtime/minified/menu.js');
 
+const INTERNAL = new RegExp('^(' + ['grp', 'sub', 'depth', 'shown', 'pinned', 'showT', 'hideT', 'showDelay', 'hideDelay',
+  'domId', 'drawn', 'rtl', 'acc', 'stack', 'last', 'done', 'pin', 'anim', 'fx', 'ref', 'items', 'root', 'host', 'open',
+  'parent', 'before', 'click', 'ms'].join('|') + ')$');
+
 async function minified() {
   const { minify } = require(path.join(root, 'tests/runtime/node_modules/terser'));
   const out = await minify(fs.readFileSync(SOURCE, 'utf8'), {
-    compress: { passes: 2 },
-    mangle: true,
-    format: { preamble: '/* Quorvane menu run-time (minified from menu.js) */' },
+    ecma: 2020,
+    compress: { passes: 3, unsafe: true, unsafe_arrows: true, unsafe_methods: true },
+    // the run-time's own object fields, none of which a page or a DOM object uses
+    mangle: { properties: { regex: INTERNAL } },
+    format: { ecma: 2020, preamble: '/* Quorvane menu run-time (minified from menu.js) */' },
   });
   return out.code + '\n';
 }

@@ -19,6 +19,7 @@ const { launch } = require(path.join(tests, 'support/browser'));
 const s = require(path.join(tests, 'support/script'));
 const peer = path.join(__dirname, 'node_modules');
 
+const DESKTOP = { width: 1280, height: 800 };
 const ROUNDS = Math.max(21, Number(process.argv[2]) || 21);
 const median = (list) => list.slice().sort((a, b) => a - b)[Math.floor(list.length / 2)];
 const gzip = (text) => zlib.gzipSync(text, { level: 9 }).length;
@@ -35,7 +36,7 @@ function tree() {
       for (let k = 0; k < 9; k++) pages.push({ caption: `Page ${i}.${j}.${k}`, link: `p${i}_${j}_${k}.htm` });
       sections.push({ caption: `Section ${i}.${j}`, odd: j % 2, items: pages });
     }
-    top.push({ caption: `Top ${i}`, items: sections });
+    top.push({ caption: `Products ${i}`, items: sections });
   }
   return top;
 }
@@ -65,7 +66,9 @@ function pages(dir, minified) {
   const ours = head + '<title>ours</title></head><body><p>Page</p>' +
     '<script>window.t0 = performance.now();</script>' +
     `<script src="${url(minified)}"></script>` +
+    '<script>window.tA = performance.now();</script>' +
     '<script>' + ourScript() + '</script>' +
+    '<script>window.tB = performance.now();</script>' +
     '<script>document.body.offsetHeight; window.t1 = performance.now();</script>' +
     '<p>Text after the menu</p></body></html>';
   const css = ['sm-core-css.css', 'sm-simple/sm-simple.css'].map((f) =>
@@ -95,12 +98,16 @@ async function speed(minified) {
   try {
     const at = pages(b.dir, minified);
     const page = b.page;
-    const ours = [], theirs = [], open = [], peerOpen = [];
+    await page.setViewportSize(DESKTOP);
+    const ours = [], theirs = [], open = [], peerOpen = [], runtimeLoad = [], dataScript = [];
     for (let r = 0; r < ROUNDS; r++) {
       await page.goto(at.ours);
-      const t = await page.evaluate(() => [window.t1 - window.t0, QuorvaneMenu.menus[0].root.items.length]);
+      const t = await page.evaluate(() => [window.t1 - window.t0, document.querySelectorAll('.qvb > li').length,
+        window.tA - window.t0, window.tB - window.tA]);
       if (t[1] !== 10) throw new Error('menu not built');
       ours.push(t[0]);
+      runtimeLoad.push(t[2]);
+      dataScript.push(t[3]);
       open.push(await page.evaluate(() => {
         const el = document.querySelectorAll('.qvb .qvi')[3];
         const start = performance.now();
@@ -121,7 +128,7 @@ async function speed(minified) {
     // collapse and expand at phone width
     const collapse = [], expand = [];
     for (let r = 0; r < ROUNDS; r++) {
-      await page.setViewportSize({ width: 1280, height: 800 });
+      await page.setViewportSize(DESKTOP);
       await page.goto(at.ours);
       await page.setViewportSize({ width: 375, height: 667 });
       collapse.push(await page.evaluate(() => new Promise((resolve) => {
@@ -131,7 +138,8 @@ async function speed(minified) {
         requestAnimationFrame(() => { document.body.offsetHeight; resolve(performance.now() - start); });
       })));
       const state = await page.evaluate(() => !!document.querySelector('.qvt') && getComputedStyle(document.querySelector('.qvt')).display !== 'none');
-      if (!state) { collapse.length = expand.length = 0; break; }
+      if (!state) throw new Error('the menu did not fold at 375 px: ' + await page.evaluate(() =>
+        JSON.stringify([document.querySelector('.qvb').getBoundingClientRect(), innerWidth])));
       expand.push(await page.evaluate(() => {
         const t = document.querySelector('.qvt');
         const start = performance.now();
@@ -142,8 +150,9 @@ async function speed(minified) {
     }
     await page.setViewportSize({ width: 800, height: 600 });
     return { rounds: ROUNDS, startMs: median(ours), peerStartMs: median(theirs), ratio: median(ours) / median(theirs),
+      runtimeLoadMs: median(runtimeLoad), dataScriptMs: median(dataScript),
       firstOpenMs: median(open), peerFirstOpenMs: median(peerOpen), collapse375Ms: median(collapse),
-      expand375Ms: expand.length ? median(expand) : 'no toggle' };
+      expand375Ms: median(expand) };
   } finally {
     await b.close();
   }
