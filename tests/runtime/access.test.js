@@ -182,11 +182,15 @@ test('keyboard focus stays on a sub-menu the mouse opened, and never falls to th
   await page.keyboard.press('ArrowDown');
   assert.equal(await focused(page), 'kxe4', 'ArrowDown enters the sub-menu the mouse opened');
   await b.screenshot('keyboard-focus');
-  // the pointer leaves the menu: the hide timer keeps the sub-menu that holds the focus
+  // the pointer opens Parts, then leaves the menu: the hide timer closes Parts
+  // but keeps the sub-menu that holds the focus
+  await page.hover('[data-id=kxe5]');
+  await page.waitForFunction(() => document.querySelector('[data-id=kxe5]').getAttribute('aria-expanded') === 'true');
   await page.mouse.move(1200, 700);
-  await page.waitForTimeout(400);
+  await page.waitForFunction(() => document.querySelector('[data-id=kxe5]').getAttribute('aria-expanded') === 'false');
   assert.equal(await focused(page), 'kxe4');
   assert.equal(await page.getAttribute('[data-id=kxe2]', 'aria-expanded'), 'true');
+  assert.equal(await shown(page, '[data-id=kxe4]'), true);
   // the pointer opens another branch: the focused one closes and its opener takes the focus
   await page.keyboard.press('ArrowDown');
   await page.keyboard.press(' ');
