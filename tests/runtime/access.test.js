@@ -269,3 +269,14 @@ test('a larger hover font neither shifts the bar nor moves an open sub-menu', as
   assert.deepEqual([Math.round(m.left), Math.round(m.top)], [Math.round(before[0].left), Math.round(before[0].bottom)]);
   assert.equal(await page.$eval('[data-id=kxe1]', (e) => e.textContent), 'Grows', 'the caption is read once');
 });
+
+test('a sub-menu stays beside its opener inside a transformed container of the page', async () => {
+  await b.page.setViewportSize({ width: 800, height: 600 });
+  const page = await b.open(pageHtml({ doctype: true,
+    before: '<div style="transform:translateX(0);margin:120px 0 0 200px;padding:10px">',
+    scripts: [s.buildScript(quick({ 1: 'h' }), [{ ...item('kxe1', 'Opener'), sub: sub('kxe2', [item('kxe3', 'Inside')]) }])],
+    after: '</div>' }));
+  await page.hover('[data-id=kxe1]');
+  const [o, m] = [await rect(page, '[data-id=kxe1]'), await rect(page, '#qv0-kxe2')];
+  assert.deepEqual([Math.round(m.left), Math.round(m.top)], [Math.round(o.left), Math.round(o.bottom)]);
+});
