@@ -102,7 +102,7 @@ async function speed(minified) {
     const ours = [], theirs = [], open = [], peerOpen = [], runtimeLoad = [], dataScript = [];
     for (let r = 0; r < ROUNDS; r++) {
       await page.goto(at.ours);
-      const t = await page.evaluate(() => [window.t1 - window.t0, document.querySelectorAll('.qvb > li').length,
+      const t = await page.evaluate(() => [window.t1 - window.t0, document.querySelectorAll('.qvb > *').length,
         window.tA - window.t0, window.tB - window.tA]);
       if (t[1] !== 10) throw new Error('menu not built');
       ours.push(t[0]);
@@ -127,7 +127,7 @@ async function speed(minified) {
     }
     // collapse and expand at phone width
     const collapse = [], expand = [];
-    for (let r = 0; r < ROUNDS; r++) {
+    for (let r = 0; r < (process.env.QV_BENCH_RUNTIME ? 0 : ROUNDS); r++) {
       await page.setViewportSize(DESKTOP);
       await page.goto(at.ours);
       await page.setViewportSize({ width: 375, height: 667 });
@@ -159,7 +159,9 @@ async function speed(minified) {
 }
 
 (async () => {
-  const minified = path.join(root, 'runtime/minified/menu.js');
+  // QV_BENCH_RUNTIME names another run-time file to compare (for example an
+  // earlier version); the 375 px part needs the toggle button and is left out then.
+  const minified = process.env.QV_BENCH_RUNTIME || path.join(root, 'runtime/minified/menu.js');
   const result = { ...size(minified), ...(await speed(minified)), chromium: '/usr/bin/chromium', cpus: os.cpus().length,
     load: os.loadavg()[0] };
   for (const [k, v] of Object.entries(result)) console.log(k.padEnd(20), typeof v === 'number' ? +v.toFixed(2) : v);
