@@ -66,10 +66,10 @@ function pages(dir, minified) {
   const ours = head + '<title>ours</title></head><body><p>Page</p>' +
     '<script>window.t0 = performance.now();</script>' +
     `<script src="${url(minified)}"></script>` +
-    '<script>window.tA = performance.now();</script>' +
-    '<script>' + ourScript() + '</script>' +
-    '<script>window.tB = performance.now();</script>' +
-    '<script>document.body.offsetHeight; window.t1 = performance.now();</script>' +
+    // one script block, as the peer's start below: the parser gets no chance to
+    // draw a frame between the data script and the measurement
+    '<script>window.tA = performance.now();' + ourScript() +
+    'window.tB = performance.now(); document.body.offsetHeight; window.t1 = performance.now();</script>' +
     '<p>Text after the menu</p></body></html>';
   const css = ['sm-core-css.css', 'sm-simple/sm-simple.css'].map((f) =>
     `<link rel="stylesheet" href="${url(path.join(peer, 'smartmenus/dist/css', f))}">`).join('');
