@@ -960,10 +960,10 @@
     var seen = null;
     var run = function () {
       // wait while the pointer keeps moving towards the open sub-menu; a
-      // pointer at rest is no longer on its way
+      // pointer that has not moved for a quarter of a second is no longer on its way
       if (other && other !== it.sub && lastPos !== seen && under === it && aiming(other)) {
         seen = lastPos;
-        m.showT = setTimeout(run, 80);
+        m.showT = setTimeout(run, 250);
         return;
       }
       m.showT = 0;
