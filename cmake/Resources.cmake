@@ -1,5 +1,6 @@
 # Copies runtime/, templates/ and lang/ beside the executables:
-#   bin/res/       menu.js and its images
+#   bin/res/       menu.js and its images; minified/menu.js, the copy that
+#                  publishing puts on web sites under the name menu.js
 #   bin/templates/ template projects
 #   bin/lang/      language files
 add_custom_target(quorvane_resources ALL

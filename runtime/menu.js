@@ -12,8 +12,13 @@
  * bare value _ repeats that call's argument at the same position.
  * The designer's preview calls SysRemove(ids) and HaltDown() to mark items.
  *
- * Only the top-level bar is drawn while the page loads; sub-menus are drawn the
- * first time they open, which keeps large menus cheap to start.
+ * Each menu is a nav landmark holding nested lists: a sub-menu's list stands
+ * right after its opener, so screen readers and Tab meet it in reading order.
+ * Only the top-level bar is drawn while the page loads; an item's sub-menu list
+ * is there empty from the start and filled the first time it opens, and an
+ * item's arguments are only resolved then, which keeps large menus cheap to
+ * start. A bar that does not fit the window's width folds into a toggle button
+ * that opens the menu as an accordion in the page flow.
  * Everything else lives inside one object, window.QuorvaneMenu.
  */
 (function (win, doc) {
@@ -21,7 +26,7 @@
 
   // The marker: a frozen object, so no string ever equals it.
   var MARK = Object.freeze({ toString: function () { return ''; } });
-  var NS = { menus: [], version: '1.0' };
+  var NS = { menus: [], version: '1.1' };
   var cur = null;          // the menu whose calls are still arriving
   var sheet = null;        // style sheet that holds the shared item rules
   var ruleCache = {};      // item look -> class name
@@ -63,9 +68,15 @@
     return 'url("' + String(src).replace(/[\r\n]/g, '').replace(/["\\]/g, '\\$&') + '")';
   }
 
+  function make(tag, cls) {
+    var e = doc.createElement(tag);
+    if (cls) e.className = cls;
+    return e;
+  }
+
   // Tips and status texts arrive as HTML text (entities, <br/>); a template
   // element decodes them without running anything.
-  var decoder = doc.createElement('template');
+  var decoder = make('template');
   function decode(html) {
     decoder.innerHTML = String(html).replace(/<br\s*\/?>/gi, '\n');
     return decoder.content.textContent;
@@ -103,20 +114,31 @@
 
   // ------------------------------------------------------------ data calls
 
-  // Copies n arguments, resolving the marker against the call named by the
-  // second argument; missing arguments become empty texts.
-  function take(args, n, known) {
-    var ref = known[args[1]], a = new Array(n), i, v;
+  // Copies n arguments, resolving the marker against the arguments of the
+  // referenced call; missing arguments become empty texts.
+  function take(args, n, ref) {
+    var a = new Array(n), i, v;
     for (i = 0; i < n; i++) {
       v = args[i];
       if (typeof v !== 'string') {
         // a library loaded later may have taken the name _; its value still marks
-        if (v === MARK || (v != null && v === win._)) v = ref ? ref.a[i] : '';
+        if (v === MARK || (v != null && v === win._)) v = ref ? ref[i] : '';
         v = v == null ? '' : String(v);
       }
       a[i] = v;
     }
     return a;
+  }
+
+  // An item's arguments, resolved on first use: its reference (and the
+  // reference's own, oldest first) are resolved before it.
+  function fields(it) {
+    for (var chain = [], x = it; x && !x.a; x = x.ref) chain.push(x);
+    while ((x = chain.pop())) {
+      x.a = take(x.r, 57, x.ref && x.ref.a);
+      x.r = null;
+    }
+    return it.a;
   }
 
   // The top-level bar uses the sub-menu layout at these global positions
@@ -126,24 +148,24 @@
 
   function BuildLayer() {
     if (cur) finish(cur);
-    var g = take(arguments, 31, Object.create(null)), a = [], i;
+    var g = take(arguments, 31), a = [], i;
     for (i = 0; i < 22; i++) a[i] = i in BAR_FIELDS ? g[BAR_FIELDS[i]] : '';
+    var n = NS.menus.length;
     var m = {
-      n: NS.menus.length, g: g, items: Object.create(null), groups: Object.create(null), stack: [], last: null,
+      n: n, g: g, items: Object.create(null), groups: Object.create(null), stack: [], last: null,
       open: [], pinned: [], showT: 0, hideT: 0,
       click: g[3],                        // '' hover, '1' click + highlight, '0' click only
       showDelay: parseInt(g[4], 10) || 0,
       hideDelay: parseInt(g[5], 10) || 0
     };
-    m.root = { a: a, id: '', items: [], depth: 0, m: m, parent: null };
+    m.root = { a: a, id: '', items: [], depth: 0, m: m, parent: null, domId: 'qv' + n };
     m.type = menuType(g);
-    m.host = doc.createElement('div');
-    m.host.className = 'qvhost';
-    var s = doc.currentScript, inPlace = m.type === 0 || m.type === 3;
-    if (inPlace && s && s.parentNode && doc.body && doc.body.contains(s)) {
-      s.parentNode.insertBefore(m.host, s);
-    } else if (inPlace) {
-      whenBody(function () { doc.body.insertBefore(m.host, doc.body.firstChild); });
+    m.host = make('nav', 'qvhost');
+    m.host.setAttribute('aria-label', n ? 'Menu ' + (n + 1) : 'Menu');
+    var s = doc.currentScript;
+    if (m.type === 0 || m.type === 3) {
+      if (s && s.parentNode && doc.body && doc.body.contains(s)) s.parentNode.insertBefore(m.host, s);
+      else whenBody(function () { doc.body.insertBefore(m.host, doc.body.firstChild); });
     }
     NS.menus.push(m);
     cur = m;
@@ -162,18 +184,21 @@
   function SwapDiv() {
     var m = cur;
     if (!m) return;
-    var a = take(arguments, 57, m.items);
-    var grp = m.stack[m.stack.length - 1] || m.root;
-    var it = { a: a, id: a[0], grp: grp, m: m, sub: null, type: parseInt(a[49], 10) || 0 };
+    var r = arguments, grp = m.stack[m.stack.length - 1] || m.root, id = r[0];
+    var it = { r: r, ref: m.items[r[1]], grp: grp, m: m, sub: null };
+    id = it.id = typeof id === 'string' ? id : '';
+    var t = r[49];
+    it.type = parseInt(typeof t === 'string' ? t : fields(it)[49], 10) || 0;
     grp.items.push(it);
-    if (a[0]) m.items[a[0]] = it;
+    if (id) m.items[id] = it;
     m.last = it;
   }
 
   function FreeLayer() {
     var m = cur;
     if (!m) return;
-    var a = take(arguments, 22, m.groups), owner = m.last;
+    var ref = m.groups[arguments[1]];
+    var a = take(arguments, 22, ref && ref.a), owner = m.last;
     var g = { a: a, id: a[0], items: [], m: m, parent: null, depth: 0 };
     // A sub-menu without an item to open it is kept off the page, so that the
     // nesting of the calls that follow stays right.
@@ -201,26 +226,43 @@
 
   function ensureSheet() {
     if (sheet) return;
-    var st = doc.createElement('style');
+    var st = make('style');
     st.textContent = BASE_CSS;
     (doc.head || doc.documentElement).appendChild(st);
     sheet = st.sheet;
   }
 
+  // List items show no marker as flex boxes; their spacing is reset with
+  // !important, so a page's own rules for ul, li and nav never move the menu.
+  var IMP = '!important;';
   var BASE_CSS =
-    '.qvhost{display:flex;margin:0;padding:0}' +
-    '.qvb,.qvm{display:flex;flex-direction:column;align-items:stretch;box-sizing:border-box;margin:0}' +
-    '.qvb{display:inline-flex;vertical-align:top}' +
-    '.qvm{position:fixed;z-index:' + TOP_Z + ';overflow:auto;left:0;top:0}' +
+    '.qvhost{display:flex;flex-wrap:wrap;margin:0;padding:0}' +
+    '.qvb,.qvm{display:flex;flex-direction:column;box-sizing:border-box;margin:0' + IMP + '}' +
+    '.qvm{position:fixed;z-index:' + TOP_Z + ';overflow:auto;display:none}' +
     '.qvh{flex-direction:row}' +
-    '.qvx>.qvi{flex-grow:1}' +
-    '.qvi{display:flex;box-sizing:border-box;margin:0;white-space:nowrap;text-decoration:none;outline-offset:-2px;-webkit-tap-highlight-color:transparent}' +
+    '.qvl,.qvs{display:flex' + IMP + 'margin:0' + IMP + 'padding:0' + IMP + 'border:0' + IMP + 'flex:none}' +
+    '.qvx>.qvl{flex-grow:1}' +
+    '.qvi{display:flex;flex:auto;box-sizing:border-box;margin:0;white-space:nowrap;text-decoration:none;' +
+      'outline-offset:-2px;-webkit-tap-highlight-color:transparent}' +
     '.qvi>img{display:block;flex:none;border-style:solid;border-color:currentColor}' +
-    '.qvc{flex:1 1 auto}' +
-    '.qvi>.qvv{display:none}.qvo>.qvn{display:none}.qvo>.qvv{display:block}' +
-    '.qvi:focus-visible{outline:2px solid #1A73E8}' +
-    '.qvs{flex:none;box-sizing:border-box}' +
-    '.qvi.qvk{outline:2px dashed #E00000;outline-offset:-2px}';
+    '.qvc{flex:auto}' +
+    // the caption keeps room for the font of the other state, so hovering never resizes an item
+    '.qvg{display:grid}.qvg>*,.qvg:after{grid-area:1/1}.qvg:after{content:attr(data-g);visibility:hidden;white-space:pre}' +
+    '.qvi>.qvv,.qvo>.qvn{display:none}.qvo>.qvv{display:block}' +
+    '.qvi:focus-visible,.qvt:focus-visible{outline:2px solid #1A73E8}' +
+    '.qvr .qva{transform:scaleX(-1)}' +
+    '.qvk{outline:2px dashed #E00000' + IMP + '}' +
+    // the toggle button and the accordion of a folded bar
+    '.qvt{display:none;place-content:center;width:44px;height:44px;margin:0;padding:0;border:0;cursor:pointer}' +
+    '.qvt i{width:24px;height:3px;margin:auto;background:currentColor;box-shadow:0 -7px,0 7px}' +
+    '.qva2>.qvt{display:flex}' +
+    '.qva2>.qvb{display:none' + IMP + '}' +
+    '.qva2.qvopen>.qvb{display:flex' + IMP + 'width:100%' + IMP + '}' +
+    '.qva2 .qvb,.qva2 .qvh,.qva2 .qvl{flex-direction:column' + IMP + '}' +
+    '.qva2 .qvm{position:static' + IMP + 'max-height:none' + IMP + 'box-shadow:none' + IMP +
+      'margin-inline-start:1.5em' + IMP + '}' +
+    '.qva2 .qvi{width:auto' + IMP + 'white-space:normal' + IMP + 'min-height:44px}' +
+    '.qva2 .qvs{width:auto' + IMP + 'height:1px' + IMP + '}';
 
   function rule(sel) {
     var i = sheet.cssRules.length;
@@ -236,12 +278,20 @@
 
   var VALIGN = { top: 'flex-start', middle: 'center', bottom: 'flex-end' };
   var HALIGN = { left: 'flex-start', center: 'center', right: 'flex-end' };
+  var SIDES = ['left', 'right', 'top', 'bottom'];
+
+  function fonts(s, a, k) {
+    set(s, 'font-family', a[13 + k] || (k ? '' : 'Arial'));
+    set(s, 'font-size', a[15 + k] || (k ? '' : '8pt'));
+    set(s, 'font-style', a[17 + k]);
+    set(s, 'font-weight', a[21 + k]);
+  }
 
   // Items that look alike share one pair of rules (normal and hovered), so a
   // large menu adds only a handful of rules. Values go through the CSSOM and
   // can never break out of their declaration.
-  function itemClass(it) {
-    var a = it.a, link = a[43] ? 1 : 0, pad = it.grp.a[6];
+  function itemClass(it, a) {
+    var link = a[43] ? 1 : 0, pad = it.grp.a[6];
     var key = pad + '|' + link + '|' + a.slice(11, 43).join('|');
     var name = ruleCache[key];
     if (name) return name;
@@ -254,28 +304,32 @@
     set(n, 'justify-content', HALIGN[a[42]] || 'flex-start');
     set(n, 'text-align', a[42] || 'left');
     set(n, 'cursor', link ? cursor(g[26], 'pointer') : cursor(g[25], 'default'));
-    var sides = ['left', 'right', 'top', 'bottom'];
     // normal state at even positions, hovered state right after
     [[n, 0], [o, 1]].forEach(function (p) {
       var s = p[0], k = p[1];
-      set(s, 'font-family', a[13 + k] || (k ? '' : 'Arial'));
-      set(s, 'font-size', a[15 + k] || (k ? '' : '8pt'));
-      set(s, 'font-style', a[17 + k]);
+      fonts(s, a, k);
       set(s, 'color', a[19 + k] || (k ? '' : '#000000'));
-      set(s, 'font-weight', a[21 + k]);
       set(s, 'text-decoration', a[23 + k]);
       set(s, 'background-color', a[25 + k] || 'transparent');
       set(s, 'background-image', isBlank(a[27 + k]) ? 'none' : cssUrl(a[27 + k]));
       set(s, 'background-repeat', repeat(a[31 + k], a[29 + k]));
-      for (i = 0; i < 4; i++) set(s, 'border-' + sides[i], a[33 + 4 * k + i] || 'none');
+      for (i = 0; i < 4; i++) set(s, 'border-' + SIDES[i], a[33 + 4 * k + i] || 'none');
     });
+    if (ghosted(a)) {
+      fonts(rule('.' + name + ' .qvg:after'), a, 1);
+      fonts(rule('.' + name + '.qvo .qvg:after'), a, 0);
+    }
     return name;
   }
 
+  // True when the hovered state uses another font than the normal one.
+  function ghosted(a) {
+    return a[13] !== a[14] && a[14] || a[15] !== a[16] && a[16] || a[17] !== a[18] && a[18] || a[21] !== a[22] && a[22];
+  }
+
   function img(src, w, h, border, cls, alt) {
-    var e = doc.createElement('img');
+    var e = make('img', cls);
     e.alt = alt || '';
-    if (cls) e.className = cls;
     if (size(w)) e.style.width = size(w);
     if (size(h)) e.style.height = size(h);
     e.style.borderWidth = px(border, 0);
@@ -285,17 +339,17 @@
 
   // Draws the normal and hovered image of one slot (icon, item image, arrow);
   // blank.gif draws nothing in that state.
-  function imagePair(el, src, over, w, h, border, alt) {
+  function imagePair(el, src, over, w, h, border, alt, cls) {
     var bn = isBlank(src), bo = isBlank(over);
+    cls = cls || '';
     if (bn && bo) return;
-    if (src === over) return el.appendChild(img(src, w, h, border, '', alt));
-    if (!bn) el.appendChild(img(src, w, h, border, 'qvn', alt));
-    if (!bo) el.appendChild(img(over, w, h, border, 'qvv', alt));
+    if (src === over) return el.appendChild(img(src, w, h, border, cls, alt));
+    if (!bn) el.appendChild(img(src, w, h, border, cls + ' qvn', alt));
+    if (!bo) el.appendChild(img(over, w, h, border, cls + ' qvv', alt));
   }
 
-  function drawSeparator(it, horizontal) {
-    var a = it.a, e = doc.createElement('div'), n = parseInt(a[11], 10) || 1;
-    e.className = 'qvs';
+  function drawSeparator(it, a, horizontal) {
+    var e = make('li', 'qvs'), n = parseInt(a[11], 10) || 1;
     e.setAttribute('role', 'separator');
     e.setAttribute('aria-orientation', horizontal ? 'vertical' : 'horizontal');
     if (!isBlank(a[3])) {
@@ -311,9 +365,9 @@
   }
 
   function drawItem(it, horizontal) {
-    if (it.type === 2) return drawSeparator(it, horizontal);
-    var a = it.a, el = doc.createElement('a');
-    el.className = 'qvi ' + itemClass(it);
+    var a = fields(it);
+    if (it.type === 2) return drawSeparator(it, a, horizontal);
+    var li = make('li', 'qvl'), el = make('a', 'qvi ' + itemClass(it, a));
     el.setAttribute('data-id', it.id);
     if (a[43]) {
       el.href = a[43];
@@ -327,27 +381,37 @@
     if (it.type === 1) {
       imagePair(el, a[50], a[51], a[53], a[52], a[56], decode(a[2]));
     } else {
-      var c = doc.createElement('span');
-      c.className = 'qvc';
-      c.innerHTML = a[2];
+      var c = make('span', 'qvc');
+      if (ghosted(a)) {
+        c.className = 'qvc qvg';
+        c.setAttribute('data-g', decode(a[2]));
+        c.innerHTML = '<span>' + a[2] + '</span>';
+      } else c.innerHTML = a[2];
       el.appendChild(c);
     }
+    li.appendChild(el);
     if (it.sub) {
-      imagePair(el, a[7], a[8], a[10], a[9], a[54]);
+      imagePair(el, a[7], a[8], a[10], a[9], a[54], '', 'qva');
       el.setAttribute('aria-expanded', 'false');
       el.setAttribute('aria-controls', it.sub.domId);
+      // the sub-menu's list exists from the start; its items come when it first opens
+      var box = it.sub.el = make('ul', 'qvm');
+      box.id = it.sub.domId;
+      box._m = it.m;
+      box._g = it.sub;
+      li.appendChild(box);
     }
     el._q = it;
     it.el = el;
-    return el;
+    return li;
   }
 
   // The frame of the bar or of a sub-menu: layout, spacing, borders,
-  // background, shadow and opacity.
-  function drawBox(g, cls) {
-    var a = g.a, el = doc.createElement('div'), s = el.style, i;
+  // background, shadow and opacity, and its items.
+  function drawBox(g, el) {
+    var a = g.a, s = el.style, i;
     var horizontal = a[3] === 'h';
-    el.className = cls + (horizontal ? ' qvh' : '');
+    if (horizontal) el.className += ' qvh';
     var gap = px(a[7], 0);
     s.padding = gap;
     s.gap = gap;
@@ -361,14 +425,20 @@
       s.backgroundRepeat = repeat(a[14], a[15]);
     }
     s.boxShadow = shadow(a[18], a[19], a[20]);
-    var alpha = parseInt(a[21], 10);
-    if (alpha >= 0 && alpha < 100) s.opacity = alpha / 100;
-    g.opacity = alpha >= 0 && alpha < 100 ? alpha / 100 : 1;
+    // Opacity fades the frame's background and its own items, never the
+    // sub-menus nested inside it.
+    var alpha = parseInt(a[21], 10), fade = alpha >= 0 && alpha < 100;
+    if (fade) s.backgroundColor = 'color-mix(in srgb,' + s.backgroundColor + ' ' + alpha + '%,transparent)';
     g.fx = parseEffect(a[17]);
-    for (i = 0; i < g.items.length; i++) el.appendChild(drawItem(g.items[i], horizontal));
+    var frag = doc.createDocumentFragment(), e;
+    for (i = 0; i < g.items.length; i++) {
+      e = frag.appendChild(drawItem(g.items[i], horizontal));
+      if (fade) g.items[i].el.style.opacity = alpha / 100;
+    }
+    el.appendChild(frag);
     el._m = g.m;
     el._g = g;
-    g.el = el;
+    g.drawn = true;
     return el;
   }
 
@@ -377,41 +447,103 @@
     m.done = true;
     if (cur === m) cur = null;
     ensureSheet();
-    var bar = drawBox(m.root, 'qvb'), g = m.g, t = m.type;
+    var root = m.root, bar = root.el = make('ul', 'qvb'), g = m.g, t = m.type;
+    bar.id = root.domId;
+    drawBox(root, bar);
+    m.host.appendChild(bar);
     if (t === 0 || t === 3) {
       m.host.style.justifyContent = HALIGN[g[15]] || 'flex-start';
       if (t === 3) {
         bar.style.width = /^\d+(px|%)$/.test(g[27]) ? g[27] : '100%';
         bar.style.display = 'flex';
-        if (m.root.a[3] === 'h') bar.className += ' qvx';
+        if (root.a[3] === 'h') bar.className += ' qvx';
       }
-      m.host.appendChild(bar);
-      play(m.root, true);
+      whenBody(function () { play(root, true); });
+      // the fold is checked before the first frame is drawn, without forcing
+      // a layout while the page is still loading
+      win.requestAnimationFrame(guard(function () {
+        rtl(m);
+        fit(m);
+      }));
     } else {
       bar.style.position = t === 1 && g[2] === 'xy' ? 'fixed' : 'absolute';
       bar.style.zIndex = TOP_Z - 1;
+      // at any width a floating or context menu wraps its items inside the window
+      bar.style.flexWrap = 'wrap';
       if (t === 2) {
         bar.style.position = 'fixed';
         bar.style.display = 'none';
       }
       whenBody(function () {
-        doc.body.appendChild(bar);
+        doc.body.appendChild(m.host);
+        rtl(m);
         if (t === 1) {
           follow(m);
-          play(m.root, true);
+          play(root, true);
         }
       });
     }
     listen();
   }
 
+  // Sub-menus open towards the start side of a right-to-left page, and
+  // arrows and arrow keys are mirrored there.
+  // Read when first needed, or in the first frame, so that no style is
+  // computed while the page is still loading.
+  function rtl(m) {
+    if (m.rtl == null && m.host.isConnected) {
+      m.rtl = win.getComputedStyle(m.host).direction === 'rtl';
+      if (m.rtl) m.host.classList.add('qvr');
+    }
+    return m.rtl;
+  }
+
   // A floating bar keeps its distance to the window's border on the axes
-  // named by AutoScroll; on the other axes it scrolls with the page.
+  // named by AutoScroll; on the other axes it scrolls with the page. It never
+  // reaches past the window's right border.
   function follow(m) {
-    var g = m.g, s = m.root.el.style, fixed = s.position === 'fixed';
+    var g = m.g, s = m.root.el.style, fixed = s.position === 'fixed', vw = viewport().w;
     var x = parseInt(g[6], 10) || 0, y = parseInt(g[7], 10) || 0;
+    s.maxWidth = vw + 'px';
+    x = Math.max(0, Math.min(x, vw - m.root.el.offsetWidth));
     s.left = x + (!fixed && g[2].indexOf('x') >= 0 ? win.pageXOffset : 0) + 'px';
     s.top = y + (!fixed && g[2].indexOf('y') >= 0 ? win.pageYOffset : 0) + 'px';
+  }
+
+  // Folds a static bar that does not fit the window's width into the toggle
+  // button, and unfolds it when it fits again.
+  function fit(m) {
+    var host = m.host, bar = m.root.el, was = m.acc;
+    if (!bar.isConnected || m.type === 1 || m.type === 2) return;
+    if (was) host.classList.remove('qva2');
+    var r = bar.getBoundingClientRect(), vw = viewport().w;
+    var acc = r.width > 0 && (r.right > vw + 1 || r.left < -1 || bar.scrollWidth > bar.clientWidth + 1);
+    if (acc) host.classList.add('qva2');
+    if (acc === !!was) return;
+    closeAll(m);
+    m.acc = acc;
+    if (acc && !m.toggle) {
+      var t = m.toggle = make('button', 'qvt'), i = m.root.items[0];
+      t.type = 'button';
+      t.setAttribute('aria-label', 'Menu');
+      t.setAttribute('aria-controls', m.root.domId);
+      t.appendChild(make('i'));
+      // the button takes the look of the first item
+      if (i && i.el && i.type !== 2) {
+        var cs = win.getComputedStyle(i.el);
+        t.style.color = cs.color;
+        t.style.backgroundColor = cs.backgroundColor === 'rgba(0, 0, 0, 0)' ? bar.style.backgroundColor : cs.backgroundColor;
+      }
+      t.addEventListener('click', guard(function () { unfold(m, !host.classList.contains('qvopen')); }));
+      host.insertBefore(t, bar);
+    }
+    unfold(m, false);
+  }
+
+  function unfold(m, on) {
+    m.host.classList.toggle('qvopen', on);
+    if (m.toggle) m.toggle.setAttribute('aria-expanded', on ? 'true' : 'false');
+    if (!on) closeFrom(m, 1);
   }
 
   // ------------------------------------------------------ opening, closing
@@ -429,16 +561,13 @@
 
   function showGroup(g) {
     if (isOpen(g)) return place(g);
-    var el = g.el || drawBox(g, 'qvm'), it = g.parent;
-    if (!el.parentNode) {
-      el.id = g.domId;
-      doc.body.appendChild(el);
-    }
+    var it = g.parent;
+    if (!g.drawn) drawBox(g, g.el);
     g.shown = true;
-    el.style.display = 'flex';
-    place(g);
+    g.el.style.display = 'flex';
     it.el.setAttribute('aria-expanded', 'true');
     setOver(it, true);
+    place(g);
     play(g, true);
   }
 
@@ -448,6 +577,8 @@
     var it = g.parent;
     it.el.setAttribute('aria-expanded', 'false');
     if (under !== it || it.m.click === '0') setOver(it, false);
+    // the focus never falls to the page: it goes back to the opener
+    if (g.el.contains(doc.activeElement)) it.el.focus({ preventScroll: true });
     play(g, false);
   }
 
@@ -455,6 +586,13 @@
   function closeFrom(m, d) {
     for (var k = m.open.length - 1; k >= d; k--) if (m.open[k]) hideGroup(m.open[k]);
     if (m.open.length > d) m.open.length = Math.max(d, 1);
+  }
+
+  // The depth below which a closing timer leaves the sub-menus open: those
+  // that hold the focused item stay.
+  function keep(m) {
+    var it = itemOf(doc.activeElement);
+    return it && it.m === m ? it.grp.depth + 1 : 1;
   }
 
   // Opens the sub-menu of an item, closing the other branches at its level.
@@ -479,7 +617,19 @@
     }
   }
 
+  // The side a sub-menu opens to: 2 down, 8 up, 6 right, 4 left; on a
+  // right-to-left page left and right are swapped.
+  function sideOf(g) {
+    var d = g.a[2], r = rtl(g.m);
+    if (!/^[2468]$/.test(d)) d = g.parent.grp.a[3] === 'h' ? '2' : '6';
+    return r && d === '6' ? '4' : r && d === '4' ? '6' : d;
+  }
+
+  // Places an open sub-menu beside its opener inside the window. A side that
+  // lacks room flips to the other; a sub-menu taller than the room left
+  // scrolls inside it and never covers its opener.
   function place(g) {
+    if (g.m.acc) return;
     var el = g.el, s = el.style, it = g.parent, a = g.a, vp = viewport();
     var r = it.el.getBoundingClientRect();
     s.maxHeight = vp.h + 'px';
@@ -487,26 +637,35 @@
     s.left = s.top = '0px';     // measure at full width, wherever it stood before
     var box = el.getBoundingClientRect(), w = box.width, h = box.height;
     var ox = parseInt(a[4], 10) || 0, oy = parseInt(a[5], 10) || 0;
-    var dir = a[2];
-    if (!/^[2468]$/.test(dir)) dir = it.grp.a[3] === 'h' ? '2' : '6';
-    var x, y;
+    var dir = sideOf(g), x, y, room;
+    if (rtl(g.m)) ox = -ox;
     if (dir === '6' || dir === '4') {
-      y = r.top + oy;
+      y = Math.max(0, Math.min(r.top + oy, vp.h - h));
       x = dir === '6' ? r.right + ox : r.left - w + ox;
       // flip to the other side when this side has no room
       if (dir === '6' && x + w > vp.w && r.left - w - ox >= 0) x = r.left - w - ox;
       if (dir === '4' && x < 0 && r.right - ox + w <= vp.w) x = r.right - ox;
     } else {
-      x = r.left + ox;
-      y = dir === '2' ? r.bottom + oy : r.top - h + oy;
-      if (dir === '2' && y + h > vp.h && r.top - h - oy >= 0) y = r.top - h - oy;
-      if (dir === '8' && y < 0 && r.bottom - oy + h <= vp.h) y = r.bottom - oy;
+      x = g.m.rtl ? r.right - w + ox : r.left + ox;
+      var below = vp.h - r.bottom - oy, above = r.top + oy;
+      var down = dir === '2' ? h <= below || below >= above : !(h <= above || above >= below);
+      room = Math.max(0, down ? below : above);
+      if (h > room) {
+        h = room;
+        s.maxHeight = room + 'px';
+      }
+      y = down ? r.bottom + oy : r.top + oy - h;
     }
     // then shift into the window
     x = Math.max(0, Math.min(x, vp.w - w));
-    y = Math.max(0, Math.min(y, vp.h - h));
     s.left = x + 'px';
     s.top = y + 'px';
+    // a transformed ancestor moves fixed boxes: correct by what was measured
+    box = el.getBoundingClientRect();
+    if (Math.abs(box.left - x) > 1 || Math.abs(box.top - y) > 1) {
+      s.left = 2 * x - box.left + 'px';
+      s.top = 2 * y - box.top + 'px';
+    }
   }
 
   function showContext(m, x, y) {
@@ -514,6 +673,7 @@
     closeFrom(m, 1);
     if (!bar.contains(doc.activeElement)) m.before = doc.activeElement;
     s.display = 'inline-flex';
+    s.maxWidth = vp.w + 'px';
     var box = bar.getBoundingClientRect(), w = box.width, h = box.height;
     s.left = Math.max(0, Math.min(x, vp.w - w)) + 'px';
     s.top = Math.max(0, Math.min(y, vp.h - h)) + 'px';
@@ -557,7 +717,7 @@
     var end = function () { if (!show && shown) el.style.display = 'none'; };
     if (g.anim) { g.anim.cancel(); g.anim = null; }
     if (show && shown) el.style.display = shown;
-    var frames = f && fx.ms && el.animate && !(reduced && reduced.matches) && keyframes(f, g.opacity);
+    var frames = f && fx.ms && el.animate && !g.m.acc && !(reduced && reduced.matches) && keyframes(f, 1);
     if (!frames) return end();
     var an = g.anim = el.animate(frames, { duration: fx.ms, easing: 'linear', direction: show ? 'normal' : 'reverse' });
     an.onfinish = function () {
@@ -777,11 +937,10 @@
   // sub-menu g: inside the triangle spanned by that point and g's near edge.
   function aiming(g) {
     if (!lastPos || !prevPos || !isOpen(g)) return false;
-    var r = g.el.getBoundingClientRect(), p = prevPos, q = lastPos;
+    var r = g.el.getBoundingClientRect(), p = prevPos, q = lastPos, side = sideOf(g);
     var nearX = Math.abs(r.left - p.x) < Math.abs(r.right - p.x) ? r.left : r.right;
     var nearY = Math.abs(r.top - p.y) < Math.abs(r.bottom - p.y) ? r.top : r.bottom;
-    var corners = g.parent.grp.a[3] === 'h' && g.a[2] !== '4' && g.a[2] !== '6'
-      ? [[r.left, nearY], [r.right, nearY]] : [[nearX, r.top], [nearX, r.bottom]];
+    var corners = side === '2' || side === '8' ? [[r.left, nearY], [r.right, nearY]] : [[nearX, r.top], [nearX, r.bottom]];
     return inTriangle(q, p, corners[0], corners[1]);
   }
   function inTriangle(q, a, b, c) {
@@ -796,15 +955,15 @@
     var m = it.m, d = it.grp.depth + 1, other = m.open[d];
     clearTimeout(m.hideT);
     if (m.click !== '0') setOver(it, true);
-    if (m.click) return;
+    if (m.click || m.acc) return;
     clearTimeout(m.showT);
     var seen = null;
     var run = function () {
       // wait while the pointer keeps moving towards the open sub-menu; a
-      // pointer at rest is no longer on its way
+      // pointer that has not moved for a quarter of a second is no longer on its way
       if (other && other !== it.sub && lastPos !== seen && under === it && aiming(other)) {
         seen = lastPos;
-        m.showT = setTimeout(run, 80);
+        m.showT = setTimeout(run, 250);
         return;
       }
       m.showT = 0;
@@ -834,9 +993,10 @@
       if (!isOpen(it.sub) || m.click === '0') setOver(it, false);
       if (!toBox) clearTimeout(m.showT);
     }
-    if (!toBox || toBox._m !== m) {
+    if (!m.acc && (!toBox || toBox._m !== m)) {
       clearTimeout(m.hideT);
-      m.hideT = setTimeout(function () { closeFrom(m, 1); }, m.hideDelay);
+      // the sub-menus that hold the keyboard focus stay open
+      m.hideT = setTimeout(function () { closeFrom(m, keep(m)); }, m.hideDelay);
     }
   }
 
@@ -850,22 +1010,22 @@
     pointerType = e.pointerType || 'mouse';
   }
 
-  // Clicks: open sub-menus in click mode and on the first tap of a touch;
-  // a click outside every menu closes them.
+  // Clicks: open sub-menus in click mode, in the accordion and on the first
+  // tap of a touch; a click outside every menu closes them.
   function onClick(e) {
     var it = itemOf(e.target), i;
     if (!it) {
-      if (boxOf(e.target)) return;
-      for (i = 0; i < NS.menus.length; i++) closeAll(NS.menus[i]);
+      if (boxOf(e.target) || e.target.closest && e.target.closest('.qvt')) return;
+      for (i = 0; i < NS.menus.length; i++) if (!NS.menus[i].acc) closeAll(NS.menus[i]);
       return;
     }
-    var m = it.m, shown = isOpen(it.sub);
-    if (it.sub && !shown && (m.click || pointerType === 'touch' || !it.a[43])) {
+    var m = it.m, shown = isOpen(it.sub), tap = m.click || m.acc || pointerType === 'touch';
+    if (it.sub && !shown && (tap || !it.a[43])) {
       e.preventDefault();
       clearTimeout(m.showT);
       openSub(it);
       setOver(it, true);
-    } else if (it.sub && shown && !it.a[43] && (m.click || pointerType === 'touch')) {
+    } else if (it.sub && shown && !it.a[43] && tap) {
       // a second click or tap on an item without a link closes its sub-menu
       e.preventDefault();
       closeFrom(m, it.grp.depth + 1);
@@ -893,8 +1053,10 @@
     if (it && it.el) it.el.focus();
   }
 
-  // Keyboard operation: Tab between top items, Enter or Space open, arrows
-  // move within and between menus, Escape closes and gives the focus back.
+  // Keyboard operation as a disclosure navigation: Tab walks the items in
+  // reading order (an open sub-menu's items follow its opener), Enter or Space
+  // open, arrows move within and between menus, Escape closes and gives the
+  // focus back. Left and right are mirrored on a right-to-left page.
   function onKey(e) {
     var k = e.key, it = itemOf(e.target), i;
     if (k === 'Escape' || k === 'Esc') {
@@ -909,10 +1071,12 @@
       return;
     }
     if (!it) return;
-    var m = it.m, g = it.grp, list = focusables(g), pos = list.indexOf(it);
-    var horiz = g.a[3] === 'h', next = horiz ? 'ArrowRight' : 'ArrowDown', prev = horiz ? 'ArrowLeft' : 'ArrowUp';
-    var into = horiz ? 'ArrowDown' : (g.depth && g.a[2] === '4' ? 'ArrowLeft' : 'ArrowRight');
-    var out = g.depth ? (horiz ? 'ArrowUp' : (g.a[2] === '4' ? 'ArrowRight' : 'ArrowLeft')) : '';
+    var m = it.m, g = it.grp, list = focusables(g), pos = list.indexOf(it), back = rtl(m);
+    var horiz = g.a[3] === 'h' && !m.acc, left = 'ArrowLeft', right = 'ArrowRight';
+    var next = horiz ? (back ? left : right) : 'ArrowDown', prev = horiz ? (back ? right : left) : 'ArrowUp';
+    var side = it.sub && sideOf(it.sub), own = g.depth && sideOf(g);
+    var into = horiz ? (side === '8' ? 'ArrowUp' : 'ArrowDown') : side === '4' || (side !== '6' && back) ? left : right;
+    var out = !g.depth ? '' : horiz ? 'ArrowUp' : own === '4' || (own !== '6' && back) ? right : left;
     var handled = true;
     if (k === 'Enter' || k === ' ' || k === 'Spacebar') {
       if (it.sub && (k !== 'Enter' || !it.a[43])) {
@@ -930,31 +1094,39 @@
     } else if (k === out && out) {
       closeFrom(m, g.depth);
       focusItem(g.parent);
-    } else if (k === 'Tab' && !e.shiftKey && isOpen(it.sub) && focusables(it.sub).length) {
-      focusItem(focusables(it.sub)[0]);
-    } else if (k === 'Tab' && g.depth) {
-      // leaving a sub-menu: continue the tab order from its top-level item
-      var top = it;
-      while (top.grp.depth) top = top.grp.parent;
-      closeFrom(m, 1);
-      top.el.focus();
-      handled = false;
     } else handled = false;
     if (handled) e.preventDefault();
   }
 
-  // Focus moving to the page outside every menu closes the open sub-menus.
+  // Focus moving to the page outside every menu closes the open sub-menus;
+  // focus moving to another item closes the branches it is not in.
   function onFocusIn(e) {
-    if (boxOf(e.target)) return;
-    for (var i = 0; i < NS.menus.length; i++) closeAll(NS.menus[i]);
+    var it = itemOf(e.target), i, m, d;
+    for (i = 0; i < NS.menus.length; i++) {
+      m = NS.menus[i];
+      if (!it || it.m !== m) {
+        if (!m.acc && !(m.host.contains(e.target))) closeAll(m);
+        continue;
+      }
+      d = it.grp.depth + 1;
+      if (!m.acc && m.open[d] && m.open[d] !== it.sub && isOpen(m.open[d])) closeFrom(m, d);
+    }
   }
 
-  function onScroll() {
+  var pending = 0;
+  function onScroll(e) {
     for (var i = 0; i < NS.menus.length; i++) {
       var m = NS.menus[i], k;
       if (m.type === 1 && m.root.el) follow(m);
       for (k = 1; k < m.open.length; k++) if (isOpen(m.open[k])) place(m.open[k]);
       m.pinned.forEach(function (g) { if (isOpen(g)) place(g); });
+    }
+    // a changed width may fold or unfold a bar; checked once per frame
+    if (e && e.type === 'resize' && !pending) {
+      pending = win.requestAnimationFrame(guard(function () {
+        pending = 0;
+        NS.menus.forEach(fit);
+      }));
     }
   }
 
@@ -972,8 +1144,10 @@
     on('contextmenu', onContext);
     on('keydown', onKey);
     on('focusin', onFocusIn);
-    on('scroll', onScroll, win, { passive: true });
+    // scrolling of the page or of any box that holds a menu moves its sub-menus
+    on('scroll', onScroll, doc, { passive: true, capture: true });
     on('resize', onScroll, win);
+    on('load', onScroll.bind(null, { type: 'resize' }), win);
   }
 
   // --------------------------------------------------------- design mode
@@ -992,6 +1166,7 @@
         while (g.parent) { chain.unshift(g); g = g.parent.grp; }
         if (g !== m.root) return;             // an item of a detached sub-menu
         if (m.type === 2 && !m.root.shown) showContext(m, 0, 0);
+        if (m.acc) unfold(m, true);
         chain.forEach(function (sub) {
           showGroup(sub);
           sub.pin = true;

@@ -101,7 +101,7 @@ TEST_F(ScriptCommandsTest, PageWritesThePreviewPage) {
         << err.str();
     const std::string text = Read(page);
     EXPECT_EQ(text.substr(0, text.find("BuildLayer")),
-              "<HTML><head><title>Preview</title>\r\n"
+              "<HTML><head><title>Preview</title><meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"
               "<script type=\"text/javascript\" language=\"JavaScript1.2\" src=\"file:///C|/Prog/res/menu.js\">"
               "</script>\r\n"
               "</head><body style=\"background-color:#000000;margin-left:0;margin-top:5;\">\r\n"

@@ -112,6 +112,8 @@ test('quorvane-cli publish puts the run-time tag in the head and the menu where 
   for (const f of ['menu.js', 'blank.gif', 'arrow.gif', 'icon.png', 'logo.png', 'tile.png']) {
     assert.ok(fs.existsSync(path.join(site, f)), f + ' is copied beside the page');
   }
+  assert.equal(fs.readFileSync(path.join(site, 'menu.js'), 'utf8'),
+    fs.readFileSync(path.join(__dirname, '../../runtime/minified/menu.js'), 'utf8'), 'the minified run-time is published');
   const page = b.page;
   await page.goto('file://' + pagePath);
   const inNav = await page.$eval('#nav', (e) => !!e.querySelector('.qvb'));

@@ -44,8 +44,8 @@ test('keyboard: Tab over the top items, Enter and Space open, arrows move, Escap
   const ring = await page.$eval('[data-id=kxe3]', (e) => getComputedStyle(e).outlineStyle);
   assert.equal(ring, 'solid', 'keyboard focus is visible');
   assert.deepEqual(await page.$eval('[data-id=kxe3]', (e) => [e.getAttribute('aria-expanded'),
-    e.getAttribute('aria-controls'), !!document.getElementById(e.getAttribute('aria-controls'))]),
-  ['false', 'qv0-kxe4', false], 'sub-menus are drawn when first opened');
+    e.getAttribute('aria-controls'), document.getElementById(e.getAttribute('aria-controls')).children.length]),
+  ['false', 'qv0-kxe4', 0], 'the sub-menu list is there from the start, its items come when first opened');
   await page.keyboard.press('Enter');
   assert.deepEqual(await openSubs(page), ['kxe4']);
   assert.equal(await page.getAttribute('[data-id=kxe3]', 'aria-expanded'), 'true');
@@ -86,14 +86,25 @@ test('keyboard: Tab over the top items, Enter and Space open, arrows move, Escap
   await page.keyboard.press('ArrowRight');
   assert.equal(await focused(page), 'kxe1');
 
-  // Tab from an item whose sub-menu is open enters it; Tab out of the sub-menu goes on along the bar
+  // Tab from an item whose sub-menu is open walks its items in reading order
+  // (a nested open sub-menu's items after their opener), then goes on along the bar
   await page.focus('[data-id=kxe3]');
   await page.keyboard.press('Enter');
   await page.keyboard.press('Tab');
   assert.equal(await focused(page), 'kxe5');
+  await page.keyboard.press('Shift+Tab');
+  assert.equal(await focused(page), 'kxe3', 'Shift+Tab goes back to the opener');
   await page.keyboard.press('Tab');
-  assert.equal(await focused(page), 'kxe12');
-  assert.deepEqual(await openSubs(page), []);
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(page), 'kxe7');
+  await page.keyboard.press('Enter');
+  const walk = [];
+  for (let i = 0; i < 4; i++) { await page.keyboard.press('Tab'); walk.push(await focused(page)); }
+  assert.deepEqual(walk, ['kxe9', 'kxe10', 'kxe11', 'kxe12']);
+  assert.deepEqual(await openSubs(page), [], 'leaving the sub-menu closes it');
+  await page.keyboard.press('Shift+Tab');
+  assert.equal(await focused(page), 'kxe3', 'back over a closed sub-menu to its opener');
+  await page.keyboard.press('Tab');
 
   // Enter on an item with both a link and a sub-menu follows the link; Space opens
   await page.keyboard.press(' ');

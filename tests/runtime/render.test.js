@@ -31,9 +31,11 @@ test('the top-level bar shows layout, spacing, padding, borders, background, sha
     'flex-direction': 'row', gap: '9px', 'padding-top': '9px',
     'border-left': '2px dashed rgb(255, 0, 0)', 'border-right': '3px solid rgb(0, 255, 0)',
     'border-top': '4px dotted rgb(0, 0, 255)', 'border-bottom': '5px double rgb(0, 0, 0)',
-    'background-color': 'rgb(255, 238, 221)', 'background-repeat': 'repeat-x',
-    'box-shadow': 'rgb(18, 52, 86) 4px 4px 0px 0px', opacity: '0.6',
+    'background-color': 'color(srgb 1 0.933333 0.866667 / 0.6)', 'background-repeat': 'repeat-x',
+    'box-shadow': 'rgb(18, 52, 86) 4px 4px 0px 0px', opacity: '1',
   });
+  // opacity fades the bar's background and its own items, not the sub-menus nested in it
+  assert.deepEqual(await page.$$eval('.qvi', (l) => l.map((e) => getComputedStyle(e).opacity)), ['0.6', '0.6']);
   assert.equal((await styleOf(page, '.qvi', ['padding-left']))['padding-left'], '6px');
   const [a, c] = await page.$$eval('.qvi', (l) => l.map((e) => e.getBoundingClientRect()));
   assert.equal(Math.round(c.left - a.right), 9, 'items stand side by side, spacing apart');

@@ -22,7 +22,9 @@ PageLines PreviewPageLines(const std::vector<std::string>& script, const std::st
     } else {
         const std::string style = "background-color:" + options.bgColor + ";margin-left:" + options.leftMargin +
                                   ";margin-top:" + options.topMargin + ";";
-        page.push_back("<HTML><head><title>Preview</title></head><body style=\"" + style + "\">");
+        // The viewport tag lets a phone-sized browser lay the page out at its own width.
+        page.push_back(std::string("<HTML><head><title>Preview</title>") + kViewportMeta + "</head><body style=\"" +
+                       style + "\">");
         page.emplace_back();
         if (options.floatingMenu)
             page.push_back("<table style=\"width:150%;height:1024px\"><tr><td></td></tr></table>");

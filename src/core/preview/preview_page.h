@@ -19,6 +19,9 @@ struct PreviewPageOptions {
     bool floatingMenu = false;  // MenuType "1": the default page gets a tall table to scroll
 };
 
+// The default page's viewport tag, so phones lay it out at their own width.
+inline constexpr const char* kViewportMeta = "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">";
+
 // The page lines: the default page, or userPage when given, with the body
 // code at (1, 0) or (posY, posX) and the head tag loading
 // FileUrl(resourceFolder) + "menu.js".

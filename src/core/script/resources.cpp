@@ -48,8 +48,9 @@ std::vector<std::string> ResourceFiles(const std::vector<std::string>& nodeRecor
     return files;
 }
 
-std::vector<std::string> RuntimeFiles(const std::string& installFolder) {
-    return {JoinFolder(installFolder, "res/menu.js")};
+std::vector<std::string> RuntimeFiles(const std::string& installFolder, const FileExistsFn& exists) {
+    const std::string minified = JoinFolder(installFolder, "res/minified/menu.js");
+    return {exists(minified) ? minified : JoinFolder(installFolder, "res/menu.js")};
 }
 
 std::vector<ResourceEntry> ResourceEntries(const std::vector<std::string>& paths) {

@@ -22,8 +22,10 @@ std::vector<std::string> ResourceFiles(const std::vector<std::string>& nodeRecor
                                        const std::string& installFolder,
                                        const FileExistsFn& exists = LocalFileExists);
 
-// The menu run-time: the installation's res/menu.js.
-std::vector<std::string> RuntimeFiles(const std::string& installFolder);
+// The menu run-time copied to web sites: the installation's minified
+// res/minified/menu.js (published under the name menu.js), or res/menu.js
+// where an installation has no minified copy.
+std::vector<std::string> RuntimeFiles(const std::string& installFolder, const FileExistsFn& exists = LocalFileExists);
 
 struct ResourceEntry {
     std::string fileName;    // the name it gets on the web site

@@ -26,7 +26,7 @@ TEST(PreviewPage, DefaultPageLines) {
     ASSERT_EQ(script.size(), 2u);
     PageLines page = PreviewPageLines(script, "C:\\Prog\\res\\", PreviewPageOptions{});
     EXPECT_EQ(page, (PageLines{
-                        "<HTML><head><title>Preview</title>",
+                        "<HTML><head><title>Preview</title>" + std::string(kViewportMeta),
                         kRuntimeTag,
                         "</head><body style=\"background-color:#FFFFFF;margin-left:5;margin-top:5;\">",
                         "<script type=\"text/javascript\" language=\"JavaScript1.2\">" + script[0],
@@ -85,7 +85,8 @@ TEST_F(PreviewFilesTest, BuildsThePageFileAndReportsAnUnreadableUserPage) {
     EXPECT_EQ(address, pageFile);
     std::string text;
     ASSERT_TRUE(ReadWholeFile(pageFile, text, error));
-    EXPECT_EQ(text.substr(0, 36), "<HTML><head><title>Preview</title>\r\n");
+    EXPECT_EQ(text.substr(0, 34), "<HTML><head><title>Preview</title>");
+    EXPECT_EQ(text.find("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"), 34u);
     EXPECT_EQ(text.substr(text.size() - 18), "\r\n</body></HTML>\r\n");
 
     PreviewPageOptions options;

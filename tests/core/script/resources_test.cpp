@@ -38,8 +38,16 @@ TEST(Resources, ListsExistingFilesOnceAndBlankLast) {
     EXPECT_EQ(ResourceFiles(records, "C:\\Prog\\", exists),
               (std::vector<std::string>{"C:\\pics\\top.gif", "C:\\c\\hand.cur", "C:\\pics\\a.gif",
                                         "C:\\pics\\bg.gif", "C:\\Prog\\res\\blank.gif"}));
-    EXPECT_EQ(RuntimeFiles("C:\\Prog\\"), std::vector<std::string>{"C:\\Prog\\res\\menu.js"});
-    EXPECT_EQ(RuntimeFiles("/opt/qv/"), std::vector<std::string>{"/opt/qv/res/menu.js"});
+}
+
+TEST(Resources, PublishedRunTimeIsTheMinifiedCopyWhereItExists) {
+    auto everything = [](const std::string&) { return true; };
+    auto nothing = [](const std::string&) { return false; };
+    EXPECT_EQ(RuntimeFiles("C:\\Prog\\", everything), std::vector<std::string>{"C:\\Prog\\res\\minified\\menu.js"});
+    EXPECT_EQ(RuntimeFiles("/opt/qv/", everything), std::vector<std::string>{"/opt/qv/res/minified/menu.js"});
+    EXPECT_EQ(RuntimeFiles("/opt/qv/", nothing), std::vector<std::string>{"/opt/qv/res/menu.js"});
+    // published under the name the head tag loads
+    EXPECT_EQ(ResourceEntries(RuntimeFiles("/opt/qv/", everything))[0].fileName, "menu.js");
 }
 
 TEST(Resources, CursorKeywordsNameNoFile) {

@@ -8,7 +8,8 @@ const http = require('node:http');
 const { chromium } = require('playwright-core');
 const { RES } = require('./script');
 
-const MENU_JS = RES + 'menu.js';
+// QV_MINIFIED=1 runs the tests against the minified copy that publishing uses.
+const MENU_JS = RES + (process.env.QV_MINIFIED ? 'minified/menu.js' : 'menu.js');
 const ARTIFACTS = process.env.QV_ARTIFACTS || path.resolve(__dirname, '../../../build/test-artifacts');
 
 async function launch() {
