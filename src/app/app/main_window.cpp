@@ -1,6 +1,7 @@
 #include "app/app/main_window.h"
 
 #include "app/panels/settings_panel_area.h"
+#include "app/app/start_folder_prompts.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -52,6 +53,7 @@ TfrmMain::TfrmMain(const AppEnvironment& env, QWidget* parent)
     });
     action("btnAutoRefresh")->setChecked(settings_.autoRefresh);
     action("btnDesignMode")->setChecked(settings_.designMode);
+    bindOptionsAndBrowsers();
 
     refreshTimer_ = new QTimer(this);
     refreshTimer_->setInterval(kRefreshIntervalMs);
@@ -113,7 +115,7 @@ void TfrmMain::buildActions() {
     a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     a->setMenuRole(QAction::QuitRole);
     connect(a, &QAction::triggered, this, &QWidget::close);
-    MakeAction(this, "miOptions", "Options...")->setEnabled(false);
+    MakeAction(this, "miOptions", "Options...");
     MakeAction(this, "btnSaveTemplate", "Save Template", "save_template")->setEnabled(false);
     MakeAction(this, "miHelpContents", "Help Contents")->setEnabled(false);
     a = MakeAction(this, "miAbout", "About Quorvane...");
@@ -123,7 +125,7 @@ void TfrmMain::buildActions() {
     });
 
     // Preview commands.
-    MakeAction(this, "btnPreview", "Preview", "preview")->setEnabled(false);
+    MakeAction(this, "btnPreview", "Preview", "preview")->setToolTip("Preview in the Default Browser");
     a = MakeAction(this, "btnAutoRefresh", "Auto Refresh", "auto_refresh");
     a->setCheckable(true);
     connect(a, &QAction::triggered, this, &TfrmMain::onAutoRefreshToggled);
@@ -218,12 +220,14 @@ void TfrmMain::buildToolbar() {
     bar->addAction(action("btnRedo"));
     bar->addSeparator();
     bar->addAction(action("btnPublish"));
-    // Preview with its drop-down of external browsers (none configured yet).
+    // Preview with its drop-down of external browsers.
     auto* previewButton = new QToolButton(bar);
     previewButton->setObjectName("tbtnPreview");
     previewButton->setDefaultAction(action("btnPreview"));
     previewButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    previewButton->setMenu(new QMenu(previewButton));
+    auto* browserMenu = new QMenu(previewButton);
+    browserMenu->setObjectName("pmBrowsers");
+    previewButton->setMenu(browserMenu);
     previewButton->setPopupMode(QToolButton::MenuButtonPopup);
     bar->addWidget(previewButton);
     bar->addSeparator();
