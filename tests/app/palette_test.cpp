@@ -12,24 +12,11 @@
 #include "app/app/main_window.h"
 #include "app/panels/settings_panel_area.h"
 #include "designer_harness.h"
+#include "support/dark_palette.h"
 
 using namespace qv;
 
 namespace {
-
-QPalette DarkPalette() {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(45, 47, 51));
-    dark.setColor(QPalette::WindowText, QColor(228, 230, 235));
-    dark.setColor(QPalette::Base, QColor(32, 34, 37));
-    dark.setColor(QPalette::AlternateBase, QColor(40, 42, 46));
-    dark.setColor(QPalette::Text, QColor(228, 230, 235));
-    dark.setColor(QPalette::Button, QColor(55, 58, 63));
-    dark.setColor(QPalette::ButtonText, QColor(228, 230, 235));
-    dark.setColor(QPalette::Highlight, QColor(61, 111, 224));
-    dark.setColor(QPalette::HighlightedText, Qt::white);
-    return dark;
-}
 
 void SavePicture(QWidget& w, const QString& name) {
     const QString folder = QStringLiteral(QUORVANE_BIN_DIR) + "../test-artifacts";
@@ -62,7 +49,7 @@ private slots:
         QVERIFY(Lightness(nav) > 128);
         SavePicture(w, "designer_light.png");
 
-        QApplication::setPalette(DarkPalette());
+        QApplication::setPalette(testing::DarkPalette());
         QCoreApplication::processEvents();
         const QString darkSheet = panels->styleSheet();
         QVERIFY(darkSheet != lightSheet);

@@ -2,27 +2,17 @@
 // requested page selected; used to look at the pages. With
 // QUORVANE_PREVIEW_PALETTE=dark the pages show in a dark palette.
 #include <QApplication>
-#include <QPalette>
 #include <QStyleFactory>
 
 #include "app/panels/settings_panel_area.h"
 #include "app_panels/sample_menu.h"
+#include "support/dark_palette.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (qgetenv("QUORVANE_PREVIEW_PALETTE") == "dark") {
         QApplication::setStyle(QStyleFactory::create("Fusion"));
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(45, 47, 51));
-        dark.setColor(QPalette::WindowText, QColor(228, 230, 235));
-        dark.setColor(QPalette::Base, QColor(32, 34, 37));
-        dark.setColor(QPalette::AlternateBase, QColor(40, 42, 46));
-        dark.setColor(QPalette::Text, QColor(228, 230, 235));
-        dark.setColor(QPalette::Button, QColor(55, 58, 63));
-        dark.setColor(QPalette::ButtonText, QColor(228, 230, 235));
-        dark.setColor(QPalette::Highlight, QColor(61, 111, 224));
-        dark.setColor(QPalette::HighlightedText, Qt::white);
-        QApplication::setPalette(dark);
+        QApplication::setPalette(qv::testing::DarkPalette());
     }
     qv::testing::SampleMenu menu;
     int pageIndex = argc > 1 ? std::atoi(argv[1]) : 0;
