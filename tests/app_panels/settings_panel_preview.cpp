@@ -1,12 +1,19 @@
 // Shows the settings panel area on a sample menu, with the node that fits the
-// requested page selected; used to look at the pages.
+// requested page selected; used to look at the pages. With
+// QUORVANE_PREVIEW_PALETTE=dark the pages show in a dark palette.
 #include <QApplication>
+#include <QStyleFactory>
 
 #include "app/panels/settings_panel_area.h"
 #include "app_panels/sample_menu.h"
+#include "support/dark_palette.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    if (qgetenv("QUORVANE_PREVIEW_PALETTE") == "dark") {
+        QApplication::setStyle(QStyleFactory::create("Fusion"));
+        QApplication::setPalette(qv::testing::DarkPalette());
+    }
     qv::testing::SampleMenu menu;
     int pageIndex = argc > 1 ? std::atoi(argv[1]) : 0;
     auto page = qv::PageId(pageIndex);

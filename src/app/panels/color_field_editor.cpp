@@ -1,6 +1,7 @@
 #include "app/panels/color_field_editor.h"
 
 #include <QColorDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
@@ -95,7 +96,10 @@ void ColorFieldEditor::paint(QToolButton* button, const std::optional<Rgb>& colo
     }
     log_("begin Assign bmp");
     log_("FillRect");
-    p.setPen(QColor(40, 40, 40));
+    // An outline that shows on light and dark backgrounds alike.
+    QColor outline = QGuiApplication::palette().color(QPalette::Text);
+    outline.setAlpha(160);
+    p.setPen(outline);
     p.drawRect(QRect(1, 1, kSwatchSize.width() - 3, kSwatchSize.height() - 3));
     p.end();
     button->setIcon(QIcon(picture));

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
@@ -110,7 +111,7 @@ QIcon CursorPicture(const QString& symbol, const QFont& base) {
     f.setPixelSize(15);
     f.setBold(true);
     p.setFont(f);
-    p.setPen(QColor(60, 66, 78));
+    p.setPen(QGuiApplication::palette().color(QPalette::Text));  // reads on light and dark lists
     p.drawText(picture.rect(), Qt::AlignCenter, symbol);
     return QIcon(picture);
 }

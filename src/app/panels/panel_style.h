@@ -1,41 +1,86 @@
 #pragma once
-// The look of the settings panel: light cards on a soft background, quiet
-// labels, a navigation list with group headings.
+// The look of the settings panel: cards on a soft background, quiet labels,
+// a navigation list with group headings. Every colour comes from the palette
+// (the system's, light or dark), mixed where a softer shade is wanted, so the
+// panel reads well whichever palette the desktop uses.
+#include <QColor>
+#include <QPalette>
 #include <QString>
 
 namespace qv {
 
-inline QString PanelStyleSheet() {
-    return QStringLiteral(R"(
-#SettingsPanelArea { background: #f4f5f7; }
-#navList { background: #eceef2; border: none; border-right: 1px solid #d9dce2; padding: 6px 4px;
-           font-size: 12px; }
-#navList::item { padding: 1px 6px; border-radius: 5px; color: #2c313a; }
-#navList::item:selected { background: #3d6fe0; color: white; }
-#navList::item:hover:!selected { background: #dde2ea; }
-#panelTitle { font-size: 14px; font-weight: 600; color: #1f2329; padding: 8px 14px 6px 14px;
-              background: #f4f5f7; border-bottom: 1px solid #e1e4e9; }
-#pageContent { background: #f4f5f7; }
-QScrollArea { background: #f4f5f7; }
-#card { background: white; border: 1px solid #dfe2e7; border-radius: 8px; }
-#cardTitle, #lblAdditionalSettings { font-weight: 600; color: #2b2f36; padding-bottom: 2px; }
-#lblAdditionalSettings:disabled { color: #a5abb5; }
-#rowLabel { color: #5b6270; }
-#stateHeader { color: #7a8190; font-size: 11px; font-weight: 600; text-transform: uppercase;
-               border-bottom: 1px solid #eceef2; padding-bottom: 2px; }
-#note { color: #8a909c; font-size: 11px; }
-#spinSuffix { color: #7a8190; }
-QLineEdit, QPlainTextEdit { border: 1px solid #cfd3da; border-radius: 4px; padding: 2px 5px;
-                            background: white; min-height: 20px; }
-QLineEdit:focus, QPlainTextEdit:focus { border-color: #3d6fe0; }
-QLineEdit:disabled, QPlainTextEdit:disabled { background: #f0f1f4; color: #a5abb5; }
-QToolButton[checkable="true"] { border: 1px solid #cfd3da; border-radius: 4px; background: white; padding: 2px 6px; }
-QToolButton[checkable="true"]:checked { background: #3d6fe0; color: white; border-color: #3d6fe0; }
-QToolButton[checkable="true"]:disabled { color: #a5abb5; }
-QPushButton { border: 1px solid #cfd3da; border-radius: 4px; background: #fafbfc; padding: 3px 10px; }
-QPushButton:hover { background: #eef1f6; }
-QListWidget { border: 1px solid #cfd3da; border-radius: 4px; background: white; }
+// The navigation list is found by this property, not by its object name,
+// which the main window chooses.
+inline constexpr const char* kPanelRoleProperty = "panelRole";
+inline constexpr const char* kNavigationRole = "navigation";
+
+// a moved toward b by the share t (0 gives a, 1 gives b).
+inline QColor MixColor(const QColor& a, const QColor& b, double t) {
+    auto mix = [t](int x, int y) { return int(x + (y - x) * t + 0.5); };
+    return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
+}
+
+inline QString PanelStyleSheet(const QPalette& p) {
+    const QColor window = p.color(QPalette::Window), windowText = p.color(QPalette::WindowText);
+    const QColor base = p.color(QPalette::Base), text = p.color(QPalette::Text);
+    const QColor highlight = p.color(QPalette::Highlight), highlightText = p.color(QPalette::HighlightedText);
+    const QColor button = p.color(QPalette::Button), buttonText = p.color(QPalette::ButtonText);
+    auto c = [](const QColor& color) { return color.name(); };
+    QString sheet = QStringLiteral(R"(
+#SettingsPanelArea { background: %window%; }
+QTreeWidget[panelRole="navigation"] { background: %navBack%; border: none; border-right: 1px solid %line%;
+           padding: 6px 4px; font-size: 12px; color: %windowText%; }
+QTreeWidget[panelRole="navigation"]::item { padding: 1px 6px; border-radius: 5px; color: %windowText%; }
+QTreeWidget[panelRole="navigation"]::item:selected { background: %highlight%; color: %highlightText%; }
+QTreeWidget[panelRole="navigation"]::item:hover:!selected { background: %hover%; }
+#panelTitle { font-size: 14px; font-weight: 600; color: %windowText%; padding: 8px 14px 6px 14px;
+              background: %window%; border-bottom: 1px solid %line%; }
+#pageContent { background: %window%; }
+QScrollArea { background: %window%; }
+#card { background: %base%; border: 1px solid %cardLine%; border-radius: 8px; }
+#cardTitle, #lblAdditionalSettings { font-weight: 600; color: %text%; padding-bottom: 2px; }
+#lblAdditionalSettings:disabled { color: %disabledText%; }
+#rowLabel { color: %softText%; }
+#stateHeader { color: %quietText%; font-size: 11px; font-weight: 600; text-transform: uppercase;
+               border-bottom: 1px solid %cardLine%; padding-bottom: 2px; }
+#note { color: %quietText%; font-size: 11px; }
+#spinSuffix { color: %quietText%; }
+QLineEdit, QPlainTextEdit { border: 1px solid %editLine%; border-radius: 4px; padding: 2px 5px;
+                            background: %base%; color: %text%; min-height: 20px; }
+QLineEdit:focus, QPlainTextEdit:focus { border-color: %highlight%; }
+QLineEdit:disabled, QPlainTextEdit:disabled { background: %disabledBack%; color: %disabledText%; }
+QToolButton[checkable="true"] { border: 1px solid %editLine%; border-radius: 4px; background: %base%;
+                                color: %text%; padding: 2px 6px; }
+QToolButton[checkable="true"]:checked { background: %highlight%; color: %highlightText%; border-color: %highlight%; }
+QToolButton[checkable="true"]:disabled { color: %disabledText%; }
+QPushButton { border: 1px solid %editLine%; border-radius: 4px; background: %button%; color: %buttonText%;
+              padding: 3px 10px; }
+QPushButton:hover { background: %buttonHover%; }
+QPushButton:disabled { color: %disabledText%; }
+QListWidget { border: 1px solid %editLine%; border-radius: 4px; background: %base%; color: %text%; }
 )");
+    const std::pair<const char*, QColor> colours[] = {
+        {"%window%", window},
+        {"%windowText%", windowText},
+        {"%navBack%", MixColor(window, windowText, 0.05)},
+        {"%line%", MixColor(window, windowText, 0.15)},
+        {"%hover%", MixColor(window, highlight, 0.25)},
+        {"%highlight%", highlight},
+        {"%highlightText%", highlightText},
+        {"%base%", base},
+        {"%text%", text},
+        {"%cardLine%", MixColor(base, text, 0.14)},
+        {"%editLine%", MixColor(base, text, 0.25)},
+        {"%softText%", MixColor(window, windowText, 0.72)},
+        {"%quietText%", MixColor(window, windowText, 0.55)},
+        {"%disabledText%", MixColor(base, text, 0.4)},
+        {"%disabledBack%", MixColor(base, window, 0.6)},
+        {"%button%", button},
+        {"%buttonText%", buttonText},
+        {"%buttonHover%", MixColor(button, highlight, 0.15)},
+    };
+    for (const auto& [key, colour] : colours) sheet.replace(key, c(colour));
+    return sheet;
 }
 
 }  // namespace qv

@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,7 +106,7 @@ SettingsPanelArea::SettingsPanelArea(QWidget* parent, LogSink log)
     buildPages();
     connectActions();
     connect(registry_, &ControlRegistry::changed, this, &SettingsPanelArea::controlChanged);
-    setStyleSheet(PanelStyleSheet());
+    applyPalette();
     setMinimumSize(640, 230);
     showActivePage();
     applyRules();
@@ -114,9 +116,34 @@ SettingsPanelArea::~SettingsPanelArea() { detach(); }
 
 QWidget* SettingsPanelArea::navigationList() const { return nav_; }
 
+void SettingsPanelArea::applyPalette() {
+    // The application's palette, not this widget's: the style sheet itself
+    // changes the palettes of the widgets it styles.
+    QString sheet = PanelStyleSheet(QGuiApplication::palette());
+    if (sheet != styleSheet()) setStyleSheet(sheet);
+}
+
+void SettingsPanelArea::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange) applyPalette();
+}
+
+void SettingsPanelArea::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Only top-level windows hear of a new application palette; this panel's
+    // own style sheet keeps it from the palette passed down to children.
+    if (window() != this) window()->installEventFilter(this);
+}
+
+bool SettingsPanelArea::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window() && event->type() == QEvent::ApplicationPaletteChange) applyPalette();
+    return QWidget::eventFilter(watched, event);
+}
+
 void SettingsPanelArea::buildNavigation() {
     nav_ = new QTreeWidget;
     nav_->setObjectName("navList");
+    nav_->setProperty(kPanelRoleProperty, kNavigationRole);
     nav_->setProperty(kNavigationListProperty, true);  // its captions are translated
     nav_->setHeaderHidden(true);
     nav_->setRootIsDecorated(false);

@@ -83,9 +83,16 @@ signals:
     // A write or fill failed (a record too short for a field); nothing was changed.
     void panelError(const QString& message);
 
+protected:
+    // A new system palette (light to dark) restyles the panel.
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     class TreeWatch;
 
+    void applyPalette();
     void buildNavigation();
     void buildPages();
     void connectActions();
