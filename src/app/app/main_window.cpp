@@ -43,6 +43,7 @@ TfrmMain::TfrmMain(const AppEnvironment& env, QWidget* parent)
     };
 
     buildActions();
+    buildHistoryActions();
     buildMenus();
     buildToolbar();
     buildSplitters();
@@ -65,6 +66,7 @@ TfrmMain::TfrmMain(const AppEnvironment& env, QWidget* parent)
         newCommand();
     action("btnSaveTemplate")->setVisible(env_.request.templatesMode);
     restoreLayout();
+    focusStructureTree();
 }
 
 TfrmMain::~TfrmMain() {
@@ -184,6 +186,10 @@ void TfrmMain::buildMenus() {
     file->addAction(action("btnPublish"));
     file->addSeparator();
     file->addAction(action("miExit"));
+    QMenu* edit = menuBar()->addMenu("&Edit");
+    edit->setObjectName("mnuEdit");
+    edit->addAction(action("btnUndo"));
+    edit->addAction(action("btnRedo"));
     QMenu* advanced = menuBar()->addMenu("&Advanced");
     advanced->addAction(action("miOptions"));
     QMenu* help = menuBar()->addMenu("&Help");
@@ -209,6 +215,9 @@ void TfrmMain::buildToolbar() {
     bar->addWidget(newButton);
     bar->addAction(action("btnOpen"));
     bar->addAction(action("btnSave"));
+    bar->addSeparator();
+    bar->addAction(action("btnUndo"));
+    bar->addAction(action("btnRedo"));
     bar->addSeparator();
     bar->addAction(action("btnPublish"));
     // Preview with its drop-down of external browsers.
@@ -251,11 +260,13 @@ QWidget* TfrmMain::buildStructurePanel() {
     }
     layout->addWidget(commands);
 
-    tvStructure_ = new StructureView;
+    auto* view = new StructureView;
+    tvStructure_ = view;
     tvStructure_->setObjectName("tvStructure");
     tvStructure_->setHeaderHidden(true);
     tvStructure_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    tvStructure_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    tvStructure_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked |
+                                  QAbstractItemView::DoubleClicked);
     tvStructure_->setUniformRowHeights(true);
     tvStructure_->setContextMenuPolicy(Qt::CustomContextMenu);
     model_ = new MenuTreeModel(tree(), document_.get(), this);
@@ -263,6 +274,7 @@ QWidget* TfrmMain::buildStructurePanel() {
     auto* delegate = new CaptionDelegate(model_, tvStructure_);
     tvStructure_->setItemDelegate(delegate);
     layout->addWidget(tvStructure_, 1);
+    connectDragAndDrop(view);
 
     connect(model_, &MenuTreeModel::treeFocusChanged, this, &TfrmMain::syncViewFromTree);
     connect(model_, &MenuTreeModel::treeSelectionChanged, this, &TfrmMain::syncViewFromTree);

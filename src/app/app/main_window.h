@@ -39,6 +39,7 @@ class MenuTreeModel;
 class PreviewPane;
 class SettingsPanelArea;
 class StartFolderPrompts;
+class StructureView;
 class TfrmFontList;
 
 enum class SaveOutcome { Saved, Cancelled, Failed };
@@ -66,6 +67,11 @@ public:
     SaveOutcome saveCommand();
     SaveOutcome saveAsCommand();
     void publishCommand();
+    void undoCommand();
+    void redoCommand();
+    // Gives the structure tree the keyboard focus (after start-up, New, Open
+    // and loading a template), so Delete, Insert and F2 work at once.
+    void focusStructureTree();
 
     // Preview.
     void RefreshPreview();
@@ -111,6 +117,12 @@ protected:
 
 private:
     void buildActions();
+    void buildHistoryActions();
+    void updateHistoryActions();
+    void replayHistoryStep(bool undo);
+    void connectDragAndDrop(StructureView* view);
+    // In-place editing of the current node's caption (after Add Item).
+    void startCaptionEdit();
     void buildMenus();
     void buildToolbar();
     QWidget* buildStructurePanel();
