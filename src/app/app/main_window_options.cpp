@@ -100,7 +100,12 @@ void TfrmMain::rebuildBrowserMenu() {
         }
         connect(a, &QAction::triggered, this, [this, at] { launchBrowser(at); });
         if (item.kind == BrowserMenuKind::Detected) a->setEnabled(!detected.path.empty());
-        if (item.kind == BrowserMenuKind::Entry) a->setToolTip(QString::fromStdString(browsers_[size_t(item.entry)].path));
+        if (item.kind == BrowserMenuKind::Entry) {
+            // An entry written by hand without a program path cannot start anything.
+            const std::string& program = browsers_[size_t(item.entry)].path;
+            a->setToolTip(QString::fromStdString(program));
+            a->setEnabled(!program.empty());
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/app/dialog_kit.h"
 #include "app/app/user_prompts.h"
 #include "app/lang/form_texts.h"
 #include "app/lang/lang_properties.h"
@@ -37,16 +38,6 @@ BrowserServices DefaultBrowserServices() {
     };
     s.beep = [] { QApplication::beep(); };
     return s;
-}
-
-static QDialogButtonBox* OkCancel(QDialog* dialog, QPushButton** ok) {
-    auto* box = new QDialogButtonBox(dialog);
-    *ok = box->addButton(TxtOk, QDialogButtonBox::AcceptRole);
-    (*ok)->setObjectName("btnOK");
-    box->addButton(TxtCancel, QDialogButtonBox::RejectRole)->setObjectName("btnCancel");
-    QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    return box;
 }
 
 // --- Edit Browser --------------------------------------------------------
@@ -73,7 +64,7 @@ TfrmBrowserEdit::TfrmBrowserEdit(const BrowserEntry& entry, BrowserServices serv
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addStretch();
-    layout->addWidget(OkCancel(this, &btnOk_));
+    layout->addWidget(OkCancelButtons(this, &btnOk_));
     connect(edtName_, &QLineEdit::textChanged, this, &TfrmBrowserEdit::updateOk);
     connect(edtPath_, &QLineEdit::textChanged, this, &TfrmBrowserEdit::updateOk);
     connect(btnBrowse, &QPushButton::clicked, this, &TfrmBrowserEdit::browse);
@@ -169,11 +160,10 @@ TfrmBrowserList::TfrmBrowserList(const std::string& browsersText, const Detected
     none->setVisible(installed_.empty());
     installedLayout->addWidget(none);
 
-    QPushButton* ok = nullptr;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group, 1);
     layout->addWidget(installedGroup);
-    layout->addWidget(OkCancel(this, &ok));
+    layout->addWidget(OkCancelButtons(this));
     resize(480, 420);
 
     connect(btnAdd, &QPushButton::clicked, this, &TfrmBrowserList::addBrowser);
@@ -186,10 +176,7 @@ TfrmBrowserList::TfrmBrowserList(const std::string& browsersText, const Detected
     showRows(-1);
 }
 
-int TfrmBrowserList::selectedRow() const {
-    QListWidgetItem* item = lstBrowsers_->currentItem();
-    return item && item->isSelected() ? lstBrowsers_->row(item) : -1;
-}
+int TfrmBrowserList::selectedRow() const { return SelectedListRow(lstBrowsers_); }
 
 void TfrmBrowserList::showRows(int selectRow) {
     lstBrowsers_->clear();

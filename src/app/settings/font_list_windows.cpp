@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/app/dialog_kit.h"
 #include "app/lang/form_texts.h"
 #include "app/lang/lang_properties.h"
 #include "app/settings/font_list_box.h"
@@ -21,20 +22,6 @@ static QPushButton* Button(QWidget* parent, const char* name, const QString& tex
     b->setObjectName(name);
     b->setAutoDefault(false);
     return b;
-}
-
-static QDialogButtonBox* OkCancel(QDialog* dialog) {
-    auto* box = new QDialogButtonBox(dialog);
-    box->addButton(TxtOk, QDialogButtonBox::AcceptRole)->setObjectName("btnOK");
-    box->addButton(TxtCancel, QDialogButtonBox::RejectRole)->setObjectName("btnCancel");
-    QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    return box;
-}
-
-static int SelectedRow(const QListWidget* list) {
-    QListWidgetItem* item = list->currentItem();
-    return item && item->isSelected() ? list->row(item) : -1;
 }
 
 static void ShowRows(QListWidget* list, const std::vector<std::string>& rows, int selected) {
@@ -85,7 +72,7 @@ TfrmFontStack::TfrmFontStack(QWidget* parent) : QDialog(parent) {
     grid->setColumnStretch(2, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid, 1);
-    layout->addWidget(OkCancel(this));
+    layout->addWidget(OkCancelButtons(this));
     resize(640, 440);
 
     connect(btnCopy, &QPushButton::clicked, this, &TfrmFontStack::copyFont);
@@ -122,19 +109,19 @@ QString TfrmFontStack::stack() const { return QString::fromStdString(edit_.stack
 void TfrmFontStack::showChosen() { ShowRows(lstChosen_, edit_.chosen(), edit_.selected()); }
 
 void TfrmFontStack::copyFont() {
-    const int row = SelectedRow(lstAvailable_);
+    const int row = SelectedListRow(lstAvailable_);
     if (!edit_.copy(row < 0 ? std::string() : lstAvailable_->fontName(row).toStdString())) beep();
     showChosen();
 }
 
 void TfrmFontStack::removeFont() {
-    edit_.select(SelectedRow(lstChosen_));
+    edit_.select(SelectedListRow(lstChosen_));
     if (!edit_.remove()) beep();
     showChosen();
 }
 
 void TfrmFontStack::moveUp() {
-    edit_.select(SelectedRow(lstChosen_));
+    edit_.select(SelectedListRow(lstChosen_));
     const bool selected = edit_.selected() >= 0;
     if (!edit_.up()) {
         beep();
@@ -144,7 +131,7 @@ void TfrmFontStack::moveUp() {
 }
 
 void TfrmFontStack::moveDown() {
-    edit_.select(SelectedRow(lstChosen_));
+    edit_.select(SelectedListRow(lstChosen_));
     if (!edit_.down()) beep();
     showChosen();
 }
@@ -185,7 +172,7 @@ TfrmFontList::TfrmFontList(QWidget* parent) : QDialog(parent) {
     row->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row, 1);
-    layout->addWidget(OkCancel(this));
+    layout->addWidget(OkCancelButtons(this));
     resize(520, 360);
     connect(lstFonts_, &QListWidget::currentRowChanged, this, [this](int r) { edit_.select(r); });
     connect(lstFonts_, &QListWidget::itemDoubleClicked, this, &TfrmFontList::editStack);
@@ -227,13 +214,13 @@ QString TfrmFontList::runEditor(const QString& stack) {
 }
 
 void TfrmFontList::moveUp() {
-    edit_.select(SelectedRow(lstFonts_));
+    edit_.select(SelectedListRow(lstFonts_));
     if (!edit_.up()) beep();
     showList();
 }
 
 void TfrmFontList::moveDown() {
-    edit_.select(SelectedRow(lstFonts_));
+    edit_.select(SelectedListRow(lstFonts_));
     if (!edit_.down()) beep();
     showList();
 }
@@ -246,7 +233,7 @@ void TfrmFontList::addStack() {
 }
 
 void TfrmFontList::editStack() {
-    edit_.select(SelectedRow(lstFonts_));
+    edit_.select(SelectedListRow(lstFonts_));
     std::string stack;
     if (!edit_.beginEdit(stack)) {
         beep();
@@ -257,7 +244,7 @@ void TfrmFontList::editStack() {
 }
 
 void TfrmFontList::deleteStack() {
-    edit_.select(SelectedRow(lstFonts_));
+    edit_.select(SelectedListRow(lstFonts_));
     if (!edit_.remove()) beep();
     showList();
 }

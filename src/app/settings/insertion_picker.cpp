@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "app/app/dialog_kit.h"
 #include "app/lang/form_texts.h"
 #include "app/lang/lang_properties.h"
 #include "app/publish/place_menu_page.h"
@@ -52,14 +53,9 @@ TfrmFilePosition::TfrmFilePosition(const QString& page, TFilePos pos, QWidget* p
     missing->setVisible(!found_);
     edtSource_->setPlainText(EditorTextOfLines(lines_));
 
-    auto* box = new QDialogButtonBox(this);
-    btnOk_ = box->addButton(TxtOk, QDialogButtonBox::AcceptRole);
-    btnOk_->setObjectName("btnOK");
+    QDialogButtonBox* box = OkCancelButtons(this, &btnOk_);
     // Without the page there is no point to confirm: the stored one stays.
     btnOk_->setEnabled(found_);
-    box->addButton(TxtCancel, QDialogButtonBox::RejectRole)->setObjectName("btnCancel");
-    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(edtSource_, &QPlainTextEdit::cursorPositionChanged, this, &TfrmFilePosition::showCaret);
 
     auto* bottom = new QHBoxLayout;

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/app/dialog_kit.h"
 #include "app/lang/form_texts.h"
 #include "app/lang/language_chooser.h"
 #include "app/lang/lang_properties.h"
@@ -104,14 +105,9 @@ TfrmOptions::TfrmOptions(const TPreviewOption& option, const std::vector<std::st
     languageLayout->addWidget(language_);
     languageLayout->addStretch(1);
 
-    auto* box = new QDialogButtonBox(this);
-    box->addButton(TxtOk, QDialogButtonBox::AcceptRole)->setObjectName("btnOK");
-    box->addButton(TxtCancel, QDialogButtonBox::RejectRole)->setObjectName("btnCancel");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs, 1);
-    layout->addWidget(box);
-    connect(box, &QDialogButtonBox::accepted, this, &TfrmOptions::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &TfrmOptions::reject);
+    layout->addWidget(OkCancelButtons(this));
     connect(btnAdd, &QPushButton::clicked, this, &TfrmOptions::addPage);
     connect(btnEdit_, &QPushButton::clicked, this, &TfrmOptions::editPage);
     connect(btnDelete_, &QPushButton::clicked, this, &TfrmOptions::deletePage);
@@ -134,10 +130,7 @@ TfrmOptions::TfrmOptions(const TPreviewOption& option, const std::vector<std::st
     resize(520, 460);
 }
 
-int TfrmOptions::selectedRow() const {
-    QListWidgetItem* item = lstPages_->currentItem();
-    return item && item->isSelected() ? lstPages_->row(item) : -1;
-}
+int TfrmOptions::selectedRow() const { return SelectedListRow(lstPages_); }
 
 void TfrmOptions::fillList(int selectRow) {
     lstPages_->clear();
