@@ -201,6 +201,8 @@ inline void CheckPageInsertion(std::string_view data) {
             intact = joined.compare(0, at, before, 0, at) == 0 && joined.compare(at + tag.size(), std::string::npos, before, at) == 0;
         Require(intact);
     }
+}
+
 // Any bytes read as a language file: writing what was read and reading it
 // again gives the same file, every line read back finds its value, and the
 // escaping of every key and value reverses exactly.
