@@ -15,6 +15,7 @@
 #include "core/model/identifiers.h"
 #include "core/model/menu_tree.h"
 #include "core/model/tree_commands.h"
+#include "core/document/caption.h"
 #include "core/preview/refresh_cycle.h"
 #include "core/project/project_paths.h"
 #include "core/settings/app_settings.h"
@@ -34,6 +35,8 @@ namespace qv {
 
 class MenuTreeModel;
 class PreviewPane;
+class PreviewBuildWorker;
+struct PreviewPageRequest;
 class SettingsPanelArea;
 class TreeEditor;
 
@@ -109,6 +112,10 @@ private:
 
     // Preview.
     std::string currentProjectText(std::string& error);
+    // Hands a page build to the worker thread and shows its page when done.
+    void startPreviewBuild(PreviewPageRequest request);
+    // Waits for a running build, then deletes the newest preview page.
+    void discardPreviewPages();
     void onDocumentComplete(const QUrl& location);
     void onAutoRefreshToggled(bool down);
     void onDesignModeToggled(bool down);
@@ -124,10 +131,12 @@ private:
     ProjectPaths paths_;
     IdCounter idCounter_ = 0;
     std::string fileName_;
+    WindowCaption caption_;  // the caption and the modified mark it carries
     AppSettings settings_;
     RefreshCycle refresh_;
     std::string previewPage_;
     int previewBuilds_ = 0;
+    PreviewBuildWorker* previewWorker_ = nullptr;  // builds pages off the UI thread
     QString lastStatement_;
 
     MenuTreeModel* model_ = nullptr;

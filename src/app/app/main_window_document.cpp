@@ -22,11 +22,10 @@
 namespace qv {
 
 void TfrmMain::SetTitle(const std::string& text, bool markerMode) {
-    std::string caption = markerMode ? MarkedCaption(windowTitle().toStdString(), text) : DocumentCaption(text);
-    setWindowTitle(QString::fromStdString(caption));
+    setWindowTitle(QString::fromStdString(caption_.SetTitle(text, markerMode)));
 }
 
-bool TfrmMain::documentModified() const { return CaptionShowsModified(windowTitle().toStdString()); }
+bool TfrmMain::documentModified() const { return caption_.Modified(); }
 
 Answer TfrmMain::AskSaveChanges() {
     if (!documentModified()) return Answer::No;
@@ -153,7 +152,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     endCaptionEdit(false);
     preview_->releaseBrowser();
     SaveWindowLayout(*env_.store, captureLayout());
-    if (!previewPage_.empty()) QFile::remove(QString::fromStdString(previewPage_));
+    discardPreviewPages();
     event->accept();
 }
 
