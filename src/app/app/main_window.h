@@ -11,7 +11,7 @@
 
 #include "app/app/app_environment.h"
 #include "app/app/user_prompts.h"
-#include "core/model/copy_buffer.h"
+#include "core/document/document.h"
 #include "core/model/identifiers.h"
 #include "core/model/menu_tree.h"
 #include "core/model/tree_commands.h"
@@ -38,7 +38,6 @@ class PreviewPane;
 class PreviewBuildWorker;
 struct PreviewPageRequest;
 class SettingsPanelArea;
-class TreeEditor;
 
 enum class SaveOutcome { Saved, Cancelled, Failed };
 
@@ -56,7 +55,7 @@ public:
     // Document mode: the caption names the document; marker mode: the text is
     // the mark to put before the closing bracket.
     void SetTitle(const std::string& text, bool markerMode);
-    const std::string& documentFileName() const { return fileName_; }
+    const std::string& documentFileName() const { return document_->fileName(); }
     bool documentModified() const;
 
     // Commands (toolbar buttons own them; menus and the context menu share the actions).
@@ -76,10 +75,11 @@ public:
     QString lastStatement() const { return lastStatement_; }
     PreviewPane* preview() const { return preview_; }
 
-    MenuTree& tree() { return *tree_; }
-    TreeEditor& editor() { return *editor_; }
-    const ProjectPaths& paths() const { return paths_; }
-    IdCounter idCounter() const { return idCounter_; }
+    Document& document() { return *document_; }
+    MenuTree& tree() { return document_->tree(); }
+    TreeEditor& editor() { return document_->editor(); }
+    const ProjectPaths& paths() const { return document_->paths(); }
+    IdCounter idCounter() const { return document_->idCounter(); }
     QTreeView* structureView() const { return tvStructure_; }
     MenuTreeModel* treeModel() const { return model_; }
     QAction* action(const QString& objectName) const;
@@ -125,12 +125,7 @@ private:
 
     AppEnvironment env_;
     LogSink logSink_;
-    std::unique_ptr<MenuTree> tree_;
-    CopyBuffer copyBuffer_;  // kept across New and Open
-    std::unique_ptr<TreeEditor> editor_;
-    ProjectPaths paths_;
-    IdCounter idCounter_ = 0;
-    std::string fileName_;
+    std::unique_ptr<Document> document_;
     WindowCaption caption_;  // the caption and the modified mark it carries
     AppSettings settings_;
     RefreshCycle refresh_;

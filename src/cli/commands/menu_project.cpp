@@ -4,7 +4,7 @@
 
 #include "core/project/project_paths.h"
 #include "core/project/project_reader.h"
-#include "core/script/project_file.h"
+#include "core/script/script_writer.h"
 #include "core/script/web_paths.h"
 #include "core/support/file_io.h"
 #include "core/support/text.h"

@@ -6,7 +6,7 @@
 #include "core/publish/page_lines.h"
 #include "core/publish/page_update.h"
 #include "core/publish/script_tags.h"
-#include "core/script/project_file.h"
+#include "core/script/script_writer.h"
 #include "core/script/resources.h"
 
 namespace qv::cli {
