@@ -144,6 +144,8 @@ private:
     std::string currentProjectText(std::string& error);
     // Hands a page build to the worker thread and shows its page when done.
     void startPreviewBuild(PreviewPageRequest request);
+    // Waits until the newest preview page is written (and shown).
+    void finishPreviewBuild();
     // Waits for a running build, then deletes the newest preview page.
     void discardPreviewPages();
     void onDocumentComplete(const QUrl& location);

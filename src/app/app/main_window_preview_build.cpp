@@ -31,6 +31,10 @@ void TfrmMain::startPreviewBuild(PreviewPageRequest request) {
     previewWorker_->request(std::move(request));
 }
 
+void TfrmMain::finishPreviewBuild() {
+    if (previewWorker_) previewWorker_->finish();
+}
+
 void TfrmMain::discardPreviewPages() {
     if (previewWorker_) {
         previewWorker_->stop();

@@ -28,6 +28,7 @@ void PreviewBuildWorker::start(PreviewPageRequest request) {
     if (anyBuilt_) request.currentPage = currentPage_;
     running_ = true;
     const quint64 generation = generation_;
+    runningGeneration_ = generation;
     thread_ = std::thread([this, request = std::move(request), generation] {
         Result result;
         result.ok = WritePreviewPage(request, result.page, result.error);
@@ -61,6 +62,27 @@ void PreviewBuildWorker::finished(quint64 generation) {
         return;
     }
     if (generation != generation_) return;  // superseded while it ran
+    if (ok)
+        emit built(QString::fromStdString(currentPage_));
+    else
+        emit failed(QString::fromStdString(error));
+}
+
+void PreviewBuildWorker::finish() {
+    bool ok = false, any = false;
+    std::string error;
+    quint64 generation = 0;
+    while (running_) {
+        generation = runningGeneration_;
+        takeResult(ok, error);  // its queued notice is ignored: running_ is false now
+        any = true;
+        if (pending_) {
+            PreviewPageRequest next = std::move(*pending_);
+            pending_.reset();
+            start(std::move(next));
+        }
+    }
+    if (!any || generation != generation_) return;
     if (ok)
         emit built(QString::fromStdString(currentPage_));
     else

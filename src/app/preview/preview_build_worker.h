@@ -36,6 +36,9 @@ public:
     // Blocks until no build runs any more and drops any waiting request; used
     // before the window closes, so no page is written after it.
     void stop();
+    // Blocks until the newest request is built and reports it at once (built
+    // or failed), for commands that hand the page to another program.
+    void finish();
 
 signals:
     // The newest request's page has been written.
@@ -64,6 +67,7 @@ private:
     std::string currentPage_;
     bool anyBuilt_ = false;
     quint64 generation_ = 0;
+    quint64 runningGeneration_ = 0;
 };
 
 }  // namespace qv
