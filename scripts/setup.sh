@@ -3,11 +3,12 @@
 # Idempotent and quiet when everything is already there.
 set -euo pipefail
 
+# fonts-liberation2: "Arial", "Helvetica" and "Times" preview in metric-compatible faces.
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-svg-dev libgl-dev
-  chromium xvfb xauth fonts-dejavu-core
+  chromium xvfb xauth fonts-dejavu-core fonts-liberation2
 )
 command -v node >/dev/null 2>&1 || packages+=(nodejs)
 command -v npm >/dev/null 2>&1 || packages+=(npm)

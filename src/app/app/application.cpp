@@ -8,8 +8,10 @@
 #include "app/app/main_window.h"
 #include "app/app/messages.h"
 #include "app/app/user_prompts.h"
+#include "app/lang/qt_texts.h"
 #include "app/settings/qsettings_store.h"
 #include "core/document/working_folder.h"
+#include "core/lang/lang_startup.h"
 #include "core/support/install_dir.h"
 
 static void InitIconResource() { Q_INIT_RESOURCE(icons); }
@@ -49,13 +51,22 @@ int RunDesigner(int argc, char* argv[]) {
     env.store = &store;
     env.prompts = &prompts;
 
+    // The translator lives from before the main window to the end of the run;
+    // the messages are translated once, here.
+    std::unique_ptr<TMultiLang> translator = StartTranslator(env.installFolder, env.request.langExport);
+    SetAppTranslator(translator.get(), env.request.langExport);
+    QtTextsTranslator qtTexts;
+    QApplication::installTranslator(&qtTexts);
+
     int result = 0;
     {
         TfrmMain window(env);
         window.show();
         result = app.exec();
     }
-    if (!RemoveWorkingFolder(workingFolder)) QMessageBox::warning(nullptr, "Quorvane", MsgDirectoryRemoveFailed);
+    QApplication::removeTranslator(&qtTexts);
+    SetAppTranslator(nullptr, false);
+    if (!RemoveWorkingFolder(workingFolder)) QMessageBox::warning(nullptr, "Quorvane", Message(Msg::DirectoryRemoveFailed));
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "cli/arg_parser.h"
 #include "cli/commands/commands.h"
 #include "cli/commands/menu_project.h"
+#include "core/lang/messages.h"
 #include "core/publish/page_lines.h"
 #include "core/publish/page_update.h"
 #include "core/publish/script_tags.h"
@@ -31,7 +32,7 @@ int CmdPublish(const std::vector<std::string>& args, const std::string& installD
     // Every destination folder exists before the page is touched, so a bad
     // folder never leaves a page that already holds the menu.
     if (!PrepareResourceFolders(imageFolder, scriptFolder)) {
-        io.err << kDirCreateFailMessage << "\n";
+        io.err << MessageText(Msg::DirCreateFail) << "\n";
         return 1;
     }
     const std::vector<std::string> script =
