@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "cli/commands/commands.h"
+#include "cli/commands/report_error.h"
 
 namespace qv::cli {
 
@@ -51,7 +52,9 @@ int RunCli(const std::vector<std::string>& args, const std::string& defaultInsta
         }
     }
     for (const Command& c : Commands()) {
-        if (args[0] == c.name) return c.run(rest, installDir, io);
+        // Whatever a command lets escape (a file error, running out of memory)
+        // is one line and exit code 1, never an abort.
+        if (args[0] == c.name) return RunReportingErrors(io, [&] { return c.run(rest, installDir, io); });
     }
     io.err << "unknown command: " << args[0] << "\n";
     return 1;

@@ -1,8 +1,10 @@
 // Measures the designer's figures (not a test): cold start to a loaded
-// preview, UI-thread time of a preview rebuild and of refresh ticks with a
-// 1,000-item menu, and the memory of the designer with that menu open.
+// preview, UI-thread time of a preview rebuild, of refresh ticks and of a
+// caption keystroke with a large menu (1,000 items unless told), the longest
+// stall of the UI thread's event loop while a preview builds, and the memory
+// of the designer with that menu open.
 //   designer_figures startup <launch time, ms since the epoch>
-//   designer_figures big [runs]
+//   designer_figures big [runs] [items]
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -13,10 +15,12 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "app/app/application.h"
 #include "app/app/main_window.h"
+#include "app/preview/preview_builder.h"
 #include "core/settings/app_settings.h"
 #include "app/preview/preview_pane.h"
 #include "core/document/command_line.h"
@@ -91,13 +95,33 @@ int Startup(qint64 launchedMs) {
     return 0;
 }
 
-int Big(int runs) {
+// The longest gap between the beats of a 1 ms timer while `running` holds:
+// how long the UI thread was blocked at a stretch.
+double LongestStall(const std::function<bool()>& running, int timeoutMs) {
+    QElapsedTimer clock, beat;
+    clock.start();
+    beat.start();
+    double longest = 0;
+    QTimer heart;
+    heart.setInterval(1);
+    QObject::connect(&heart, &QTimer::timeout, [&] {
+        longest = std::max(longest, beat.nsecsElapsed() / 1e6);
+        beat.restart();
+    });
+    heart.start();
+    while (running() && clock.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    longest = std::max(longest, beat.nsecsElapsed() / 1e6);
+    return longest;
+}
+
+int Big(int runs, int items) {
     DesignerHarness h;
     TfrmMain& w = h.window();
     TreeEditor& e = w.editor();
-    // 100 top-level items with 9 sub-items each: 1,000 items.
+    // Top-level items with 9 sub-items each.
     MenuTree& tree = w.tree();
-    for (int i = 0; i < 99; ++i) e.AddItem();
+    const int topItems = std::max(1, items / 10);
+    for (int i = 1; i < topItems; ++i) e.AddItem();
     std::vector<MenuNode*> top = tree.top()->children();
     for (MenuNode* item : top) {
         tree.focusOnly(item);
@@ -109,20 +133,20 @@ int Big(int runs) {
     std::printf("items: %zu\n", tree.count() - 1);
     w.show();
     h.settle();
-    h.waitForPreview(60000);
+    h.waitForPreview(120000);
 
-    std::vector<double> rebuild, load, tickSame, keystroke, tickChanged;
-    MenuNode* item = top[50];
+    std::vector<double> rebuild, load, tickSame, keystroke, tickChanged, tickRebuild, stall, synchronous;
+    MenuNode* item = top[top.size() / 2];
     for (int r = 0; r < runs; ++r) {
         QElapsedTimer t;
         t.start();
         w.RefreshPreview();
         rebuild.push_back(t.nsecsElapsed() / 1e6);
-        h.waitForPreview(60000);
+        h.waitForPreview(120000);
         load.push_back(t.nsecsElapsed() / 1e6);
 
         w.refreshTick();  // may rebuild for the change of the previous run
-        h.waitForPreview(60000);
+        h.waitForPreview(120000);
         t.restart();
         w.refreshTick();
         tickSame.push_back(t.nsecsElapsed() / 1e6);
@@ -133,8 +157,28 @@ int Big(int runs) {
         t.restart();
         w.refreshTick();  // notices the change, marks, stores Tmp.prj
         tickChanged.push_back(t.nsecsElapsed() / 1e6);
+        t.restart();
+        w.refreshTick();  // the text settled: hands the rebuild to the worker
+        tickRebuild.push_back(t.nsecsElapsed() / 1e6);
+        // Typing goes on while the page builds: the event loop keeps beating.
+        stall.push_back(LongestStall([&] { return w.preview()->busy(); }, 120000));
+
+        // What the UI thread spent when it built the page itself.
+        PreviewPageRequest request;
+        request.tempProjectPath = h.workingFolder().toStdString() + "Tmp.prj";
+        request.installFolder = QUORVANE_BIN_DIR;
+        request.workingFolder = h.workingFolder().toStdString() + "figures-";
+        t.restart();
+        std::string page, error;
+        WritePreviewPage(request, page, error);
+        synchronous.push_back(t.nsecsElapsed() / 1e6);
+        QFile::remove(QString::fromStdString(page));
     }
-    std::printf("preview rebuild (UI thread), median of %d: %.2f ms\n", runs, Median(rebuild));
+    std::printf("refresh tick that hands a rebuild to the worker (UI thread), median: %.2f ms\n", Median(tickRebuild));
+    std::printf("longest UI-thread stall while the preview builds and loads, median: %.2f ms\n", Median(stall));
+    std::printf("the same build on the calling thread (before: on the UI thread), median: %.2f ms\n",
+                Median(synchronous));
+    std::printf("preview rebuild request (UI thread), median of %d: %.2f ms\n", runs, Median(rebuild));
     std::printf("rebuild until the page has loaded, median: %.0f ms\n", Median(load));
     std::printf("refresh tick, nothing changed, median: %.2f ms\n", Median(tickSame));
     std::printf("refresh tick that marks a change, median: %.2f ms\n", Median(tickChanged));
@@ -154,7 +198,7 @@ int main(int argc, char* argv[]) {
     InitAppResources();
     QString mode = argc > 1 ? argv[1] : "";
     if (mode == "startup" && argc > 2) return Startup(QString(argv[2]).toLongLong());
-    if (mode == "big") return Big(argc > 2 ? std::atoi(argv[2]) : 21);
-    std::fprintf(stderr, "usage: designer_figures startup <launch ms> | big [runs]\n");
+    if (mode == "big") return Big(argc > 2 ? std::atoi(argv[2]) : 21, argc > 3 ? std::atoi(argv[3]) : 1000);
+    std::fprintf(stderr, "usage: designer_figures startup <launch ms> | big [runs] [items]\n");
     return 2;
 }

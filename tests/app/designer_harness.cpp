@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <QTest>
@@ -73,12 +74,18 @@ QStringList DesignerHarness::previewPages() const {
 bool DesignerHarness::waitForPreview(int timeoutMs) {
     // A plain event loop: the browser's messages arrive through it, and a
     // polling wait with sleeps in between slows every load down to seconds.
+    // A page is first built on a worker thread, then loaded; an earlier load
+    // may end in between, so wait until neither is in progress.
     PreviewPane* pane = window_->preview();
-    if (!pane->busy()) return true;
-    QEventLoop loop;
-    QObject::connect(pane, &PreviewPane::documentComplete, &loop, &QEventLoop::quit);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
+    QElapsedTimer waited;
+    waited.start();
+    while (pane->busy() && waited.elapsed() < timeoutMs) {
+        QEventLoop loop;
+        QObject::connect(pane, &PreviewPane::documentComplete, &loop, &QEventLoop::quit);
+        QObject::connect(pane, &PreviewPane::buildFailed, &loop, &QEventLoop::quit);
+        QTimer::singleShot(int(timeoutMs - waited.elapsed()), &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     return !pane->busy();
 }
 

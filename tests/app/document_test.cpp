@@ -34,6 +34,31 @@ std::string ProjectText(TfrmMain& w) { return BuildProjectText(w.tree(), w.paths
 class DocumentTest : public QObject {
     Q_OBJECT
 private slots:
+    void aStarInTheProjectPathIsNotTheModifiedMark() {
+        DesignerHarness h;
+        TfrmMain& w = h.window();
+        QString path = h.tempPath("sale*50*.qvx");
+        h.prompts.saveNames.push_back(path);
+        w.action("btnSave")->trigger();
+        QCOMPARE(w.windowTitle(), "Quorvane -  [" + path + "]");
+        QVERIFY(!w.documentModified());
+        // Nothing changed: New asks no question.
+        w.action("btnNew")->trigger();
+        QVERIFY(h.prompts.questions.isEmpty());
+
+        h.prompts.openNames.push_back(path);
+        w.action("btnOpen")->trigger();
+        QCOMPARE(w.windowTitle(), "Quorvane -  [" + path + "]");
+        QVERIFY(!w.documentModified());
+        Change(h);
+        QCOMPARE(w.windowTitle(), "Quorvane -  [" + path + "*]");
+        QVERIFY(w.documentModified());
+        w.action("btnSave")->trigger();
+        QVERIFY(!w.documentModified());
+        w.action("btnNew")->trigger();
+        QVERIFY(h.prompts.questions.isEmpty());
+    }
+
     void captionInItsFourStates() {
         DesignerHarness h;
         TfrmMain& w = h.window();

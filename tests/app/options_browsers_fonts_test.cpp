@@ -93,7 +93,8 @@ private slots:
         QCOMPARE(h.store.value("PosX"), std::string("5"));
         QCOMPARE(h.store.value("PosY"), std::string("12"));
         QCOMPARE(w.previewBuildCount(), builds + 1);
-        // The preview page now lies beside the user's page.
+        // The preview page now lies beside the user's page (built on the worker).
+        QVERIFY(h.waitForPreview());
         QCOMPARE(QFileInfo(QString::fromStdString(w.previewPagePath())).absolutePath(), QFileInfo(page).absolutePath());
         QCOMPARE(h.prompts.filters.last(), Message(Msg::HtmlFilter));
     }

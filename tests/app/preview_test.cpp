@@ -10,7 +10,9 @@
 #include <QWebEngineView>
 
 #include "app/app/main_window.h"
+#include "app/preview/preview_build_worker.h"
 #include "app/preview/preview_pane.h"
+#include "core/model/records.h"
 #include "core/model/tree_editor.h"
 #include "designer_harness.h"
 
@@ -188,6 +190,34 @@ private slots:
         QVERIFY(h.waitForPreview());
         emit h.window().preview()->view()->page()->linkHovered("https://example.org/a.htm");
         QCOMPARE(h.window().preview()->statusText(), QString("https://example.org/a.htm"));
+    }
+
+    void aBurstOfBuildRequestsShowsOnlyTheNewest() {
+        // Requests made while a build runs: only the newest one is built after
+        // it and shown; the superseded page files do not remain.
+        QTemporaryDir work;
+        PreviewBuildWorker worker;
+        QStringList built;
+        connect(&worker, &PreviewBuildWorker::built, [&](const QString& page) { built << page; });
+        for (int i = 0; i < 4; ++i) {
+            IdCounter counter = 0;
+            PreviewPageRequest request;
+            request.projectText = "[ver]\r\nver=1.1\r\n[global]\r\n[menu]\r\nmi0=" + DefaultGlobalRecord() +
+                                  "\r\nmi1=" + DefaultItemRecord("0", "Build " + std::to_string(i), counter) + "\r\n";
+            request.installFolder = QUORVANE_BIN_DIR;
+            request.workingFolder = work.path().toStdString() + "/";
+            worker.request(request);
+            QVERIFY(worker.busy());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!worker.busy(), 20000);
+        QCOMPARE(built.size(), 1);
+        QCOMPARE(QString::fromStdString(worker.currentPage()), built[0]);
+        QFile page(built[0]);
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        QByteArray text = page.readAll();
+        QVERIFY(text.contains("Build 3"));
+        QVERIFY(!text.contains("Build 1"));
+        QCOMPARE(QDir(work.path()).entryList({"*Preview.htm"}, QDir::Files).size(), 1);
     }
 };
 

@@ -1,6 +1,8 @@
 // The page-editing step: the editor, Insert, Save and the checks when the
 // user leaves the page.
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -38,6 +40,15 @@ struct PlaceMenu {
         editor->setTextCursor(c);
     }
     QByteArray disk() const { return h.readFile("site/index.htm"); }
+    // Types text with letters beyond ASCII, which QTest::keyClicks cannot.
+    void type(const QString& text) {
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(editor, &press);
+            QApplication::sendEvent(editor, &release);
+        }
+    }
 };
 
 }  // namespace
@@ -185,6 +196,59 @@ private slots:
         QVERIFY(p.disk().contains("</script>\r\n<p>Caf\xE9</p>\r\n"));
         QCOMPARE(p.h.next(), WizardPage::tbCopyRes);  // nothing differs from the file: no question
         QVERIFY(p.h.prompts.questions.isEmpty());
+    }
+
+    void aLatin1PageTypedIntoKeepsEveryByteNotTouched() {
+        // Not valid UTF-8 as a whole ("\xE9" alone), though one line holds a
+        // pair that would be valid UTF-8 ("\xC3\xA9"): the editor shows the
+        // page byte for byte and counts columns the same way.
+        const QByteArray page =
+            "<html><head></head>\r\n<body>\r\n<p>Caf\xE9 \xC3\xA9t\xE9</p>\r\n</body></html>\r\n";
+        PlaceMenu p(page);
+        QCOMPARE(p.editor->document()->findBlockByNumber(2).text(), QString::fromLatin1("<p>Caf\xE9 \xC3\xA9t\xE9</p>"));
+        p.putCursor(1, 6);
+        p.type(QString::fromLatin1("x\xE8"));  // typed: "x" and a Latin-1 letter
+        p.putCursor(2, 10);  // between "\xC3\xA9" and "t"
+        p.h.button("btnInsert")->click();
+        p.h.button("btnSave")->click();
+        QVERIFY(p.h.prompts.warnings.isEmpty());
+        QByteArray disk = p.disk();
+        QVERIFY2(disk.startsWith("<html><head>\r\n<script"), disk.constData());
+        QVERIFY(disk.contains("\r\n<body>x\xE8\r\n<p>Caf\xE9 \xC3\xA9" + QByteArray(kOpeningScriptTag)));
+        QVERIFY(disk.contains("</script>\r\nt\xE9</p>\r\n</body></html>\r\n"));
+        QVERIFY(!disk.contains("\xEF\xBF\xBD"));  // no replacement characters
+        // A character that Latin-1 cannot hold becomes an HTML reference.
+        p.putCursor(3, 0);  // below the head tag and "</head>" lines
+        p.type(QString::fromUtf8("\xE2\x82\xAC"));
+        p.h.button("btnSave")->click();
+        QVERIFY(p.disk().contains("\r\n&#8364;<body>x\xE8\r\n"));
+    }
+
+    void aPageChangedByAnotherProgramIsNotOverwritten() {
+        PlaceMenu p;
+        p.putCursor(5, 0);
+        p.h.button("btnInsert")->click();
+        // Another program (or a publish run) writes the page meanwhile.
+        p.h.writeFile("site/index.htm", "<html><head></head><body>theirs</body></html>\r\n");
+        p.h.button("btnSave")->click();
+        QCOMPARE(p.h.prompts.warnings.size(), 1);
+        QVERIFY(p.h.prompts.warnings[0].contains("changed by another program"));
+        QCOMPARE(p.disk(), QByteArray("<html><head></head><body>theirs</body></html>\r\n"));
+        QVERIFY(p.h.button("btnSave")->isEnabled());
+    }
+
+    void aUtf16PageIsRefusedOnEntering() {
+        QByteArray wide("\xFF\xFE", 2);
+        for (char c : QByteArray("<html><head></head><body></body></html>\r\n")) wide += QByteArray(1, c) + QByteArray(1, '\0');
+        PublishHarness h;
+        h.writeFile("site/wide.htm", wide);
+        h.open(h.source("images", "js"));
+        h.start(PublishWay::InsertIntoPage);
+        h.find<QComboBox>("cboPageFile")->setEditText(h.path("site/wide.htm"));
+        QCOMPARE(h.next(), WizardPage::tbFile);
+        QCOMPARE(h.prompts.warnings.size(), 1);
+        QVERIFY(h.prompts.warnings[0].contains("UTF-16"));
+        QCOMPARE(h.readFile("site/wide.htm"), wide);
     }
 };
 

@@ -158,6 +158,13 @@ TEST_F(ScriptCommandsTest, PublishFailsBeforeCopyingWhenAFolderCannotBeMade) {
               1);
     EXPECT_EQ(err.str(), "Failed to create directory. Please check the path name.\n");
     EXPECT_FALSE(fs::exists(dir / "site/menu.js"));
+    // The page is checked before it is touched: it still lacks the menu, and
+    // running again with a good folder inserts exactly one copy.
+    EXPECT_EQ(Read(page), "<html><head></head><body></body></html>");
+    ASSERT_EQ(Run({"publish", project, "--page", page.string(), "--line", "0", "--column", "0"}), 0) << err.str();
+    const std::string text = Read(page);
+    EXPECT_NE(text.find("HideDiv();"), std::string::npos);
+    EXPECT_EQ(text.find("HideDiv();"), text.rfind("HideDiv();"));
 }
 
 TEST_F(ScriptCommandsTest, IncludeWritesTheFileAndPrintsBothTags) {

@@ -16,6 +16,7 @@
 #include "core/model/identifiers.h"
 #include "core/model/menu_tree.h"
 #include "core/model/tree_commands.h"
+#include "core/document/caption.h"
 #include "core/preview/refresh_cycle.h"
 #include "core/project/project_paths.h"
 #include "core/settings/app_settings.h"
@@ -37,6 +38,8 @@ namespace qv {
 
 class MenuTreeModel;
 class PreviewPane;
+class PreviewBuildWorker;
+struct PreviewPageRequest;
 class SettingsPanelArea;
 class StartFolderPrompts;
 class StructureView;
@@ -143,6 +146,12 @@ private:
 
     // Preview.
     std::string currentProjectText(std::string& error);
+    // Hands a page build to the worker thread and shows its page when done.
+    void startPreviewBuild(PreviewPageRequest request);
+    // Waits until the newest preview page is written (and shown).
+    void finishPreviewBuild();
+    // Waits for a running build, then deletes the newest preview page.
+    void discardPreviewPages();
     void onDocumentComplete(const QUrl& location);
     void onAutoRefreshToggled(bool down);
     void onDesignModeToggled(bool down);
@@ -161,10 +170,12 @@ private:
     AppEnvironment env_;
     LogSink logSink_;
     std::unique_ptr<Document> document_;
+    WindowCaption caption_;  // the caption and the modified mark it carries
     AppSettings settings_;
     RefreshCycle refresh_;
     std::string previewPage_;
     int previewBuilds_ = 0;
+    PreviewBuildWorker* previewWorker_ = nullptr;  // builds pages off the UI thread
     QString lastStatement_;
 
     MenuTreeModel* model_ = nullptr;

@@ -22,9 +22,9 @@
 namespace qv {
 
 void TfrmMain::SetTitle(const std::string& text, bool markerMode) {
-    std::string caption = markerMode ? MarkedCaption(windowTitle().toStdString(), text) : DocumentCaption(text);
-    setWindowTitle(QString::fromStdString(caption));
-    document_->setModified(CaptionShowsModified(caption));
+    // The caption keeps the mark it set itself: a "*" in a path is not one.
+    setWindowTitle(QString::fromStdString(caption_.SetTitle(text, markerMode)));
+    document_->setModified(caption_.Modified());
 }
 
 bool TfrmMain::documentModified() const { return document_->modified(); }
@@ -159,7 +159,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     endCaptionEdit(false);
     preview_->releaseBrowser();
     SaveWindowLayout(*env_.store, captureLayout());
-    if (!previewPage_.empty()) QFile::remove(QString::fromStdString(previewPage_));
+    discardPreviewPages();
     event->accept();
 }
 

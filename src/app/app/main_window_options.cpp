@@ -110,6 +110,7 @@ void TfrmMain::rebuildBrowserMenu() {
 }
 
 void TfrmMain::launchBrowser(int position) {
+    finishPreviewBuild();  // the browser opens the page file: it must be written
     services_.launch(PlanBrowserLaunch(position, previewPage_, services_.detectBrowser(), browsers_));
 }
 

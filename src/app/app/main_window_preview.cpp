@@ -39,17 +39,9 @@ void TfrmMain::RefreshPreview() {
     request.floatingMenu = top && FieldOrEmpty(top->text(colProperties), GlobalField::MenuType) == "1";
     request.option = settings_.preview;
     request.currentPage = previewPage_;
-    std::string page;
-    bool written = WritePreviewPage(request, page, error);
-    previewPage_ = page;
-    // A user page that cannot be read or a folder that cannot be written:
-    // the preview keeps what it shows and the status bar says why.
-    if (!written) {
-        preview_->showStatus(QString::fromStdString(error));
-        return;
-    }
+    request.projectText = std::move(text);
     ++previewBuilds_;
-    preview_->navigate(QString::fromStdString(previewPage_));
+    startPreviewBuild(std::move(request));
 }
 
 void TfrmMain::refreshTick() {

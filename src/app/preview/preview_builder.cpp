@@ -31,8 +31,9 @@ bool WritePreviewPage(const PreviewPageRequest& request, std::string& page, std:
     settings.linkPrefix = request.linkPrefix;
     settings.flags = PreviewMode | (request.designMode ? DesignMode : 0u);
     settings.installFolder = request.installFolder;
-    TkxIniProjectFile writer(request.tempProjectPath, settings);
-    std::vector<std::string> lines = writer.BuildScript();
+    std::vector<std::string> lines =
+        request.projectText.empty() ? TkxIniProjectFile(request.tempProjectPath, settings).BuildScript()
+                                    : TkxIniProjectFile::FromText(request.projectText, settings)->BuildScript();
 
     PreviewPageOptions options = PageOptionsOf(request.option);
     options.floatingMenu = request.floatingMenu;

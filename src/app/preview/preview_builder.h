@@ -11,6 +11,9 @@ namespace qv {
 
 struct PreviewPageRequest {
     std::string tempProjectPath;  // "Tmp.prj", already holding the project text
+    // The same text in memory: read instead of the file when not empty, so a
+    // build on another thread never sees the file half rewritten.
+    std::string projectText;
     std::string installFolder;    // trailing "/"
     std::string workingFolder;    // trailing "/"
     std::string linkPrefix;

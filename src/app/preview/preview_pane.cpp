@@ -51,6 +51,12 @@ PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent) {
             [this](const QString& url) { status_->showMessage(url); });
 }
 
+void PreviewPane::setPreparing(bool preparing) {
+    const bool ended = preparing_ && !preparing;
+    preparing_ = preparing;
+    if (ended && !busy_) emit buildFailed();
+}
+
 void PreviewPane::navigate(const QString& localFile) {
     if (!view_) return;
     busy_ = true;

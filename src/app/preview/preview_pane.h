@@ -17,8 +17,11 @@ public:
     explicit PreviewPane(QWidget* parent = nullptr);
 
     void navigate(const QString& localFile);
-    // A load is in progress.
-    bool busy() const { return busy_; }
+    // A page is being built or loaded.
+    bool busy() const { return busy_ || preparing_; }
+    // A new page is being built for the pane; ending it without a page
+    // (the build failed) signals buildFailed.
+    void setPreparing(bool preparing);
     bool hasDocument() const { return view_ && !currentUrl().isEmpty(); }
     QUrl currentUrl() const;
     // Runs a statement in the shown page; dropped while loading or empty.
@@ -36,6 +39,8 @@ public:
 signals:
     // The page finished loading (successfully or not).
     void documentComplete(const QUrl& location);
+    // A page build ended without a page to show.
+    void buildFailed();
     // A menu item was clicked in the page (its identifier).
     void itemClicked(const QString& id);
 
@@ -44,6 +49,7 @@ private:
     PreviewWebPage* page_ = nullptr;
     QStatusBar* status_ = nullptr;
     bool busy_ = false;
+    bool preparing_ = false;
     bool phone_ = false;
 };
 

@@ -21,16 +21,33 @@ static const char* kInstruction =
     "the "
     "menu is placed within the range of <BODY>...</BODY> of the HTML file.";
 
-PageLines EditorPageLines(const QString& editorText) {
+PageLines EditorPageLines(const QString& editorText, PageCounting counting) {
     PageLines lines;
     if (editorText.isEmpty()) return lines;
-    for (const QString& line : editorText.split('\n')) lines.push_back(line.toStdString());
+    for (const QString& line : editorText.split('\n')) {
+        if (counting == PageCounting::Utf16) {
+            lines.push_back(line.toStdString());
+        } else {
+            // Characters beyond Latin-1 (typed or pasted) have no byte of
+            // their own in the page's encoding: written as HTML references.
+            std::string bytes;
+            for (char32_t code : line.toUcs4()) {
+                if (code < 0x100)
+                    bytes += char(code);
+                else
+                    bytes += "&#" + std::to_string(uint32_t(code)) + ";";
+            }
+            lines.push_back(std::move(bytes));
+        }
+    }
     return lines;
 }
 
-QString EditorTextOfLines(const PageLines& lines) {
+QString EditorTextOfLines(const PageLines& lines, PageCounting counting) {
     QStringList text;
-    for (const std::string& line : lines) text << QString::fromStdString(line);
+    for (const std::string& line : lines)
+        text << (counting == PageCounting::Utf16 ? QString::fromStdString(line)
+                                                 : QString::fromLatin1(line.data(), qsizetype(line.size())));
     return text.join('\n');
 }
 
@@ -98,7 +115,7 @@ PlaceMenuPage::PlaceMenuPage(PublishPrompts& prompts, ScriptSource publishScript
 bool PlaceMenuPage::enter(const std::string& pageFile, std::string& error) {
     if (!step_.Enter(pageFile, error)) return false;
     showing_ = true;
-    edtPage_->setPlainText(EditorTextOfLines(step_.Lines()));
+    edtPage_->setPlainText(EditorTextOfLines(step_.Lines(), step_.Counting()));
     showing_ = false;
     edited_ = false;
     edtPage_->moveCursor(QTextCursor::Start);
@@ -115,7 +132,7 @@ void PlaceMenuPage::onTextChanged() {
 
 void PlaceMenuPage::syncLines() {
     if (!edited_) return;
-    step_.SetLines(EditorPageLines(RawEditorText(edtPage_)));
+    step_.SetLines(EditorPageLines(RawEditorText(edtPage_), step_.Counting()));
     edited_ = false;
 }
 
@@ -124,7 +141,7 @@ void PlaceMenuPage::showLines(bool keepCaret) {
     QTextCursor all(edtPage_->document());
     all.select(QTextCursor::Document);
     showing_ = true;
-    all.insertText(EditorTextOfLines(step_.Lines()));  // one undo step
+    all.insertText(EditorTextOfLines(step_.Lines(), step_.Counting()));  // one undo step
     showing_ = false;
     if (keepCaret) {
         QTextCursor c = edtPage_->textCursor();

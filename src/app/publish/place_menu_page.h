@@ -58,8 +58,9 @@ private:
     QLabel* lblCaret_ = nullptr;
 };
 
-// The editor's text as page lines ("" is a page without lines) and back.
-PageLines EditorPageLines(const QString& editorText);
-QString EditorTextOfLines(const PageLines& lines);
+// The editor's text as page lines ("" is a page without lines) and back, in
+// the page's own encoding: UTF-8, or Latin-1 byte for byte (PageCounting::Bytes).
+PageLines EditorPageLines(const QString& editorText, PageCounting counting = PageCounting::Utf16);
+QString EditorTextOfLines(const PageLines& lines, PageCounting counting = PageCounting::Utf16);
 
 }  // namespace qv

@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "core/project/project_paths.h"
+#include "core/project/project_reader.h"
 #include "core/script/script_writer.h"
 #include "core/script/web_paths.h"
 #include "core/support/file_io.h"
@@ -15,6 +17,13 @@ bool LoadMenuProject(const std::string& path, MenuProject& project, Io& io) {
         io.err << error << "\n";
         return false;
     }
+    // The same test as `check` and the designer's Open: a web page, random
+    // bytes or UTF-16 text would otherwise publish an empty menu.
+    if (!IsProjectText(project.text)) {
+        io.err << kInvalidProjectMessage << "\n";
+        return false;
+    }
+    project.text.erase(0, project.text.size() - WithoutByteOrderMark(project.text).size());
     project.path = path;
     project.paths = ReadProjectPathSettings(project.text);
     return true;

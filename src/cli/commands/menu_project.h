@@ -16,7 +16,8 @@ struct MenuProject {
     ProjectPathSettings paths;
 };
 
-// Reads the project; on failure writes one line naming the file to io.err.
+// Reads the project and checks it as `check` does (a UTF-8 byte-order mark
+// is dropped); on failure writes one line to io.err.
 bool LoadMenuProject(const std::string& path, MenuProject& project, Io& io);
 
 // The menu data script. Publish mode uses WebFolder(imagePath) for file

@@ -3,7 +3,9 @@
 #include "cli/arg_parser.h"
 #include "cli/commands/commands.h"
 #include "cli/commands/menu_project.h"
+#include "core/lang/messages.h"
 #include "core/publish/page_lines.h"
+#include "core/publish/page_update.h"
 #include "core/publish/script_tags.h"
 #include "core/script/script_writer.h"
 #include "core/script/resources.h"
@@ -25,24 +27,29 @@ int CmdPublish(const std::vector<std::string>& args, const std::string& installD
     if (!LoadMenuProject(p.positional()[0], project, io)) return 1;
 
     const std::string pageFile = p.value("--page");
-    PageLines page;
-    std::string error;
-    if (!LoadPage(pageFile, page, error)) {
-        io.err << error << "\n";
+    const std::string imageFolder = p.value("--image-dir", kSamePathWithPage);
+    const std::string scriptFolder = p.value("--script-dir", kSamePathWithPage);
+    // Every destination folder exists before the page is touched, so a bad
+    // folder never leaves a page that already holds the menu.
+    if (!PrepareResourceFolders(imageFolder, scriptFolder)) {
+        io.err << MessageText(Msg::DirCreateFail) << "\n";
         return 1;
     }
-    InsertBodyCode(page, MenuScript(project, PublishMode, project.paths.imagePath, project.paths.linkPrefix, installDir),
-                   line, column);
-    InsertHeadTag(page, ScriptTag(project.paths.scriptPath));
-    if (!SavePage(pageFile, page, error)) {
+    const std::vector<std::string> script =
+        MenuScript(project, PublishMode, project.paths.imagePath, project.paths.linkPrefix, installDir);
+    std::string error;
+    bool changed = ChangePage(pageFile, [&](PageLines& page) {
+        InsertBodyCode(page, script, line, column);
+        InsertHeadTag(page, ScriptTag(project.paths.scriptPath));
+    }, error);
+    if (!changed) {
         io.err << error << "\n";
         return 1;
     }
 
     std::vector<std::string> files = ResourceFiles(NodeRecordsOfProject(project.text), installDir);
     for (const std::string& f : RuntimeFiles(installDir)) files.push_back(f);
-    CopyResult copied = CopyResources(ResourceEntries(files), p.value("--image-dir", kSamePathWithPage),
-                                      p.value("--script-dir", kSamePathWithPage), pageFile);
+    CopyResult copied = CopyResources(ResourceEntries(files), imageFolder, scriptFolder, pageFile);
     if (!copied.ok) {
         io.err << copied.message << "\n";
         return 1;

@@ -1,6 +1,7 @@
 #pragma once
 // Runs a command body and turns any failure into one line on stderr and exit code 1.
 #include <exception>
+#include <new>
 #include <ostream>
 #include <string>
 
@@ -17,6 +18,8 @@ template <typename Body>
 int RunReportingErrors(Io& io, Body&& body) {
     try {
         return body();
+    } catch (const std::bad_alloc&) {
+        io.err << "Not enough memory to finish the command.\n";
     } catch (const std::exception& e) {
         io.err << FirstLine(e.what()) << "\n";
     } catch (...) {

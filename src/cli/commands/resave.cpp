@@ -19,6 +19,10 @@ int CmdResave(const std::vector<std::string>& args, const std::string& installDi
         MenuTree tree;
         ProjectPaths paths;
         IdCounter idCounter = 0;
+        if (!IsProjectFile(p.positional()[0])) {
+            io.err << kInvalidProjectMessage << "\n";
+            return 1;
+        }
         RestoreTree(p.positional()[0], tree, paths, idCounter);
         if (p.has("--resolve")) ResolveResourcePaths(tree, installDir);
         SaveProjectTo(p.positional()[1], tree, paths, p.has("--template"));

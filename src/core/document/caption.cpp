@@ -15,6 +15,18 @@ std::string MarkedCaption(const std::string& caption, const std::string& mark) {
     return text + mark[0] + "]";
 }
 
-bool CaptionShowsModified(const std::string& caption) { return caption.find(kModifiedMark) != std::string::npos; }
+const std::string& WindowCaption::SetTitle(const std::string& text, bool markerMode) {
+    if (!markerMode) {
+        name_ = text;
+        modified_ = false;
+        caption_ = DocumentCaption(name_);
+    } else if (!text.empty()) {
+        // Built from the name, so a name that ends in the mark character
+        // still shows the mark.
+        modified_ = true;
+        caption_ = DocumentCaption(name_ + text[0]);
+    }
+    return caption_;
+}
 
 }  // namespace qv

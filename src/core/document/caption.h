@@ -1,6 +1,7 @@
 #pragma once
-// The main window caption carries the document name and the modified mark;
-// the document counts as modified exactly when the caption holds "*".
+// The main window caption carries the document name and the modified mark.
+// Whether the document is modified is the mark the window added itself, not
+// any "*" in the caption: a path may hold "*" too.
 #include <string>
 
 namespace qv {
@@ -14,6 +15,22 @@ std::string DocumentCaption(const std::string& documentName);
 // Puts the mark before the closing bracket; marking twice gives one mark.
 // An empty mark leaves the caption as it is.
 std::string MarkedCaption(const std::string& caption, const std::string& mark);
-bool CaptionShowsModified(const std::string& caption);
+
+// The caption of the main window with the state behind it.
+class WindowCaption {
+public:
+    // Document mode: the caption names the document and carries no mark.
+    // Marker mode (text is the mark, "*"): the mark goes before the closing
+    // bracket, once however often it is set; an empty text changes nothing.
+    const std::string& SetTitle(const std::string& text, bool markerMode);
+    const std::string& Text() const { return caption_; }
+    // Whether the mark was set since the caption last named the document.
+    bool Modified() const { return modified_; }
+
+private:
+    std::string name_ = kUntitledName;
+    std::string caption_ = DocumentCaption(kUntitledName);
+    bool modified_ = false;
+};
 
 }  // namespace qv

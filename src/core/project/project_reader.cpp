@@ -13,7 +13,7 @@ static constexpr size_t kMinItemFields = ItemField::ItemType + 1;
 
 bool IsProjectText(std::string_view text) {
     bool menu = false, ver = false, global = false;
-    for (const std::string& line : SplitLines(text)) {
+    for (const std::string& line : SplitLines(WithoutByteOrderMark(text))) {
         if (line.size() > 8) continue;
         menu = menu || EqualsNoCase(line, "[menu]");
         ver = ver || EqualsNoCase(line, "[ver]");
@@ -102,7 +102,7 @@ void RestoreTreeFromText(std::string_view text, MenuTree& tree, ProjectPaths& pa
     auto say = [&log](const char* message) {
         if (log) log(message);
     };
-    const std::vector<std::string> lines = SplitLines(text);
+    const std::vector<std::string> lines = SplitLines(WithoutByteOrderMark(text));
     MenuTree::ResetScope reset(tree);  // one reset for views instead of a notification per node
     ClearTree(tree);
     size_t menuLine = lines.size();

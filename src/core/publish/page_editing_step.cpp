@@ -1,15 +1,18 @@
 #include "core/publish/page_editing_step.h"
 
 #include "core/publish/script_tags.h"
+#include "core/support/file_io.h"
 
 namespace qv {
 
 bool PageEditingStep::Enter(const std::string& pageFile, std::string& error) {
-    PageLines lines;
-    if (!LoadPage(pageFile, lines, error)) return false;
+    std::string bytes;
+    if (!ReadWholeFile(pageFile, bytes, error) || !CheckPageEncoding(pageFile, bytes, error)) return false;
     pageFile_ = pageFile;
-    lines_ = std::move(lines);
+    lines_ = PageLinesOfText(bytes);
+    counting_ = IsValidUtf8(bytes) ? PageCounting::Utf16 : PageCounting::Bytes;
     loadedText_ = PageText(lines_);
+    diskText_ = loadedText_;
     saveEnabled_ = false;
     return true;
 }
@@ -21,15 +24,16 @@ void PageEditingStep::SetLines(PageLines lines) {
 
 TextRange PageEditingStep::Insert(const std::vector<std::string>& script, long line, long position) {
     saveEnabled_ = true;
-    return InsertBodyCode(lines_, script, line, position);
+    return InsertBodyCode(lines_, script, line, position, counting_);
 }
 
 bool PageEditingStep::Save(const std::string& scriptPath, std::string& error) {
     InsertHeadTag(lines_, ScriptTag(scriptPath));
-    if (!SavePage(pageFile_, lines_, error)) {
+    if (!SavePageIfUnchanged(pageFile_, lines_, diskText_, error)) {
         saveEnabled_ = true;
         return false;
     }
+    diskText_ = PageText(lines_);
     saveEnabled_ = false;
     return true;
 }

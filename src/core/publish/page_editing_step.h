@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/publish/page_lines.h"
+#include "core/publish/page_update.h"
 
 namespace qv {
 
@@ -15,6 +16,10 @@ public:
     bool Enter(const std::string& pageFile, std::string& error);
 
     const PageLines& Lines() const { return lines_; }
+    // How the editor shows the page: UTF-8 when all of it is valid UTF-8,
+    // otherwise byte for byte as Latin-1 (Bytes), so that saving writes back
+    // every byte the user did not touch.
+    PageCounting Counting() const { return counting_; }
     // The editor's text changed (typed by the user): Save becomes possible.
     void SetLines(PageLines lines);
     bool SaveEnabled() const { return saveEnabled_; }
@@ -24,8 +29,10 @@ public:
     // inserts one more copy.
     TextRange Insert(const std::vector<std::string>& script, long line, long position);
 
-    // Adds the head tag for scriptPath (never twice) and saves the page. On
-    // failure the lines keep the tag, Save stays enabled and error tells why.
+    // Adds the head tag for scriptPath (never twice) and saves the page, under
+    // a lock and only when the file still holds what was loaded or last saved
+    // here (another program's changes are never overwritten). On failure the
+    // lines keep the tag, Save stays enabled and error tells why.
     bool Save(const std::string& scriptPath, std::string& error);
 
     enum class LeaveQuestion {
@@ -42,6 +49,8 @@ private:
     std::string pageFile_;
     PageLines lines_;
     std::string loadedText_;
+    std::string diskText_;  // the file as last read or written here, as PageText
+    PageCounting counting_ = PageCounting::Utf16;
     bool saveEnabled_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "core/publish/page_lines.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/publish/script_tags.h"
@@ -27,7 +28,8 @@ Sequence SequenceAt(std::string_view text, size_t i) {
 }
 
 // Byte offset of the editor position `column` within a line (clamped to its end).
-size_t ByteOffsetOfColumn(std::string_view line, size_t column) {
+size_t ByteOffsetOfColumn(std::string_view line, size_t column, PageCounting counting) {
+    if (counting == PageCounting::Bytes) return std::min(column, line.size());
     size_t i = 0, units = 0;
     while (i < line.size()) {
         Sequence s = SequenceAt(line, i);
@@ -53,7 +55,8 @@ size_t FindClosingHead(std::string_view line) {
 
 }  // namespace
 
-size_t EditorLength(std::string_view text) {
+size_t EditorLength(std::string_view text, PageCounting counting) {
+    if (counting == PageCounting::Bytes) return text.size();
     size_t units = 0;
     for (size_t i = 0; i < text.size();) {
         // ASCII runs are the common case.
@@ -73,9 +76,34 @@ PageLines PageLinesOfText(std::string_view text) { return SplitLines(text); }
 
 std::string PageText(const PageLines& page) { return JoinLinesCrLf(page); }
 
+bool IsValidUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        Sequence s = SequenceAt(text, i);
+        if (s.bytes == 1) return false;
+        i += s.bytes;
+    }
+    return true;
+}
+
+bool CheckPageEncoding(const std::string& path, std::string_view bytes, std::string& error) {
+    const bool utf16Mark = bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF";
+    // Web pages in 8-bit encodings never hold NUL bytes; UTF-16 text of
+    // ASCII holds one in every second byte.
+    if (utf16Mark || bytes.find('\0') != std::string_view::npos) {
+        error = "The page \"" + path +
+                "\" is stored as UTF-16 (or another encoding with NUL bytes); save it as UTF-8 and try again.";
+        return false;
+    }
+    return true;
+}
+
 bool LoadPage(const std::string& path, PageLines& page, std::string& error) {
     std::string text;
-    if (!ReadWholeFile(path, text, error)) return false;
+    if (!ReadWholeFile(path, text, error) || !CheckPageEncoding(path, text, error)) return false;
     page = PageLinesOfText(text);
     return true;
 }
@@ -84,20 +112,21 @@ bool SavePage(const std::string& path, const PageLines& page, std::string& error
     return WriteFileAtomically(path, PageText(page), error);
 }
 
-TextRange InsertBodyCode(PageLines& page, const std::vector<std::string>& script, long line, long position) {
+TextRange InsertBodyCode(PageLines& page, const std::vector<std::string>& script, long line, long position,
+                         PageCounting counting) {
     size_t at = line < 0 ? 0 : size_t(line);
     if (at >= page.size()) {
         at = page.size();
         page.emplace_back();
     }
     const std::string& s = page[at];
-    const size_t cut = ByteOffsetOfColumn(s, position < 0 ? 0 : size_t(position));
+    const size_t cut = ByteOffsetOfColumn(s, position < 0 ? 0 : size_t(position), counting);
 
     TextRange range;
-    for (size_t i = 0; i < at; ++i) range.start += EditorLength(page[i]) + 1;
-    range.start += EditorLength(std::string_view(s).substr(0, cut));
-    range.length = EditorLength(kOpeningScriptTag) + EditorLength(kClosingScriptTag);
-    for (const std::string& l : script) range.length += EditorLength(l) + 1;
+    for (size_t i = 0; i < at; ++i) range.start += EditorLength(page[i], counting) + 1;
+    range.start += EditorLength(std::string_view(s).substr(0, cut), counting);
+    range.length = EditorLength(kOpeningScriptTag, counting) + EditorLength(kClosingScriptTag, counting);
+    for (const std::string& l : script) range.length += EditorLength(l, counting) + 1;
 
     // The line as saved is its text plus a line break, so the rest of the
     // line (empty or not) stands on the line after the closing tag.

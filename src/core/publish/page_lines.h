@@ -18,6 +18,20 @@ PageLines PageLinesOfText(std::string_view text);
 // Every line followed by CR LF.
 std::string PageText(const PageLines& page);
 
+// How an editor counts the characters of a page: UTF-16 units of UTF-8 text,
+// or one per byte for a page in an 8-bit encoding (such as Latin-1) that the
+// editor shows byte for byte.
+enum class PageCounting { Utf16, Bytes };
+
+// Whether the text is valid UTF-8 throughout.
+bool IsValidUtf8(std::string_view text);
+
+// Pages are 8-bit text: false with a message when the bytes are UTF-16 or
+// UTF-32 (a byte-order mark, or NUL bytes), which inserting 8-bit code would
+// break.
+bool CheckPageEncoding(const std::string& path, std::string_view bytes, std::string& error);
+
+// Reads the page; fails on anything ReadWholeFile or CheckPageEncoding refuses.
 bool LoadPage(const std::string& path, PageLines& page, std::string& error);
 // Crash-safe: a failed save leaves the previous file intact.
 bool SavePage(const std::string& path, const PageLines& page, std::string& error);
@@ -33,14 +47,15 @@ struct TextRange {
 // at or past the end of the page appends the code at the end of the page; a
 // position past the end of the line puts it at the line's end. Returns the
 // range from the opening tag through the closing tag.
-TextRange InsertBodyCode(PageLines& page, const std::vector<std::string>& script, long line, long position);
+TextRange InsertBodyCode(PageLines& page, const std::vector<std::string>& script, long line, long position,
+                         PageCounting counting = PageCounting::Utf16);
 
 // Puts `tag` on its own line before the first "</head>" (any letter case),
 // or as the first line when the page has none or begins with it. Returns
 // true, changing nothing, when the page already contains the tag.
 bool InsertHeadTag(PageLines& page, const std::string& tag);
 
-// Number of editor characters in a UTF-8 text.
-size_t EditorLength(std::string_view text);
+// Number of editor characters in a text.
+size_t EditorLength(std::string_view text, PageCounting counting = PageCounting::Utf16);
 
 }  // namespace qv

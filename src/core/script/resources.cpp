@@ -85,11 +85,16 @@ static bool PrepareFolder(const std::string& folder, const std::string& samePath
     return ForceFolders(folder);
 }
 
+bool PrepareResourceFolders(const std::string& imageFolder, const std::string& scriptFolder,
+                            const std::string& samePathText) {
+    return PrepareFolder(imageFolder, samePathText) && PrepareFolder(scriptFolder, samePathText);
+}
+
 CopyResult CopyResources(const std::vector<ResourceEntry>& entries, const std::string& imageFolder,
                          const std::string& scriptFolder, const std::string& pageFile,
                          const CopyProgress& progress, const std::string& samePathText) {
     CopyResult result;
-    if (!PrepareFolder(imageFolder, samePathText) || !PrepareFolder(scriptFolder, samePathText)) {
+    if (!PrepareResourceFolders(imageFolder, scriptFolder, samePathText)) {
         result.message = MessageText(Msg::DirCreateFail);
         return result;
     }

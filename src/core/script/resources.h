@@ -57,6 +57,11 @@ struct CopyResult {
     std::vector<std::string> failedCopies;  // entries skipped because they could not be copied
 };
 
+// Creates the image and script folders (unless a text is samePathText);
+// false when a text is blank or a folder does not exist afterwards.
+bool PrepareResourceFolders(const std::string& imageFolder, const std::string& scriptFolder,
+                            const std::string& samePathText = kSamePathWithPage);
+
 // Creates both folders (unless they are samePathText) and copies every entry,
 // replacing existing files. A folder that cannot be created fails before
 // anything is copied; a single copy that fails is skipped.

@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "core/support/text.h"
 
@@ -17,32 +17,51 @@ namespace qv {
 
 static std::string SystemReason(int err) { return std::strerror(err); }
 
-bool ReadWholeFile(const std::string& path, std::string& contents, std::string& error) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        error = "Cannot open file \"" + path + "\". " + SystemReason(EISDIR);
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "Cannot open file \"" + path + "\". " + SystemReason(errno);
-        return false;
-    }
-    // Whole blocks, not character by character: project files run to megabytes.
-    contents.clear();
-    char block[1 << 16];
-    while (in.read(block, sizeof block) || in.gcount() > 0) contents.append(block, size_t(in.gcount()));
-    if (in.bad()) {
-        error = "Cannot read file \"" + path + "\". " + SystemReason(errno);
-        return false;
-    }
-    return true;
-}
+namespace {
 
-static bool WriteAll(int fd, const std::string& data) {
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor() { reset(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now and reports the close's own failure (a late write error).
+    bool close() {
+        int fd = fd_;
+        fd_ = -1;
+        return fd < 0 || ::close(fd) == 0;
+    }
+    void reset() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_;
+};
+
+// Removes a temporary file unless it was kept (renamed into place).
+class TemporaryFile {
+public:
+    explicit TemporaryFile(std::string path) : path_(std::move(path)) {}
+    ~TemporaryFile() {
+        if (!path_.empty()) ::unlink(path_.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    const std::string& path() const { return path_; }
+    void keep() { path_.clear(); }
+
+private:
+    std::string path_;
+};
+
+bool WriteAll(int fd, const char* data, size_t size) {
     size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    while (done < size) {
+        ssize_t n = ::write(fd, data + done, size - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -52,42 +71,169 @@ static bool WriteAll(int fd, const std::string& data) {
     return true;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& contents, std::string& error) {
-    fs::path target(path);
-    fs::path folder = target.parent_path();
-    if (folder.empty()) folder = ".";
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    int fd = ::mkstemp(pattern.data());
-    if (fd < 0) {
-        error = "Cannot create file \"" + path + "\". " + SystemReason(errno);
+bool ReadAll(int fd, std::string& contents) {
+    contents.clear();
+    // Whole blocks, not character by character: project files run to megabytes.
+    char block[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd, block, sizeof block);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) return true;
+        contents.append(block, size_t(n));
+    }
+}
+
+// The file a write to path lands in: symbolic links followed to their final
+// target (which need not exist yet). False with errno on a loop or a link
+// that cannot be read.
+bool FollowLinks(const std::string& path, std::string& target) {
+    target = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        std::string link(size_t(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+        ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+        if (n < 0) return false;
+        link.resize(size_t(n));
+        fs::path next(link);
+        target = next.is_absolute() ? link : (fs::path(target).parent_path() / next).string();
+    }
+    errno = ELOOP;
+    return false;
+}
+
+bool ReadOnlyByMode(const struct stat& st) { return (st.st_mode & 0222) == 0; }
+
+// Rewrites a file that has several hard links in place, so all of them see
+// the new contents. The space is reserved first, so a full disk or a size
+// limit fails before a byte of the old contents changed; a later failure
+// puts the old contents back.
+bool RewriteInPlace(const std::string& target, const std::string& contents, int& err) {
+    Descriptor fd(::open(target.c_str(), O_RDWR | O_CLOEXEC));
+    std::string old;
+    if (fd.get() < 0 || !ReadAll(fd.get(), old)) {
+        err = errno;
         return false;
     }
-    // Keep the permissions of an existing file; new files get the usual 0644 less umask.
+    if (contents.size() > old.size()) {
+        int r = ::posix_fallocate(fd.get(), 0, off_t(contents.size()));
+        if (r != 0 && r != EOPNOTSUPP && r != EINVAL) {
+            err = r;
+            return false;
+        }
+    }
+    if (::lseek(fd.get(), 0, SEEK_SET) == 0 && WriteAll(fd.get(), contents.data(), contents.size()) &&
+        ::ftruncate(fd.get(), off_t(contents.size())) == 0 && ::fsync(fd.get()) == 0 && fd.close())
+        return true;
+    err = errno;
+    if (fd.get() >= 0 && ::lseek(fd.get(), 0, SEEK_SET) == 0 && WriteAll(fd.get(), old.data(), old.size()))
+        if (::ftruncate(fd.get(), off_t(old.size())) != 0) {
+            // The old text is back; a longer tail stays, nothing more can be done.
+        }
+    return false;
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::string& contents, std::string& error) {
+    // Opened without blocking, so a pipe with no writer cannot hang us before
+    // fstat says what the file is.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0) {
+        error = "Cannot open file \"" + path + "\". " + SystemReason(errno);
+        return false;
+    }
     struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) {
+        error = "Cannot open file \"" + path + "\". " + SystemReason(errno);
+        return false;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        error = "Cannot open file \"" + path + "\". " + SystemReason(EISDIR);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = "Cannot open file \"" + path + "\". It is a device or pipe, not a regular file.";
+        return false;
+    }
+    int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+    if (st.st_size > 0) contents.reserve(size_t(st.st_size));
+    if (!ReadAll(fd.get(), contents)) {
+        error = "Cannot read file \"" + path + "\". " + SystemReason(errno);
+        return false;
+    }
+    return true;
+}
+
+bool IsReadOnlyFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ReadOnlyByMode(st);
+}
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
+bool WriteFileAtomically(const std::string& path, const std::string& contents, std::string& error) {
+    auto fail = [&](const char* what, const std::string& reason) {
+        error = std::string(what) + " \"" + path + "\". " + reason;
+        return false;
+    };
+    std::string target;
+    if (!FollowLinks(path, target)) return fail("Cannot write file", SystemReason(errno));
+
+    struct stat st {};
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists) {
+        if (S_ISDIR(st.st_mode)) return fail("Cannot write file", SystemReason(EISDIR));
+        if (!S_ISREG(st.st_mode))
+            return fail("Cannot write file", "It is a device or pipe, not a regular file.");
+        // Root may write anything; the permission bits still say the owner
+        // wants the file left alone.
+        if (ReadOnlyByMode(st) || ::access(target.c_str(), W_OK) != 0)
+            return fail("Cannot write file", SystemReason(EACCES));
+    }
+
+    fs::path targetPath(target);
+    fs::path folder = targetPath.parent_path();
+    if (folder.empty()) folder = ".";
+    std::string pattern = (folder / ("." + targetPath.filename().string() + ".XXXXXX")).string();
+    Descriptor fd(::mkostemp(pattern.data(), O_CLOEXEC));
+    if (fd.get() < 0) return fail("Cannot create file", SystemReason(errno));
+    TemporaryFile temporary(pattern);
+
+    // Keep the permissions (and owner, when allowed) of an existing file; new
+    // files get the usual 0644 less umask.
     mode_t mode = 0644;
-    if (::stat(path.c_str(), &st) == 0) {
+    if (exists) {
         mode = st.st_mode & 07777;
+        if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::fchown(fd.get(), st.st_uid, st.st_gid) != 0) {
+            // Not allowed for ordinary users: the file becomes theirs, as any save by them would.
+        }
     } else {
         mode_t mask = ::umask(0);
         ::umask(mask);
         mode &= ~mask;
     }
-    ::fchmod(fd, mode);
-    bool ok = WriteAll(fd, contents) && ::fsync(fd) == 0;
-    int writeErr = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        writeErr = errno;
+    ::fchmod(fd.get(), mode);
+
+    if (!WriteAll(fd.get(), contents.data(), contents.size()) || ::fsync(fd.get()) != 0) {
+        return fail("Cannot write file", SystemReason(errno));
     }
-    if (ok && ::rename(pattern.c_str(), path.c_str()) != 0) {
-        ok = false;
-        writeErr = errno;
+    if (!fd.close()) return fail("Cannot write file", SystemReason(errno));
+
+    if (exists && st.st_nlink > 1) {
+        // A rename would split the links; the complete copy written above
+        // shows the text fits, and the in-place write reserves its space.
+        int err = 0;
+        if (!RewriteInPlace(target, contents, err)) return fail("Cannot write file", SystemReason(err));
+        return true;
     }
-    if (!ok) {
-        ::unlink(pattern.c_str());
-        error = "Cannot write file \"" + path + "\". " + SystemReason(writeErr);
-    }
-    return ok;
+    if (::rename(temporary.path().c_str(), target.c_str()) != 0) return fail("Cannot write file", SystemReason(errno));
+    temporary.keep();
+    return true;
 }
 
 bool ForceFolders(const std::string& path) {

@@ -5,14 +5,33 @@
 
 namespace qv {
 
-// Reads the whole file as bytes. On failure returns false and sets error to
-// "Cannot open file \"PATH\". REASON".
+// Reads the whole file as bytes. Only regular files are read: a folder, a
+// device (such as /dev/zero) or a pipe is refused without reading from it, so
+// a wrong path can neither hang the caller nor fill its memory. On failure
+// returns false and sets error to "Cannot open file \"PATH\". REASON".
 bool ReadWholeFile(const std::string& path, std::string& contents, std::string& error);
 
-// Writes contents to a new temporary file in the target's folder, flushes it
-// to disk and renames it over path. On failure the previous file is left as
-// it was, the temporary file is removed, and error holds the reason.
+// Writes contents so that a failure never destroys the previous file:
+// - a symbolic link is followed and its target written, the link stays;
+// - a target that is a folder, device or pipe is refused;
+// - a read-only target is refused (by its permission bits, also for root),
+//   with the system's "Permission denied";
+// - the target keeps its permissions (and, where allowed, its owner);
+// - a target with several hard links is rewritten in place, after the new
+//   contents were written completely to a temporary file and the space for
+//   them reserved, so every link sees the new text; otherwise a temporary
+//   file in the target's folder is flushed to disk and renamed over it.
+// No temporary file remains after a failure; error then holds the reason.
 bool WriteFileAtomically(const std::string& path, const std::string& contents, std::string& error);
+
+// Whether the file at path (after following links) is a regular file whose
+// permission bits allow nobody to write it. False for missing files.
+bool IsReadOnlyFile(const std::string& path);
+
+// Makes a file size limit (SIGXFSZ) an ordinary write error (EFBIG) instead
+// of ending the program, so writers can clean up and report it. Called once
+// at program start.
+void IgnoreFileSizeSignal();
 
 // Creates a folder with all missing parents after trimming blanks; an empty
 // path does nothing. Returns whether the folder exists afterwards.

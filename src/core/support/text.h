@@ -37,4 +37,8 @@ std::string FileNamePart(std::string_view path);
 // Parses a decimal integer (optional sign, digits only); false when the text is not one.
 bool ParseInt(std::string_view text, long long& value);
 
+// The text without a leading UTF-8 byte-order mark, which some editors put
+// in front of files they save.
+std::string_view WithoutByteOrderMark(std::string_view text);
+
 }  // namespace qv

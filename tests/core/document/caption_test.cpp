@@ -20,7 +20,33 @@ TEST(CaptionTest, FourStates) {
         std::string caption = DocumentCaption(c.name);
         if (c.marked) caption = MarkedCaption(caption, "*");
         EXPECT_EQ(caption, c.expected);
-        EXPECT_EQ(CaptionShowsModified(caption), c.marked);
+        WindowCaption window;
+        window.SetTitle(c.name, false);
+        if (c.marked) window.SetTitle("*", true);
+        EXPECT_EQ(window.Text(), c.expected);
+        EXPECT_EQ(window.Modified(), c.marked);
+    }
+}
+
+TEST(CaptionTest, AStarInThePathIsNotTheMark) {
+    struct Case {
+        std::string name;
+        std::string unmarked, marked;
+    } cases[] = {
+        {"/menus/a*b.qvx", "Quorvane -  [/menus/a*b.qvx]", "Quorvane -  [/menus/a*b.qvx*]"},
+        {"/menus/star*", "Quorvane -  [/menus/star*]", "Quorvane -  [/menus/star**]"},
+        {"*", "Quorvane -  [*]", "Quorvane -  [**]"},
+    };
+    for (const Case& c : cases) {
+        WindowCaption window;
+        EXPECT_EQ(window.SetTitle(c.name, false), c.unmarked);
+        EXPECT_FALSE(window.Modified()) << c.name;
+        EXPECT_EQ(window.SetTitle("*", true), c.marked);
+        EXPECT_EQ(window.SetTitle("*", true), c.marked);  // once, however often
+        EXPECT_EQ(window.SetTitle("", true), c.marked);
+        EXPECT_TRUE(window.Modified());
+        window.SetTitle(c.name, false);  // a save names the document again
+        EXPECT_FALSE(window.Modified());
     }
 }
 

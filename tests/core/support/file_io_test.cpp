@@ -5,13 +5,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace qv {
 namespace {
+
+std::string SystemReasonText(int err) { return std::strerror(err); }
 
 class FileIoTest : public ::testing::Test {
 protected:
@@ -76,6 +86,154 @@ TEST_F(FileIoTest, FoldersCreateCompareAndDelete) {
     EXPECT_FALSE(FilesEqual(dir_ + "/x/p", dir_ + "/x/none"));
     EXPECT_TRUE(DeleteFolderTree(dir_ + "/x"));
     EXPECT_FALSE(fs::exists(dir_ + "/x"));
+}
+
+// Names in the folder, so a test sees any temporary file left behind.
+static std::vector<std::string> Names(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+static std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(FileIoTest, SymbolicLinksAreWrittenThroughAndStayLinks) {
+    std::string err;
+    fs::create_directory(dir_ + "/site");
+    ASSERT_TRUE(WriteFileAtomically(dir_ + "/site/page.htm", "old", err)) << err;
+    fs::create_symlink("site/page.htm", dir_ + "/relative.htm");
+    fs::create_symlink(dir_ + "/relative.htm", dir_ + "/chain.htm");
+    ASSERT_TRUE(WriteFileAtomically(dir_ + "/chain.htm", "new", err)) << err;
+    EXPECT_TRUE(fs::is_symlink(dir_ + "/chain.htm"));
+    EXPECT_TRUE(fs::is_symlink(dir_ + "/relative.htm"));
+    EXPECT_EQ(Slurp(dir_ + "/site/page.htm"), "new");
+    EXPECT_EQ(Names(dir_ + "/site"), std::vector<std::string>{"page.htm"});
+    // A link to a file that does not exist yet creates the file it names.
+    fs::create_symlink("site/fresh.htm", dir_ + "/dangling.htm");
+    ASSERT_TRUE(WriteFileAtomically(dir_ + "/dangling.htm", "made", err)) << err;
+    EXPECT_EQ(Slurp(dir_ + "/site/fresh.htm"), "made");
+    EXPECT_TRUE(fs::is_symlink(dir_ + "/dangling.htm"));
+    // A loop of links fails instead of spinning.
+    fs::create_symlink(dir_ + "/loop2", dir_ + "/loop1");
+    fs::create_symlink(dir_ + "/loop1", dir_ + "/loop2");
+    EXPECT_FALSE(WriteFileAtomically(dir_ + "/loop1", "x", err));
+    EXPECT_NE(err.find(SystemReasonText(ELOOP)), std::string::npos) << err;
+}
+
+TEST_F(FileIoTest, TargetsThatAreNotRegularFilesAreRefused) {
+    ASSERT_EQ(::mkfifo((dir_ + "/fifo").c_str(), 0644), 0);
+    fs::create_directory(dir_ + "/folder");
+    fs::create_symlink(dir_ + "/fifo", dir_ + "/link-to-fifo");
+    struct Case {
+        std::string path, reason;
+    } cases[] = {
+        {dir_ + "/fifo", "not a regular file"},
+        {dir_ + "/link-to-fifo", "not a regular file"},
+        {dir_ + "/folder", "Is a directory"},
+        {"/dev/null", "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        std::string err;
+        EXPECT_FALSE(WriteFileAtomically(c.path, "data", err)) << c.path;
+        EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    ASSERT_EQ(::lstat((dir_ + "/fifo").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(Names(dir_), (std::vector<std::string>{"fifo", "folder", "link-to-fifo"}));
+}
+
+TEST_F(FileIoTest, ReadOnlyTargetsAreRefusedAndPermissionsKept) {
+    std::string path = dir_ + "/page.htm", err;
+    ASSERT_TRUE(WriteFileAtomically(path, "old", err));
+    // Checked by the permission bits, so the refusal holds for root as well.
+    ::chmod(path.c_str(), 0444);
+    EXPECT_TRUE(IsReadOnlyFile(path));
+    EXPECT_FALSE(WriteFileAtomically(path, "new", err));
+    EXPECT_NE(err.find("Permission denied"), std::string::npos) << err;
+    EXPECT_EQ(Slurp(path), "old");
+    EXPECT_EQ(Names(dir_), std::vector<std::string>{"page.htm"});
+
+    ::chmod(path.c_str(), 0640);
+    EXPECT_FALSE(IsReadOnlyFile(path));
+    ASSERT_TRUE(WriteFileAtomically(path, "new", err)) << err;
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode_t(0640));
+    EXPECT_EQ(Slurp(path), "new");
+}
+
+TEST_F(FileIoTest, HardLinksStayOneFile) {
+    std::string a = dir_ + "/a.htm", b = dir_ + "/b.htm", err;
+    ASSERT_TRUE(WriteFileAtomically(a, "old text", err));
+    fs::create_hard_link(a, b);
+    ASSERT_TRUE(WriteFileAtomically(a, "a longer new text", err)) << err;
+    EXPECT_EQ(Slurp(b), "a longer new text");
+    ASSERT_TRUE(WriteFileAtomically(b, "short", err)) << err;
+    EXPECT_EQ(Slurp(a), "short");
+    EXPECT_EQ(fs::hard_link_count(a), 2u);
+    EXPECT_TRUE(fs::equivalent(a, b));
+    EXPECT_EQ(Names(dir_), (std::vector<std::string>{"a.htm", "b.htm"}));
+}
+
+// Runs body in a child process with a file size limit of `limit` bytes and
+// returns its wait status: the limit must not kill the child.
+template <typename Body>
+int WithSizeLimit(rlim_t limit, Body body) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        IgnoreFileSizeSignal();
+        struct rlimit l {};
+        ::getrlimit(RLIMIT_FSIZE, &l);
+        l.rlim_cur = limit;
+        ::setrlimit(RLIMIT_FSIZE, &l);
+        ::_exit(body() ? 0 : 3);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return status;
+}
+
+TEST_F(FileIoTest, ASizeLimitIsAWriteErrorThatLeavesNothingBehind) {
+    std::string path = dir_ + "/page.htm", link = dir_ + "/linked.htm", err;
+    ASSERT_TRUE(WriteFileAtomically(path, "keep", err));
+    const std::string big(4096, 'x');
+    int status = WithSizeLimit(100, [&] {
+        std::string e;
+        return !WriteFileAtomically(path, big, e) && e.find("File too large") != std::string::npos;
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Slurp(path), "keep");
+    EXPECT_EQ(Names(dir_), std::vector<std::string>{"page.htm"});
+
+    // The in-place rewrite of a hard-linked file keeps the old text too.
+    fs::create_hard_link(path, link);
+    status = WithSizeLimit(100, [&] {
+        std::string e;
+        return !WriteFileAtomically(path, big, e);
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Slurp(link), "keep");
+    EXPECT_EQ(Names(dir_), (std::vector<std::string>{"linked.htm", "page.htm"}));
+}
+
+TEST_F(FileIoTest, ReadingRefusesPipesDevicesAndFolders) {
+    ASSERT_EQ(::mkfifo((dir_ + "/fifo").c_str(), 0644), 0);
+    // A pipe without a writer would block a plain open; /dev/zero never ends.
+    for (const std::string& path : {dir_ + "/fifo", std::string("/dev/zero"), dir_}) {
+        std::string back = "untouched", err;
+        EXPECT_FALSE(ReadWholeFile(path, back, err)) << path;
+        EXPECT_NE(err.find(path), std::string::npos) << err;
+        EXPECT_LT(back.size(), 100u);
+    }
 }
 
 }  // namespace
