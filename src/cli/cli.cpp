@@ -9,7 +9,8 @@ namespace qv::cli {
 const std::vector<Command>& Commands() {
     // One row per command; the implementations live in commands/.
     static const std::vector<Command> table = {
-        {"version", "version", CmdVersion},
+        {"version",
+         "version | --version                     print the version and the installation folder", CmdVersion},
         {"new", "new -o FILE                             write the project of a new menu", CmdNew},
         {"check", "check FILE                              check that FILE is a project file", CmdCheck},
         {"resave",
@@ -50,8 +51,10 @@ int RunCli(const std::vector<std::string>& args, const std::string& defaultInsta
             rest.push_back(args[i]);
         }
     }
+    // "--version" is what every Linux program answers to.
+    const std::string name = args[0] == "--version" ? std::string("version") : args[0];
     for (const Command& c : Commands()) {
-        if (args[0] == c.name) return c.run(rest, installDir, io);
+        if (name == c.name) return c.run(rest, installDir, io);
     }
     io.err << "unknown command: " << args[0] << "\n";
     return 1;

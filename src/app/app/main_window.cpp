@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTimer>
@@ -19,6 +18,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "app/app/about_box.h"
+#include "app/app/help.h"
 #include "app/model/caption_delegate.h"
 #include "app/model/item_icons.h"
 #include "app/model/menu_tree_model.h"
@@ -114,12 +115,11 @@ void TfrmMain::buildActions() {
     connect(a, &QAction::triggered, this, &QWidget::close);
     MakeAction(this, "miOptions", "Options...")->setEnabled(false);
     MakeAction(this, "btnSaveTemplate", "Save Template", "save_template")->setEnabled(false);
-    MakeAction(this, "miHelpContents", "Help Contents")->setEnabled(false);
+    a = MakeAction(this, "miHelpContents", "Help Contents");
+    a->setShortcut(QKeySequence::HelpContents);
+    connect(a, &QAction::triggered, this, [this] { OpenUserGuide(this, env_.installFolder, *env_.prompts); });
     a = MakeAction(this, "miAbout", "About Quorvane...");
-    connect(a, &QAction::triggered, this, [this] {
-        QMessageBox::about(this, "About Quorvane",
-                           "Quorvane " QUORVANE_VERSION_TEXT "\nA designer for web navigation menus.");
-    });
+    connect(a, &QAction::triggered, this, [this] { TfrmAbout(this).exec(); });
 
     // Preview commands.
     MakeAction(this, "btnPreview", "Preview", "preview")->setEnabled(false);
