@@ -11,8 +11,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION web)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The summary above is the first line; this is the long description under it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "${QUORVANE_SUMMARY}\n"
   "Quorvane designs drop-down and pop-up navigation menus for web sites: a tree\n"
   "of items and sub-menus, styles for the normal and hovered state, show and hide\n"
   "effects, a live preview in an embedded browser, publishing into web pages, and\n"

@@ -10,5 +10,5 @@ set(QUORVANE_COPYRIGHT "Copyright © 2026 Halvik")
 # SPDX identifier for the package and the AppStream metadata, and the line the
 # About box shows. The full text is LICENSE at the top of the source tree.
 set(QUORVANE_LICENCE_SPDX "LicenseRef-proprietary")
-set(QUORVANE_LICENCE_TEXT "Proprietary software. All rights reserved; see the LICENSE file.")
+set(QUORVANE_LICENCE_TEXT "Proprietary software. All rights reserved.")
 set(QUORVANE_MAINTAINER "Halvik Quorvane team <quorvane@halvik.com>")

@@ -94,7 +94,8 @@ if command -v update-mime-database >/dev/null; then
   # Build a MIME database from our file alone and ask it.
   mkdir -p "$tmp/xdg/mime/packages"
   cp "$mime" "$tmp/xdg/mime/packages/"
-  out="$(update-mime-database "$tmp/xdg/mime" 2>&1)" || fail "update-mime-database: $out"
+  out="$(XDG_DATA_HOME="$tmp/none" XDG_DATA_DIRS="$tmp/xdg" update-mime-database "$tmp/xdg/mime" 2>&1)" ||
+    fail "update-mime-database: $out"
   [ -z "$out" ] || fail "update-mime-database complained: $out"
   grep -q 'application/x-quorvane-project:\*\.qvx' "$tmp/xdg/mime/globs2" || fail "compiled globs lack *.qvx"
   grep -q '\[ver\]' "$tmp/xdg/mime/magic" || fail "compiled magic lacks [ver]"
