@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_menus.h"
-#include "core/script/project_file.h"
+#include "core/script/script_writer.h"
 #include "core/script/reference_index.h"
 #include "find_reference_baseline.h"
 

@@ -6,8 +6,7 @@
 
 #include "app/model/menu_tree_model.h"
 #include "core/model/records.h"
-#include "core/model/tree_editor.h"
-#include "core/project/new_document.h"
+#include "core/document/document.h"
 #include "core/project/project_reader.h"
 #include "core/project/project_writer.h"
 #include "designer_harness.h"
@@ -27,64 +26,63 @@ void CompareWithTree(const MenuTreeModel& model, const QModelIndex& index, const
 
 class TreeModelTest : public QObject {
     Q_OBJECT
-    MenuTree tree;
-    IdCounter ids = 0;
-    CopyBuffer buffer;
-    ProjectPaths paths;
-    std::unique_ptr<TreeEditor> editor;
+    std::unique_ptr<Document> doc;
     std::unique_ptr<MenuTreeModel> model;
+    MenuTree& tree() { return doc->tree(); }
 
 private slots:
     void init() {
-        editor = std::make_unique<TreeEditor>(tree, ids, buffer, QUORVANE_BIN_DIR);
-        model = std::make_unique<MenuTreeModel>(tree, editor.get());
-        NewDocument(*editor, paths);
+        doc = std::make_unique<Document>(QUORVANE_BIN_DIR);
+        model = std::make_unique<MenuTreeModel>(tree(), doc.get());
+        doc->New();
     }
     void cleanup() {
         model.reset();
-        editor.reset();
+        doc.reset();
     }
 
     void followsEveryEdit() {
         QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        MenuNode* first = tree.allNodes()[1];
-        tree.focusOnly(first);
-        editor->AddItem();
-        editor->AddSubItem();
-        editor->AddSubItem();
-        editor->AddSeparator();
-        tree.focusOnly(first);
-        editor->MoveDown();
-        editor->MoveUp();
-        MenuNode* owner = tree.top()->children()[1];
-        tree.focusOnly(owner);
-        editor->Copy();
-        tree.focusOnly(first);
-        editor->Paste();
-        tree.setSelection({first->firstChild(), owner});
-        tree.setFocused(owner);
-        editor->Delete();
-        CompareWithTree(*model, model->index(0, 0), tree.top());
+        MenuNode* first = tree().allNodes()[1];
+        tree().focusOnly(first);
+        doc->editor().AddItem();
+        doc->editor().AddSubItem();
+        doc->editor().AddSubItem();
+        doc->editor().AddSeparator();
+        tree().focusOnly(first);
+        doc->editor().MoveDown();
+        doc->editor().MoveUp();
+        MenuNode* owner = tree().top()->children()[1];
+        tree().focusOnly(owner);
+        doc->editor().Copy();
+        tree().focusOnly(first);
+        doc->editor().Paste();
+        tree().setSelection({first->firstChild(), owner});
+        tree().setFocused(owner);
+        doc->editor().Delete();
+        CompareWithTree(*model, model->index(0, 0), tree().top());
 
         // A whole new tree from a project text resets the model.
-        std::string text = BuildProjectText(tree, paths, false);
+        std::string text = BuildProjectText(tree(), doc->paths(), false);
         QSignalSpy resets(model.get(), &QAbstractItemModel::modelReset);
-        NewDocument(*editor, paths);
-        RestoreTreeFromText(text, tree, paths, ids);
+        doc->New();
+        ProjectPaths paths;
+        IdCounter ids = 0;
+        RestoreTreeFromText(text, tree(), paths, ids);
         QVERIFY(resets.count() >= 1);
-        CompareWithTree(*model, model->index(0, 0), tree.top());
+        CompareWithTree(*model, model->index(0, 0), tree().top());
         QCOMPARE(model->rowCount(), 1);
         QVERIFY(!model->index(1, 0).isValid());
     }
 
     void iconsFollowTheItemType() {
-        MenuNode* item = tree.allNodes()[1];
+        MenuNode* item = tree().allNodes()[1];
         QVERIFY(model->index(0, 0).data(Qt::DecorationRole).isNull());  // the top node has none
         QVERIFY(!model->indexOf(item).data(Qt::DecorationRole).isNull());
         QCOMPARE(item->imageIndex(), 1);
         QSignalSpy changes(model.get(), &QAbstractItemModel::dataChanged);
-        tree.focusOnly(item);
-        editor->AddSubItem();
+        tree().focusOnly(item);
+        doc->editor().AddSubItem();
         QCOMPARE(item->imageIndex(), 7);
         bool iconChanged = false;
         for (const auto& args : changes)
@@ -98,10 +96,10 @@ private slots:
     }
 
     void captionEditingRules() {
-        MenuNode* item = tree.allNodes()[1];
-        tree.focusOnly(item);
-        editor->AddSeparator();
-        MenuNode* separator = tree.focused();
+        MenuNode* item = tree().allNodes()[1];
+        tree().focusOnly(item);
+        doc->editor().AddSeparator();
+        MenuNode* separator = tree().focused();
         QVERIFY(!(model->flags(model->index(0, 0)) & Qt::ItemIsEditable));
         QVERIFY(!(model->flags(model->indexOf(separator)) & Qt::ItemIsEditable));
         QVERIFY(model->flags(model->indexOf(item)) & Qt::ItemIsEditable);

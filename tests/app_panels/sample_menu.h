@@ -1,13 +1,15 @@
 #pragma once
 // A small menu for the panel area's tests and preview: a text item with a
 // sub-menu, an HTML item, an image item and a separator.
+#include "core/document/document.h"
 #include "core/model/menu_tree.h"
 #include "core/model/records.h"
 
 namespace qv::testing {
 
 struct SampleMenu {
-    MenuTree tree;
+    Document document{"C:\\Prog\\"};
+    MenuTree& tree = document.tree();
     IdCounter ids = 0;
     MenuNode* products;  // text item with a sub-menu
     MenuNode* child;     // the sub-menu's item
@@ -15,7 +17,10 @@ struct SampleMenu {
     MenuNode* logo;      // image item
     MenuNode* line;      // separator
 
+    // Web paths "img", "js" and no link prefix.
     SampleMenu() {
+        document.SetWebPath(WebPath::Image, "img");
+        document.SetWebPath(WebPath::Script, "js");
         tree.setText(tree.createTop(kTopNodeCaption), colProperties, DefaultGlobalRecord());
         products = add("0", "Products");
         tree.setText(products, colGroupProperties, DefaultGroupRecord(ids));

@@ -34,7 +34,6 @@ class SettingsPanelAreaTest : public QObject {
 
     std::unique_ptr<testing::SampleMenu> menu;
     std::unique_ptr<SettingsPanelArea> area;
-    std::string imagePath, scriptPath, linkPrefix;
 
     ControlRegistry& controls() { return area->controls(); }
     void set(const QString& name, const QString& value) { controls().setValue(name, value); }
@@ -53,11 +52,8 @@ private slots:
     void initTestCase() { qRegisterMetaType<QComboBox*>(); }
     void init() {
         menu = std::make_unique<testing::SampleMenu>();
-        imagePath = "img";
-        scriptPath = "js";
-        linkPrefix = "";
         area = std::make_unique<SettingsPanelArea>();
-        area->attach(&menu->tree, &imagePath, &scriptPath, &linkPrefix);
+        area->attach(&menu->document);
         area->resize(900, 300);
         area->show();
     }
@@ -285,8 +281,8 @@ private slots:
         auto* image = area->findChild<QLineEdit*>("edtImagePath");
         QCOMPARE(image->text(), QString("img"));
         image->setText("images/menu");
-        QCOMPARE(imagePath, std::string("images/menu"));
-        QCOMPARE(scriptPath, std::string("js"));
+        QCOMPARE(menu->document.paths().imagePath, std::string("images/menu"));
+        QCOMPARE(menu->document.paths().scriptPath, std::string("js"));
     }
 };
 

@@ -8,7 +8,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     qv::testing::SampleMenu menu;
-    std::string imagePath = "images/", scriptPath = "js/", linkPrefix = "";
     int pageIndex = argc > 1 ? std::atoi(argv[1]) : 0;
     auto page = qv::PageId(pageIndex);
     qv::MenuNode* node = menu.products;
@@ -16,7 +15,7 @@ int main(int argc, char** argv) {
     if (page == qv::PageId::SeparatorGeneral || page == qv::PageId::SeparatorImage) node = menu.line;
     qv::SettingsPanelArea area;
     area.resize(argc > 3 ? std::atoi(argv[2]) : 980, argc > 3 ? std::atoi(argv[3]) : 300);
-    area.attach(&menu.tree, &imagePath, &scriptPath, &linkPrefix);
+    area.attach(&menu.document);
     menu.tree.focusOnly(node);
     area.setActivePage(page);
     area.move(0, 0);

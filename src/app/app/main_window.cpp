@@ -34,12 +34,11 @@ TfrmMain::TfrmMain(const AppEnvironment& env, QWidget* parent)
     : QMainWindow(parent), env_(env), logSink_(MakeLogSink(env.firstArgument)), refresh_(env.workingFolder) {
     setObjectName("frmMain");
     // The document's tree first: every other part binds to it.
-    tree_ = std::make_unique<MenuTree>();
-    editor_ = std::make_unique<TreeEditor>(*tree_, idCounter_, copyBuffer_, env_.installFolder);
-    editor_->OnEndCaptionEdit = [this] { endCaptionEdit(true); };
-    editor_->OnCommandsChanged = [this](TreeCommandSet) { updateCommandStates(); };
+    document_ = std::make_unique<Document>(env_.installFolder);
+    editor().OnEndCaptionEdit = [this] { endCaptionEdit(true); };
+    editor().OnCommandsChanged = [this](TreeCommandSet) { updateCommandStates(); };
     // Add Separator and Paste change the focused node's kind after focusing it.
-    editor_->OnPanelsUpdate = [this] {
+    editor().OnPanelsUpdate = [this] {
         if (panels_) panels_->refreshPanels();
     };
 
@@ -255,7 +254,7 @@ QWidget* TfrmMain::buildStructurePanel() {
     tvStructure_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     tvStructure_->setUniformRowHeights(true);
     tvStructure_->setContextMenuPolicy(Qt::CustomContextMenu);
-    model_ = new MenuTreeModel(*tree_, editor_.get(), this);
+    model_ = new MenuTreeModel(tree(), document_.get(), this);
     tvStructure_->setModel(model_);
     auto* delegate = new CaptionDelegate(model_, tvStructure_);
     tvStructure_->setItemDelegate(delegate);
@@ -293,7 +292,7 @@ QWidget* TfrmMain::buildSettingsPanel() {
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(4, 0, 4, 4);
     panels_ = new SettingsPanelArea(nullptr, logSink_);
-    panels_->attach(tree_.get(), &paths_.imagePath, &paths_.scriptPath, &paths_.linkPrefix);
+    panels_->attach(document_.get());
     connect(panels_, &SettingsPanelArea::panelError, this,
             [this](const QString& message) { env_.prompts->showError(this, message); });
     settingsSplitter_ = panels_->splitter();

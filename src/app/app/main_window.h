@@ -11,7 +11,7 @@
 
 #include "app/app/app_environment.h"
 #include "app/app/user_prompts.h"
-#include "core/model/copy_buffer.h"
+#include "core/document/document.h"
 #include "core/model/identifiers.h"
 #include "core/model/menu_tree.h"
 #include "core/model/tree_commands.h"
@@ -35,7 +35,6 @@ namespace qv {
 class MenuTreeModel;
 class PreviewPane;
 class SettingsPanelArea;
-class TreeEditor;
 
 enum class SaveOutcome { Saved, Cancelled, Failed };
 
@@ -53,7 +52,7 @@ public:
     // Document mode: the caption names the document; marker mode: the text is
     // the mark to put before the closing bracket.
     void SetTitle(const std::string& text, bool markerMode);
-    const std::string& documentFileName() const { return fileName_; }
+    const std::string& documentFileName() const { return document_->fileName(); }
     const std::string& workingFolder() const { return env_.workingFolder; }
     // Loads a recovery copy as the document named `originalFile` ("" for an
     // untitled one), marked as changed so that it still has to be saved.
@@ -80,10 +79,11 @@ public:
     QString lastStatement() const { return lastStatement_; }
     PreviewPane* preview() const { return preview_; }
 
-    MenuTree& tree() { return *tree_; }
-    TreeEditor& editor() { return *editor_; }
-    const ProjectPaths& paths() const { return paths_; }
-    IdCounter idCounter() const { return idCounter_; }
+    Document& document() { return *document_; }
+    MenuTree& tree() { return document_->tree(); }
+    TreeEditor& editor() { return document_->editor(); }
+    const ProjectPaths& paths() const { return document_->paths(); }
+    IdCounter idCounter() const { return document_->idCounter(); }
     QTreeView* structureView() const { return tvStructure_; }
     MenuTreeModel* treeModel() const { return model_; }
     QAction* action(const QString& objectName) const;
@@ -125,12 +125,7 @@ private:
 
     AppEnvironment env_;
     LogSink logSink_;
-    std::unique_ptr<MenuTree> tree_;
-    CopyBuffer copyBuffer_;  // kept across New and Open
-    std::unique_ptr<TreeEditor> editor_;
-    ProjectPaths paths_;
-    IdCounter idCounter_ = 0;
-    std::string fileName_;
+    std::unique_ptr<Document> document_;
     AppSettings settings_;
     RefreshCycle refresh_;
     std::string previewPage_;

@@ -24,9 +24,10 @@ namespace qv {
 void TfrmMain::SetTitle(const std::string& text, bool markerMode) {
     std::string caption = markerMode ? MarkedCaption(windowTitle().toStdString(), text) : DocumentCaption(text);
     setWindowTitle(QString::fromStdString(caption));
+    document_->setModified(CaptionShowsModified(caption));
 }
 
-bool TfrmMain::documentModified() const { return CaptionShowsModified(windowTitle().toStdString()); }
+bool TfrmMain::documentModified() const { return document_->modified(); }
 
 Answer TfrmMain::AskSaveChanges() {
     if (!documentModified()) return Answer::No;
@@ -34,7 +35,7 @@ Answer TfrmMain::AskSaveChanges() {
 }
 
 void TfrmMain::NewDocument() {
-    ::qv::NewDocument(*editor_, paths_);
+    document_->New();
     // The web paths are cleared after the first item took the focus, which
     // filled the panels with the previous document's paths.
     if (panels_) panels_->refreshPanels();
@@ -48,7 +49,7 @@ void TfrmMain::newCommand() {
     endCaptionEdit(true);
     NewDocument();
     RefreshPreview();
-    fileName_.clear();
+    document_->setFileName({});
     SetTitle(kUntitledName, false);
 }
 
@@ -76,14 +77,13 @@ bool TfrmMain::OpenProject(const QString& path) {
             env_.prompts->showError(this, MsgInvalidProjectFile);
             return false;
         }
-        RestoreTree(file, *tree_, paths_, idCounter_, logSink_);
-        CompleteShortRecords(*tree_);
+        document_->Open(file, logSink_);
     } catch (const std::exception& e) {
         env_.prompts->showError(this, QString::fromStdString(e.what()));
         return false;
     }
-    FocusFirstItem(*tree_);
-    fileName_ = file;
+    FocusFirstItem(tree());
+    document_->setFileName(file);
     RefreshPreview();
     SetTitle(file, false);
     return true;
@@ -91,22 +91,21 @@ bool TfrmMain::OpenProject(const QString& path) {
 
 void TfrmMain::OpenAsUntitled(const QString& path) {
     try {
-        RestoreTree(path.toStdString(), *tree_, paths_, idCounter_, logSink_);
-        CompleteShortRecords(*tree_);
+        document_->Open(path.toStdString(), logSink_);
     } catch (const std::exception& e) {
         env_.prompts->showError(this, QString::fromStdString(e.what()));
         return;
     }
-    fileName_.clear();
-    FocusFirstItem(*tree_);
+    document_->setFileName({});
+    FocusFirstItem(tree());
     SetTitle(kUntitledName, false);
-    ResolveResourcePaths(*tree_, env_.installFolder);
+    ResolveResourcePaths(tree(), env_.installFolder);
     RefreshPreview();
 }
 
 bool TfrmMain::saveTo(const std::string& path) {
     try {
-        SaveProjectTo(path, *tree_, paths_, false, env_.workingFolder);
+        SaveProjectTo(path, tree(), paths(), false, env_.workingFolder);
         return true;
     } catch (const std::exception& e) {
         // The name and the caption, mark included, stay as they were.
@@ -116,9 +115,10 @@ bool TfrmMain::saveTo(const std::string& path) {
 }
 
 SaveOutcome TfrmMain::saveCommand() {
-    if (fileName_.empty()) return saveAsCommand();
-    if (!saveTo(fileName_)) return SaveOutcome::Failed;
-    SetTitle(fileName_, false);
+    const std::string fileName = document_->fileName();
+    if (fileName.empty()) return saveAsCommand();
+    if (!saveTo(fileName)) return SaveOutcome::Failed;
+    SetTitle(fileName, false);
     return SaveOutcome::Saved;
 }
 
@@ -133,7 +133,7 @@ SaveOutcome TfrmMain::saveAsCommand() {
         env_.prompts->askYesNoCancel(this, QString(MsgReplaceFile).arg(completed)) != Answer::Yes)
         return SaveOutcome::Cancelled;
     if (!saveTo(name)) return SaveOutcome::Failed;
-    fileName_ = name;
+    document_->setFileName(name);
     SetTitle(name, false);
     return SaveOutcome::Saved;
 }

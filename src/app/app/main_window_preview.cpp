@@ -18,7 +18,7 @@ namespace qv {
 
 std::string TfrmMain::currentProjectText(std::string& error) {
     try {
-        return BuildProjectText(*tree_, paths_, false);
+        return BuildProjectText(tree(), paths(), false);
     } catch (const std::exception& e) {
         error = e.what();
         return std::string();
@@ -33,9 +33,9 @@ void TfrmMain::RefreshPreview() {
     request.tempProjectPath = refresh_.tempProjectPath();
     request.installFolder = env_.installFolder;
     request.workingFolder = env_.workingFolder;
-    request.linkPrefix = paths_.linkPrefix;
+    request.linkPrefix = paths().linkPrefix;
     request.designMode = action("btnDesignMode")->isChecked();
-    const MenuNode* top = tree_->top();
+    const MenuNode* top = tree().top();
     request.floatingMenu = top && FieldOrEmpty(top->text(colProperties), GlobalField::MenuType) == "1";
     request.option = settings_.preview;
     request.currentPage = previewPage_;
@@ -58,7 +58,7 @@ void TfrmMain::refreshTick() {
     if (!error.empty()) return;  // a damaged tree: the save reports it
     RefreshTickInput input;
     input.projectText = &text;
-    for (MenuNode* node : tree_->selection()) input.selection.push_back(node);
+    for (MenuNode* node : tree().selection()) input.selection.push_back(node);
     input.designMode = action("btnDesignMode")->isChecked();
     input.autoRefresh = settings_.autoRefresh;
     input.browserBusy = preview_->busy();
@@ -93,7 +93,7 @@ void TfrmMain::onDesignModeToggled(bool down) {
 
 void TfrmMain::ShowSelectionInPreview() {
     std::vector<std::string> ids;
-    for (const MenuNode* node : tree_->selection())
+    for (const MenuNode* node : tree().selection())
         if (!node->isTop()) ids.push_back(FieldOrEmpty(node->text(colProperties), ItemField::Id));
     RunPreviewStatement(QString::fromStdString(SysRemoveStatement(ids)));
 }

@@ -14,8 +14,8 @@ void TfrmMain::publishCommand() {
         env_.prompts->showError(this, QString::fromStdString(error));
         return;
     }
-    source.nodeRecords = NodeRecordsOfTree(*tree_);
-    source.paths = paths_;
+    source.nodeRecords = NodeRecordsOfTree(tree());
+    source.paths = paths();
     source.installFolder = env_.installFolder;
     DialogPublishPrompts dialogs;
     TkxPublish wizard(source, *env_.store, env_.publishPrompts ? *env_.publishPrompts : dialogs, this);

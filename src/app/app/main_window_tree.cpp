@@ -15,7 +15,7 @@ namespace qv {
 
 void TfrmMain::runTreeCommand(TreeCommand command) {
     try {
-        editor_->Run(command);  // refuses a command that is not available
+        document_->RunCommand(command);  // refuses a command that is not available
     } catch (const std::exception& e) {
         // Copy of an item without record: the buffer stays empty.
         env_.prompts->showError(this, QString::fromStdString(e.what()));
@@ -27,9 +27,9 @@ void TfrmMain::syncViewFromTree() {
     if (syncing_) return;
     syncing_ = true;
     QItemSelectionModel* selection = tvStructure_->selectionModel();
-    MenuNode* focused = tree_->focused();
+    MenuNode* focused = tree().focused();
     QItemSelection wanted;
-    for (MenuNode* node : tree_->selection()) {
+    for (MenuNode* node : tree().selection()) {
         QModelIndex index = model_->indexOf(node);
         wanted.select(index, index);
     }
@@ -54,7 +54,7 @@ void TfrmMain::syncTreeFromView() {
     for (const QModelIndex& index : selection->selectedRows()) selected.push_back(MenuTreeModel::nodeAt(index));
     // Keep the order in which nodes were selected: earlier ones first.
     std::vector<MenuNode*> ordered;
-    for (MenuNode* node : tree_->selection())
+    for (MenuNode* node : tree().selection())
         if (std::find(selected.begin(), selected.end(), node) != selected.end()) ordered.push_back(node);
     for (MenuNode* node : selected)
         if (std::find(ordered.begin(), ordered.end(), node) == ordered.end()) ordered.push_back(node);
@@ -63,8 +63,8 @@ void TfrmMain::syncTreeFromView() {
         ordered.push_back(current);
         selection->select(selection->currentIndex(), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
-    if (current != tree_->focused()) tree_->setFocused(current);
-    if (ordered != tree_->selection()) tree_->setSelection(ordered);
+    if (current != tree().focused()) tree().setFocused(current);
+    if (ordered != tree().selection()) tree().setSelection(ordered);
     syncing_ = false;
     updateCommandStates();
 }
@@ -73,7 +73,7 @@ void TfrmMain::updateCommandStates() {
     static const char* const kNames[] = {"btnAddItem", "btnAddSubItem", "btnAddSeparator",
                                          "btnDelete",  "btnMoveUp",     "btnMoveDown",
                                          "btnCopy",    "btnCut",        "btnPaste"};
-    TreeCommandSet enabled = editor_->enabledCommands();
+    TreeCommandSet enabled = editor().enabledCommands();
     for (TreeCommand command : kAllTreeCommands)
         if (QAction* a = action(kNames[static_cast<int>(command)])) a->setEnabled(enabled.has(command));
 }

@@ -9,6 +9,7 @@
 #include "app/app/messages.h"
 #include "app/app/user_prompts.h"
 #include "core/document/caption.h"
+#include "core/document/document.h"
 #include "core/document/recovery_files.h"
 #include "core/preview/refresh_cycle.h"
 #include "core/project/project_writer.h"
@@ -22,9 +23,10 @@ std::string RecoveryFolder() {
 
 bool KeepRecoveryCopy(TfrmMain& window, const std::string& recoveryFolder, std::string& error) {
     error.clear();
+    const Document& document = window.document();
     std::string text;
     try {
-        text = BuildProjectText(window.tree(), window.paths(), false);
+        text = BuildProjectText(document.tree(), document.paths(), false);
     } catch (const std::exception& e) {
         error = e.what();
         return false;
@@ -34,10 +36,10 @@ bool KeepRecoveryCopy(TfrmMain& window, const std::string& recoveryFolder, std::
     std::string lastSeen, readError;
     const bool changedSinceTick = !ReadWholeFile(window.workingFolder() + kTempProjectName, lastSeen, readError) ||
                                   lastSeen != text;
-    if (!window.documentModified() && !changedSinceTick) return false;
+    if (!document.modified() && !changedSinceTick) return false;
     RecoveryCopy copy;
     return WriteRecoveryCopy(recoveryFolder, RecoveryBaseNameNow(QDateTime::currentSecsSinceEpoch()), text,
-                             window.documentFileName(), copy, error);
+                             document.fileName(), copy, error);
 }
 
 bool OfferRecoveryCopy(TfrmMain& window, const std::string& recoveryFolder, UserPrompts& prompts) {

@@ -38,10 +38,7 @@ void CaptionDelegate::revertEdit() {
     MenuNode* node = editedNode_;
     editedNode_ = nullptr;
     if (!node) return;
-    MenuTree& tree = model_->tree();
-    if (node->text(colStructure) != captionBeforeEdit_) tree.setText(node, colStructure, captionBeforeEdit_);
-    if (node->hasValue(colProperties) && node->text(colProperties) != recordBeforeEdit_)
-        tree.setText(node, colProperties, recordBeforeEdit_);
+    model_->revertCaption(node, captionBeforeEdit_, recordBeforeEdit_);
 }
 
 }  // namespace qv

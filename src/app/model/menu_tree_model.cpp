@@ -1,12 +1,12 @@
 #include "app/model/menu_tree_model.h"
 
 #include "app/model/item_icons.h"
-#include "core/model/tree_editor.h"
+#include "core/document/document.h"
 
 namespace qv {
 
-MenuTreeModel::MenuTreeModel(MenuTree& tree, TreeEditor* editor, QObject* parent)
-    : QAbstractItemModel(parent), tree_(tree), editor_(editor) {
+MenuTreeModel::MenuTreeModel(MenuTree& tree, Document* document, QObject* parent)
+    : QAbstractItemModel(parent), tree_(tree), document_(document) {
     tree_.addObserver(this);
 }
 
@@ -58,7 +58,9 @@ QVariant MenuTreeModel::headerData(int section, Qt::Orientation orientation, int
     return {};
 }
 
-bool MenuTreeModel::captionEditable(const MenuNode* node) const { return node && editor_ && editor_->CanEditCaption(node); }
+bool MenuTreeModel::captionEditable(const MenuNode* node) const {
+    return node && document_ && document_->editor().CanEditCaption(node);
+}
 
 Qt::ItemFlags MenuTreeModel::flags(const QModelIndex& index) const {
     MenuNode* node = nodeAt(index);
@@ -69,15 +71,18 @@ Qt::ItemFlags MenuTreeModel::flags(const QModelIndex& index) const {
 }
 
 void MenuTreeModel::previewCaption(MenuNode* node, const QString& text) {
-    if (captionEditable(node)) editor_->CaptionChanging(node, text.toStdString());
+    if (captionEditable(node)) document_->CaptionTyping(node, text.toStdString());
+}
+
+void MenuTreeModel::revertCaption(MenuNode* node, const std::string& caption, const std::string& record) {
+    if (document_ && node) document_->RevertCaption(node, caption, record);
 }
 
 bool MenuTreeModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     MenuNode* node = nodeAt(index);
     if (role != Qt::EditRole || !captionEditable(node)) return false;
     std::string caption = value.toString().toStdString();
-    tree_.setText(node, colStructure, caption);
-    editor_->CaptionEdited(node, caption);
+    document_->CaptionEdited(node, caption);
     emit captionEdited(node);
     return true;
 }

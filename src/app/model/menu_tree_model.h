@@ -8,13 +8,13 @@
 
 namespace qv {
 
-class TreeEditor;
+class Document;
 
 class MenuTreeModel : public QAbstractItemModel, private TreeObserver {
     Q_OBJECT
 public:
-    // Caption edits go through the editor; without one the tree is read-only.
-    MenuTreeModel(MenuTree& tree, TreeEditor* editor, QObject* parent = nullptr);
+    // Caption edits go through the document; without one the tree is read-only.
+    MenuTreeModel(MenuTree& tree, Document* document, QObject* parent = nullptr);
     ~MenuTreeModel() override;
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
@@ -34,6 +34,8 @@ public:
     // Writes a caption being typed into the item's content, so the preview
     // follows the typing; the caption cell changes when the edit ends.
     void previewCaption(MenuNode* node, const QString& text);
+    // Puts back the caption and item record an abandoned edit started from.
+    void revertCaption(MenuNode* node, const std::string& caption, const std::string& record);
 
     MenuTree& tree() { return tree_; }
 
@@ -59,7 +61,7 @@ private:
     void selectionChanged() override;
 
     MenuTree& tree_;
-    TreeEditor* editor_;
+    Document* document_;
     bool moveAnnounced_ = false;
 };
 

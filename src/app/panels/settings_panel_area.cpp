@@ -24,6 +24,7 @@
 #include "app/panels/panel_style.h"
 #include "app/panels/settings_pages.h"
 #include "app/panels/spin_edit.h"
+#include "core/document/document.h"
 #include "core/model/menu_tree.h"
 #include "core/support/image_size.h"
 #include "core/panels/control_rules.h"
@@ -167,13 +168,10 @@ void SettingsPanelArea::buildPages() {
     setFontStacks({});
 }
 
-void SettingsPanelArea::attach(MenuTree* tree, std::string* imagePath, std::string* scriptPath,
-                               std::string* linkPrefix) {
+void SettingsPanelArea::attach(Document* document) {
     detach();
-    tree_ = tree;
-    paths_[0] = imagePath;
-    paths_[1] = scriptPath;
-    paths_[2] = linkPrefix;
+    document_ = document;
+    tree_ = document ? &document->tree() : nullptr;
     if (tree_) {
         watch_ = std::make_unique<TreeWatch>(this);
         tree_->addObserver(watch_.get());
@@ -185,7 +183,7 @@ void SettingsPanelArea::detach() {
     if (tree_ && watch_) tree_->removeObserver(watch_.get());
     watch_.reset();
     tree_ = nullptr;
-    for (auto*& p : paths_) p = nullptr;
+    document_ = nullptr;
 }
 
 std::vector<PageId> SettingsPanelArea::visiblePages() const { return VisiblePages(targets_); }
@@ -249,8 +247,9 @@ void SettingsPanelArea::setActivePage(PageId page) {
 
 void SettingsPanelArea::fill() {
     filling_ = true;
-    for (int i = 0; i < 3; ++i)
-        if (paths_[i]) findChild<QLineEdit*>(kPathEdits[i])->setText(QString::fromStdString(*paths_[i]));
+    if (document_)
+        for (WebPath which : kAllWebPaths)
+            findChild<QLineEdit*>(kPathEdits[int(which)])->setText(QString::fromStdString(document_->webPath(which)));
     MenuNode* shown = tree_ ? ShownNode(*tree_, targets_, active_) : nullptr;
     if (shown) {
         try {
@@ -359,7 +358,7 @@ void SettingsPanelArea::write(const QString& name) {
     if (!tree_) return;
     try {
         writing_ = true;
-        WriteOutcome outcome = WriteControlChange(*tree_, targets_, name.toStdString(), registry_->read());
+        WriteOutcome outcome = document_->WriteControl(targets_, name.toStdString(), registry_->read());
         writing_ = false;
         if (outcome.written) emit panelsWritten();
         if (outcome.refreshPanels) refreshPanels();
@@ -386,14 +385,11 @@ void SettingsPanelArea::recordChanged(MenuNode* node) {
 
 void SettingsPanelArea::webPathEdited() {
     if (filling_) return;
+    if (!document_) return;
     bool changed = false;
-    for (int i = 0; i < 3; ++i) {
-        if (!paths_[i]) continue;
-        std::string text = findChild<QLineEdit*>(kPathEdits[i])->text().toStdString();
-        if (*paths_[i] != text) {
-            *paths_[i] = text;
-            changed = true;
-        }
+    for (WebPath which : kAllWebPaths) {
+        std::string text = findChild<QLineEdit*>(kPathEdits[int(which)])->text().toStdString();
+        if (document_->SetWebPath(which, text)) changed = true;
     }
     if (changed) emit panelsWritten();
 }

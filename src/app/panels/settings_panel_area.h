@@ -28,6 +28,7 @@ namespace qv {
 
 class ColorFieldEditor;
 class ControlRegistry;
+class Document;
 class MenuNode;
 class MenuTree;
 
@@ -38,9 +39,9 @@ public:
     explicit SettingsPanelArea(QWidget* parent = nullptr, LogSink log = {});
     ~SettingsPanelArea() override;
 
-    // Starts editing a document: its tree (the panels follow its selection
-    // and focus) and its web path settings. Any pointer may be null.
-    void attach(MenuTree* tree, std::string* imagePath, std::string* scriptPath, std::string* linkPrefix);
+    // Starts editing a document (null: none): the panels follow its tree's
+    // selection and focus and write through the document's operations.
+    void attach(Document* document);
     void detach();
 
     // Rebuilds the edit targets and visible pages from the tree's selection
@@ -109,8 +110,8 @@ private:
     void customizeCursor(const QString& list);
     void browseLink();
 
-    MenuTree* tree_ = nullptr;
-    std::string* paths_[3] = {nullptr, nullptr, nullptr};
+    Document* document_ = nullptr;
+    MenuTree* tree_ = nullptr;  // the document's
     std::unique_ptr<TreeWatch> watch_;
     ControlRegistry* registry_;
     ColorFieldEditor* colors_;

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "core/preview/preview_page.h"
-#include "core/script/project_file.h"
+#include "core/script/script_writer.h"
 #include "core/support/install_dir.h"
 
 namespace qv {

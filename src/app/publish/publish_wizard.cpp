@@ -20,7 +20,7 @@
 #include "core/publish/include_file_name.h"
 #include "core/publish/resource_path_page.h"
 #include "core/publish/script_tags.h"
-#include "core/script/project_file.h"
+#include "core/script/script_writer.h"
 #include "core/script/resources.h"
 #include "core/script/web_paths.h"
 #include "core/settings/history_list.h"

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "core/script/project_file.h"
+#include "core/script/script_writer.h"
 #include "core/script/web_paths.h"
 #include "core/support/file_io.h"
 #include "core/support/text.h"

@@ -5,7 +5,7 @@
 #include "cli/commands/menu_project.h"
 #include "core/publish/page_lines.h"
 #include "core/publish/script_tags.h"
-#include "core/script/project_file.h"
+#include "core/script/script_writer.h"
 #include "core/script/resources.h"
 
 namespace qv::cli {

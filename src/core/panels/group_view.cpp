@@ -15,16 +15,4 @@ Fields GroupViewOfGlobal(const Fields& global) {
     return group;
 }
 
-FieldChangeList GroupChangesToGlobal(const FieldChangeList& groupChanges) {
-    FieldChangeList out;
-    for (const std::string& line : groupChanges) {
-        size_t eq = line.find('=');
-        long long g = -1;
-        if (eq == std::string::npos || !ParseInt(std::string_view(line).substr(0, eq), g) || g < 0) continue;
-        int m = GroupToGlobalFieldMap(size_t(g));
-        if (m >= 0) out.push_back(std::to_string(m) + line.substr(eq));
-    }
-    return out;
-}
-
 }  // namespace qv

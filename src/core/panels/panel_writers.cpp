@@ -43,7 +43,7 @@ const Binding* FindBinding(Writer writer, size_t field, int selector = -1) {
 // node's global record through the map.
 PendingWrite GroupChange(MenuNode* node, const FieldChangeList& changes) {
     if (node->isTop())
-        return {node, colProperties, ApplyFieldChanges(node->text(colProperties), GroupChangesToGlobal(changes))};
+        return {node, colProperties, ApplyFieldChanges(node->text(colProperties), GroupChangesForGlobalRecord(changes))};
     return {node, colGroupProperties, ApplyFieldChanges(node->text(colGroupProperties), changes)};
 }
 

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "core/model/records.h"
-#include "core/script/project_file.h"
+#include "core/script/script_writer.h"
 #include "core/support/file_io.h"
 
 namespace qv {

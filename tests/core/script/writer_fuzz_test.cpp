@@ -11,7 +11,7 @@
 
 #include "core/model/records.h"
 #include "core/script/call_parser.h"
-#include "core/script/project_file.h"
+#include "core/script/script_writer.h"
 #include "core/support/text.h"
 #include "core/script/example_menu.h"
 

@@ -1,4 +1,4 @@
-#include "core/script/project_file.h"
+#include "core/script/script_writer.h"
 
 #include <ostream>
 #include <sstream>

@@ -1,0 +1,82 @@
+#pragma once
+// One open menu document: the menu tree with its editor, the three web path
+// settings, the identifier counter, the copy buffer, the file name and the
+// modified state. The main window owns one; the settings panels and the tree
+// view change it only through the operations below, so every change of the
+// document passes one place.
+#include <memory>
+#include <string>
+
+#include "core/model/copy_buffer.h"
+#include "core/model/identifiers.h"
+#include "core/model/menu_tree.h"
+#include "core/model/tree_commands.h"
+#include "core/model/tree_editor.h"
+#include "core/panels/control_values.h"
+#include "core/panels/edit_targets.h"
+#include "core/panels/panel_writers.h"
+#include "core/project/project_paths.h"
+#include "core/support/log.h"
+
+namespace qv {
+
+enum class WebPath { Image = 0, Script = 1, LinkPrefix = 2 };
+inline constexpr WebPath kAllWebPaths[] = {WebPath::Image, WebPath::Script, WebPath::LinkPrefix};
+
+class Document {
+public:
+    // installFolder holds the run-time's resources (the sub-menu arrow image).
+    explicit Document(std::string installFolder);
+    ~Document();
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+
+    MenuTree& tree() { return *tree_; }
+    const MenuTree& tree() const { return *tree_; }
+    TreeEditor& editor() { return *editor_; }
+    const ProjectPaths& paths() const { return paths_; }
+    const std::string& webPath(WebPath which) const;
+    IdCounter idCounter() const { return idCounter_; }
+    CopyBuffer& copyBuffer() { return copyBuffer_; }
+    const std::string& installFolder() const { return installFolder_; }
+
+    const std::string& fileName() const { return fileName_; }
+    void setFileName(std::string name) { fileName_ = std::move(name); }
+    bool modified() const { return modified_; }
+    void setModified(bool modified) { modified_ = modified; }
+
+    // Life of the document. The copy buffer is kept across both.
+    // A new menu: default global record, one item "New Menu Item", empty paths.
+    void New();
+    // Replaces the menu, paths and counter with a project file's and completes
+    // short records; throws FileError (document untouched) when it cannot be read.
+    void Open(const std::string& path, const LogSink& log = {});
+
+    // Edits.
+    // Runs a tree command; false when it is not available now.
+    bool RunCommand(TreeCommand command);
+    // Returns whether the path changed.
+    bool SetWebPath(WebPath which, const std::string& text);
+    // A settings control's change written to the records of its page's targets.
+    WriteOutcome WriteControl(const EditTargets& targets, const std::string& control, const ControlValues& values);
+    // A caption typed in the tree, while typing (the item's content follows)
+    // and when the edit ends (caption cell and content).
+    void CaptionTyping(MenuNode* node, const std::string& text);
+    void CaptionEdited(MenuNode* node, const std::string& caption);
+    // An abandoned caption edit: the caption and item record it started from.
+    void RevertCaption(MenuNode* node, const std::string& caption, const std::string& record);
+
+private:
+    std::string& pathOf(WebPath which);
+
+    std::string installFolder_;
+    std::unique_ptr<MenuTree> tree_;
+    IdCounter idCounter_ = 0;
+    CopyBuffer copyBuffer_;
+    std::unique_ptr<TreeEditor> editor_;
+    ProjectPaths paths_;
+    std::string fileName_;
+    bool modified_ = false;
+};
+
+}  // namespace qv
