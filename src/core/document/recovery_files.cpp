@@ -1,8 +1,6 @@
 #include "core/document/recovery_files.h"
 
 #include <dirent.h>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +8,9 @@
 #include <cstdio>
 #include <ctime>
 
+#include "core/document/working_folder_lock.h"
 #include "core/support/file_io.h"
+#include "core/support/install_dir.h"
 #include "core/support/text.h"
 
 namespace qv {
@@ -18,11 +18,6 @@ namespace qv {
 static constexpr const char* kPrefix = "recovery-";
 static constexpr const char* kProjectExt = ".qvx";
 static constexpr const char* kInfoExt = ".info";
-
-static std::string InFolder(const std::string& folder, const std::string& name) {
-    if (!folder.empty() && folder.back() == '/') return folder + name;
-    return folder + "/" + name;
-}
 
 std::string RecoveryBaseName(int year, int month, int day, int hour, int minute, int second, long pid) {
     char buffer[64];
@@ -62,8 +57,8 @@ bool WriteRecoveryCopy(const std::string& recoveryFolder, const std::string& bas
         return false;
     }
     RecoveryCopy result;
-    result.projectPath = InFolder(recoveryFolder, baseName + kProjectExt);
-    result.infoPath = InFolder(recoveryFolder, baseName + kInfoExt);
+    result.projectPath = JoinFolder(recoveryFolder, baseName + kProjectExt);
+    result.infoPath = JoinFolder(recoveryFolder, baseName + kInfoExt);
     result.originalFile = originalFile;
     // The .info first: a listed .qvx then always has its companion.
     if (!WriteFileAtomically(result.infoPath, FormatRecoveryInfo(originalFile), error)) return false;
@@ -94,8 +89,8 @@ std::vector<RecoveryCopy> ListRecoveryCopies(const std::string& recoveryFolder) 
     std::vector<RecoveryCopy> copies;
     for (const std::string& base : bases) {
         RecoveryCopy copy;
-        copy.projectPath = InFolder(recoveryFolder, base + kProjectExt);
-        copy.infoPath = InFolder(recoveryFolder, base + kInfoExt);
+        copy.projectPath = JoinFolder(recoveryFolder, base + kProjectExt);
+        copy.infoPath = JoinFolder(recoveryFolder, base + kInfoExt);
         std::string info, error;
         if (ReadWholeFile(copy.infoPath, info, error)) copy.originalFile = ParseRecoveryInfo(info);
         copies.push_back(copy);
@@ -112,12 +107,12 @@ void RecoveryClaim::Release() {
 
 bool RecoveryClaim::Take(const RecoveryCopy& copy) {
     Release();
-    int fd = ::open(copy.projectPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    int fd = TryLockFile(copy.projectPath);
     if (fd < 0) return false;
     // A copy discarded by another designer between our open and our lock is
     // unlinked already: the lock then holds nothing worth offering.
     struct stat st {};
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &st) != 0 || st.st_nlink == 0) {
+    if (::fstat(fd, &st) != 0 || st.st_nlink == 0) {
         ::close(fd);
         return false;
     }

@@ -7,12 +7,9 @@
 #include <cerrno>
 #include <cstring>
 
-namespace qv {
+#include "core/support/install_dir.h"
 
-static std::string InFolder(const std::string& folder, const std::string& name) {
-    if (!folder.empty() && folder.back() == '/') return folder + name;
-    return folder + "/" + name;
-}
+namespace qv {
 
 WorkingFolderLock::~WorkingFolderLock() { Release(); }
 
@@ -23,7 +20,7 @@ void WorkingFolderLock::Release() {
 
 bool WorkingFolderLock::Acquire(const std::string& folder, std::string& error) {
     Release();
-    const std::string target = InFolder(folder, kWorkingFolderLockName);
+    const std::string target = JoinFolder(folder, kWorkingFolderLockName);
     const std::string pending = target + ".new";
     // Close-on-exec: programs the designer starts must not keep the lock
     // alive after it ended.
@@ -42,8 +39,7 @@ bool WorkingFolderLock::Acquire(const std::string& folder, std::string& error) {
     return true;
 }
 
-int TryLockWorkingFolder(const std::string& folder) {
-    const std::string path = InFolder(folder, kWorkingFolderLockName);
+int TryLockFile(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return -2;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -52,5 +48,7 @@ int TryLockWorkingFolder(const std::string& folder) {
     }
     return fd;
 }
+
+int TryLockWorkingFolder(const std::string& folder) { return TryLockFile(JoinFolder(folder, kWorkingFolderLockName)); }
 
 }  // namespace qv

@@ -29,6 +29,11 @@ private:
     int fd_ = -1;
 };
 
+// Opens `path` and takes an exclusive flock on it without waiting. Returns
+// the descriptor that holds it (close it to release), -1 when someone else
+// holds it, or -2 when the file cannot be opened (missing).
+int TryLockFile(const std::string& path);
+
 // Tries to take the lock of `folder` without waiting. Returns an open file
 // descriptor that holds it (close it to release), -1 when a running designer
 // holds it, or -2 when the folder has no lock file.
