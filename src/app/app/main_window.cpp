@@ -1,6 +1,7 @@
 #include "app/app/main_window.h"
 
 #include "app/panels/settings_panel_area.h"
+#include "app/app/start_folder_prompts.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -43,6 +44,7 @@ TfrmMain::TfrmMain(const AppEnvironment& env, QWidget* parent)
     };
 
     buildActions();
+    buildHistoryActions();
     buildMenus();
     buildToolbar();
     buildSplitters();
@@ -52,6 +54,7 @@ TfrmMain::TfrmMain(const AppEnvironment& env, QWidget* parent)
     });
     action("btnAutoRefresh")->setChecked(settings_.autoRefresh);
     action("btnDesignMode")->setChecked(settings_.designMode);
+    bindOptionsAndBrowsers();
 
     refreshTimer_ = new QTimer(this);
     refreshTimer_->setInterval(kRefreshIntervalMs);
@@ -64,6 +67,7 @@ TfrmMain::TfrmMain(const AppEnvironment& env, QWidget* parent)
         newCommand();
     action("btnSaveTemplate")->setVisible(env_.request.templatesMode);
     restoreLayout();
+    focusStructureTree();
 }
 
 TfrmMain::~TfrmMain() {
@@ -112,7 +116,7 @@ void TfrmMain::buildActions() {
     a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     a->setMenuRole(QAction::QuitRole);
     connect(a, &QAction::triggered, this, &QWidget::close);
-    MakeAction(this, "miOptions", "Options...")->setEnabled(false);
+    MakeAction(this, "miOptions", "Options...");
     MakeAction(this, "btnSaveTemplate", "Save Template", "save_template")->setEnabled(false);
     a = MakeAction(this, "miHelpContents", "Help Contents");
     a->setShortcut(QKeySequence::HelpContents);
@@ -121,7 +125,7 @@ void TfrmMain::buildActions() {
     connect(a, &QAction::triggered, this, [this] { TfrmAbout(this).exec(); });
 
     // Preview commands.
-    MakeAction(this, "btnPreview", "Preview", "preview")->setEnabled(false);
+    MakeAction(this, "btnPreview", "Preview", "preview")->setToolTip("Preview in the Default Browser");
     a = MakeAction(this, "btnAutoRefresh", "Auto Refresh", "auto_refresh");
     a->setCheckable(true);
     connect(a, &QAction::triggered, this, &TfrmMain::onAutoRefreshToggled);
@@ -182,6 +186,10 @@ void TfrmMain::buildMenus() {
     file->addAction(action("btnPublish"));
     file->addSeparator();
     file->addAction(action("miExit"));
+    QMenu* edit = menuBar()->addMenu("&Edit");
+    edit->setObjectName("mnuEdit");
+    edit->addAction(action("btnUndo"));
+    edit->addAction(action("btnRedo"));
     QMenu* advanced = menuBar()->addMenu("&Advanced");
     advanced->addAction(action("miOptions"));
     QMenu* help = menuBar()->addMenu("&Help");
@@ -208,13 +216,18 @@ void TfrmMain::buildToolbar() {
     bar->addAction(action("btnOpen"));
     bar->addAction(action("btnSave"));
     bar->addSeparator();
+    bar->addAction(action("btnUndo"));
+    bar->addAction(action("btnRedo"));
+    bar->addSeparator();
     bar->addAction(action("btnPublish"));
-    // Preview with its drop-down of external browsers (none configured yet).
+    // Preview with its drop-down of external browsers.
     auto* previewButton = new QToolButton(bar);
     previewButton->setObjectName("tbtnPreview");
     previewButton->setDefaultAction(action("btnPreview"));
     previewButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    previewButton->setMenu(new QMenu(previewButton));
+    auto* browserMenu = new QMenu(previewButton);
+    browserMenu->setObjectName("pmBrowsers");
+    previewButton->setMenu(browserMenu);
     previewButton->setPopupMode(QToolButton::MenuButtonPopup);
     bar->addWidget(previewButton);
     bar->addSeparator();
@@ -247,11 +260,13 @@ QWidget* TfrmMain::buildStructurePanel() {
     }
     layout->addWidget(commands);
 
-    tvStructure_ = new StructureView;
+    auto* view = new StructureView;
+    tvStructure_ = view;
     tvStructure_->setObjectName("tvStructure");
     tvStructure_->setHeaderHidden(true);
     tvStructure_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    tvStructure_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    tvStructure_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked |
+                                  QAbstractItemView::DoubleClicked);
     tvStructure_->setUniformRowHeights(true);
     tvStructure_->setContextMenuPolicy(Qt::CustomContextMenu);
     model_ = new MenuTreeModel(tree(), document_.get(), this);
@@ -259,6 +274,7 @@ QWidget* TfrmMain::buildStructurePanel() {
     auto* delegate = new CaptionDelegate(model_, tvStructure_);
     tvStructure_->setItemDelegate(delegate);
     layout->addWidget(tvStructure_, 1);
+    connectDragAndDrop(view);
 
     connect(model_, &MenuTreeModel::treeFocusChanged, this, &TfrmMain::syncViewFromTree);
     connect(model_, &MenuTreeModel::treeSelectionChanged, this, &TfrmMain::syncViewFromTree);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/app/app_environment.h"
+#include "app/app/designer_services.h"
 #include "app/app/user_prompts.h"
 #include "core/document/document.h"
 #include "core/model/identifiers.h"
@@ -22,7 +23,9 @@
 #include "core/support/log.h"
 
 class QAction;
+class QComboBox;
 class QListWidget;
+class QMenu;
 class QSplitter;
 class QStackedWidget;
 class QTimer;
@@ -35,6 +38,9 @@ namespace qv {
 class MenuTreeModel;
 class PreviewPane;
 class SettingsPanelArea;
+class StartFolderPrompts;
+class StructureView;
+class TfrmFontList;
 
 enum class SaveOutcome { Saved, Cancelled, Failed };
 
@@ -68,6 +74,11 @@ public:
     SaveOutcome saveCommand();
     SaveOutcome saveAsCommand();
     void publishCommand();
+    void undoCommand();
+    void redoCommand();
+    // Gives the structure tree the keyboard focus (after start-up, New, Open
+    // and loading a template), so Delete, Insert and F2 work at once.
+    void focusStructureTree();
 
     // Preview.
     void RefreshPreview();
@@ -90,6 +101,19 @@ public:
     const AppSettings& settings() const { return settings_; }
     QTimer* refreshTimer() const { return refreshTimer_; }
 
+    // Options, external browsers and font lists (main_window_options.cpp).
+    void optionsCommand();
+    void rebuildBrowserMenu();
+    // Opens the preview page with the browser of the drop-down item at position.
+    void launchBrowser(int position);
+    void editBrowserList();
+    void loadFontLists();
+    void editFontList(QComboBox* faceList);
+    QMenu* browserMenu() const;
+    const std::vector<BrowserEntry>& browsers() const { return browsers_; }
+    DesignerServices& services() { return services_; }
+    StartFolderPrompts& dialogFolders() { return *startFolders_; }
+
     // The current layout in its stored form.
     WindowLayout captureLayout() const;
     void restoreLayout();
@@ -100,6 +124,12 @@ protected:
 
 private:
     void buildActions();
+    void buildHistoryActions();
+    void updateHistoryActions();
+    void replayHistoryStep(bool undo);
+    void connectDragAndDrop(StructureView* view);
+    // In-place editing of the current node's caption (after Add Item).
+    void startCaptionEdit();
     void buildMenus();
     void buildToolbar();
     QWidget* buildStructurePanel();
@@ -119,6 +149,11 @@ private:
     void onDocumentComplete(const QUrl& location);
     void onAutoRefreshToggled(bool down);
     void onDesignModeToggled(bool down);
+
+    // Binds the Options command, the browser drop-down, the font lists, the
+    // preview's item clicks and the dialogs' start folders.
+    void bindOptionsAndBrowsers();
+    void selectClickedItem(const QString& id);
 
     void log(const std::string& message) const;
     bool saveTo(const std::string& path);
@@ -148,6 +183,10 @@ private:
     bool shownOnce_ = false;
     bool restoreMaximized_ = false;
     bool closeWithoutQuestions_ = false;
+    DesignerServices services_;
+    std::vector<BrowserEntry> browsers_;
+    std::unique_ptr<StartFolderPrompts> startFolders_;
+    TfrmFontList* fontListWindow_ = nullptr;  // made on first use, kept
 };
 
 }  // namespace qv

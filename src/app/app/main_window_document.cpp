@@ -51,6 +51,7 @@ void TfrmMain::newCommand() {
     RefreshPreview();
     document_->setFileName({});
     SetTitle(kUntitledName, false);
+    focusStructureTree();
 }
 
 void TfrmMain::openCommand() {
@@ -86,6 +87,7 @@ bool TfrmMain::OpenProject(const QString& path) {
     document_->setFileName(file);
     RefreshPreview();
     SetTitle(file, false);
+    focusStructureTree();
     return true;
 }
 
@@ -100,7 +102,9 @@ void TfrmMain::OpenAsUntitled(const QString& path) {
     FocusFirstItem(tree());
     SetTitle(kUntitledName, false);
     ResolveResourcePaths(tree(), env_.installFolder);
+    document_->history().Clear();  // resolving the paths is part of loading
     RefreshPreview();
+    focusStructureTree();
 }
 
 bool TfrmMain::saveTo(const std::string& path) {

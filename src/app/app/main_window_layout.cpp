@@ -99,6 +99,7 @@ void TfrmMain::showEvent(QShowEvent* event) {
     if (shownOnce_) return;
     shownOnce_ = true;
     if (restoreMaximized_) QTimer::singleShot(0, this, [this] { showMaximized(); });
+    loadFontLists();
     refreshTimer_->start();
 }
 

@@ -21,6 +21,8 @@ void TfrmMain::runTreeCommand(TreeCommand command) {
         env_.prompts->showError(this, QString::fromStdString(e.what()));
     }
     syncViewFromTree();
+    // A new item is named by typing right away.
+    if (command == TreeCommand::AddItem || command == TreeCommand::AddSubItem) startCaptionEdit();
 }
 
 void TfrmMain::syncViewFromTree() {

@@ -20,11 +20,11 @@ void DialogPrompts::showError(QWidget* parent, const QString& message) {
 }
 
 QString DialogPrompts::openFileName(QWidget* parent, const QString& filter) {
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), QtFileFilter(filter));
+    return QFileDialog::getOpenFileName(parent, QString(), startFolder(), QtFileFilter(filter));
 }
 
 QString DialogPrompts::saveFileName(QWidget* parent, const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, QString(), QString(), QtFileFilter(filter));
+    return QFileDialog::getSaveFileName(parent, QString(), startFolder(), QtFileFilter(filter));
 }
 
 QString QtFileFilter(const QString& filter) {

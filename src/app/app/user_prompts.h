@@ -18,6 +18,13 @@ public:
     virtual QString openFileName(QWidget* parent, const QString& filter) = 0;
     // Asks before overwriting the name as typed.
     virtual QString saveFileName(QWidget* parent, const QString& filter) = 0;
+
+    // The folder the next file dialog opens in ("" for the dialog's own choice).
+    void setStartFolder(const QString& folder) { startFolder_ = folder; }
+    QString startFolder() const { return startFolder_; }
+
+private:
+    QString startFolder_;
 };
 
 // Real message boxes and file dialogs.

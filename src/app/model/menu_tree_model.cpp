@@ -1,6 +1,9 @@
 #include "app/model/menu_tree_model.h"
 
 #include "app/model/item_icons.h"
+#include <QCoreApplication>
+#include <QMimeData>
+
 #include "core/document/document.h"
 
 namespace qv {
@@ -67,7 +70,31 @@ Qt::ItemFlags MenuTreeModel::flags(const QModelIndex& index) const {
     if (!node) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (captionEditable(node)) f |= Qt::ItemIsEditable;
+    if (document_ && !node->isTop()) f |= Qt::ItemIsDragEnabled;
+    if (document_ && !node->isSeparator()) f |= Qt::ItemIsDropEnabled;
     return f;
+}
+
+static const char* const kStructureDragFormat = "application/x-quorvane-structure-drag";
+
+QStringList MenuTreeModel::mimeTypes() const { return {kStructureDragFormat}; }
+
+// The process and this model: rows dragged from another window or program never match.
+static QByteArray DragMark(const MenuTreeModel* model) {
+    return QByteArray::number(QCoreApplication::applicationPid()) + "/" +
+           QByteArray::number(reinterpret_cast<quintptr>(model));
+}
+
+QMimeData* MenuTreeModel::mimeData(const QModelIndexList& indexes) const {
+    if (indexes.isEmpty()) return nullptr;
+    auto* data = new QMimeData;
+    // The moved nodes are the tree's selection; the data only marks the drag.
+    data->setData(kStructureDragFormat, DragMark(this));
+    return data;
+}
+
+bool MenuTreeModel::isOwnDrag(const QMimeData* data) const {
+    return data && data->data(kStructureDragFormat) == DragMark(this);
 }
 
 void MenuTreeModel::previewCaption(MenuNode* node, const QString& text) {

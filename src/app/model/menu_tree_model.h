@@ -23,7 +23,15 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // Every node but the top node can be dragged; the top node and items take drops.
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    Qt::DropActions supportedDragActions() const override { return Qt::MoveAction; }
+    Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
+    // Drag data carries a mark of this model, so a drop can tell a drag of
+    // its own rows from data dragged in from elsewhere.
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    bool isOwnDrag(const QMimeData* data) const;
     // Ends a caption edit: the caption and the item's content take the text.
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 

@@ -1,9 +1,13 @@
 #include "app/preview/preview_pane.h"
 
+#include <QHBoxLayout>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+
+#include "app/preview/preview_texts.h"
+#include "app/preview/preview_web_page.h"
 
 namespace qv {
 
@@ -17,11 +21,26 @@ PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent) {
     // The preview page is built locally; context menus would offer reloading
     // and navigating away from it.
     view_->setContextMenuPolicy(Qt::NoContextMenu);
+    page_ = new PreviewWebPage(view_);
+    view_->setPage(page_);
     status_ = new QStatusBar(this);
     status_->setObjectName("sbPreview");
     status_->setSizeGripEnabled(false);
-    layout->addWidget(view_, 1);
+    // The view sits between two stretches that only take space at phone width.
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addStretch(0);
+    row->addWidget(view_, 1);
+    row->addStretch(0);
+    layout->addLayout(row, 1);
     layout->addWidget(status_);
+
+    // A link followed inside the preview would replace the menu with a page
+    // that is usually missing: its target is shown instead.
+    connect(page_, &PreviewWebPage::navigationRefused, this,
+            [this](const QUrl& target) { status_->showMessage(QString(TxtLinkNotFollowed).arg(target.toString())); });
+    connect(page_, &PreviewWebPage::itemClicked, this, &PreviewPane::itemClicked);
 
     connect(view_, &QWebEngineView::loadStarted, this, [this] { busy_ = true; });
     connect(view_, &QWebEngineView::loadFinished, this, [this](bool) {
@@ -35,7 +54,16 @@ PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent) {
 void PreviewPane::navigate(const QString& localFile) {
     if (!view_) return;
     busy_ = true;
-    view_->load(QUrl::fromLocalFile(localFile));
+    QUrl page = QUrl::fromLocalFile(localFile);
+    page_->expect(page);
+    view_->load(page);
+}
+
+void PreviewPane::setPhoneWidth(bool phone) {
+    phone_ = phone;
+    if (!view_) return;
+    // Only the largest width changes, so the pane keeps its smallest size.
+    view_->setMaximumWidth(phone ? kPhoneWidth : QWIDGETSIZE_MAX);
 }
 
 QUrl PreviewPane::currentUrl() const { return view_ ? view_->url() : QUrl(); }
@@ -53,6 +81,7 @@ void PreviewPane::releaseBrowser() {
     if (!view_) return;
     delete view_;
     view_ = nullptr;
+    page_ = nullptr;
     busy_ = false;
 }
 

@@ -9,6 +9,8 @@ class QStatusBar;
 
 namespace qv {
 
+class PreviewWebPage;
+
 class PreviewPane : public QWidget {
     Q_OBJECT
 public:
@@ -26,15 +28,23 @@ public:
     QWebEngineView* view() const { return view_; }
     // Frees the browser before the window closes.
     void releaseBrowser();
+    // Shows the page at a phone's width (375 px), centred, or at full width.
+    void setPhoneWidth(bool phone);
+    bool phoneWidth() const { return phone_; }
+    static constexpr int kPhoneWidth = 375;
 
 signals:
     // The page finished loading (successfully or not).
     void documentComplete(const QUrl& location);
+    // A menu item was clicked in the page (its identifier).
+    void itemClicked(const QString& id);
 
 private:
     QWebEngineView* view_ = nullptr;
+    PreviewWebPage* page_ = nullptr;
     QStatusBar* status_ = nullptr;
     bool busy_ = false;
+    bool phone_ = false;
 };
 
 }  // namespace qv

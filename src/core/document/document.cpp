@@ -1,5 +1,8 @@
 #include "core/document/document.h"
 
+#include <cstdint>
+
+#include "core/panels/nav_list.h"
 #include "core/panels/record_completion.h"
 #include "core/project/new_document.h"
 #include "core/project/project_reader.h"
@@ -9,12 +12,46 @@ namespace qv {
 Document::Document(std::string installFolder)
     : installFolder_(std::move(installFolder)), tree_(std::make_unique<MenuTree>()) {
     editor_ = std::make_unique<TreeEditor>(*tree_, idCounter_, copyBuffer_, installFolder_);
+    history_ = std::make_unique<EditHistory>(*tree_, [this](int which, const std::string& text) {
+        pathOf(WebPath(which)) = text;
+    });
+    tree_->addObserver(this);
 }
 
 Document::~Document() {
-    // The editor observes the tree: it goes first.
+    // History and editor hear the tree: they go first.
+    tree_->removeObserver(this);
+    history_.reset();
     editor_.reset();
 }
+
+void Document::focusChanged(MenuNode*) { history_->BreakMerge(); }
+void Document::selectionChanged() { history_->BreakMerge(); }
+
+namespace {
+// Loading a document is not an edit: nothing is recorded and the history
+// starts empty, also when the load fails half-way.
+class Loading {
+public:
+    explicit Loading(EditHistory& history) : history_(history) { history_.Suspend(); }
+    ~Loading() {
+        history_.Resume();
+        history_.Clear();
+    }
+    Loading(const Loading&) = delete;
+    Loading& operator=(const Loading&) = delete;
+
+private:
+    EditHistory& history_;
+};
+
+std::string NodeKey(const MenuNode* node) { return std::to_string(reinterpret_cast<std::uintptr_t>(node)) + ","; }
+std::string NodeKey(const std::vector<MenuNode*>& nodes) {
+    std::string key;
+    for (const MenuNode* n : nodes) key += NodeKey(n);
+    return key;
+}
+}  // namespace
 
 std::string& Document::pathOf(WebPath which) {
     switch (which) {
@@ -27,37 +64,72 @@ std::string& Document::pathOf(WebPath which) {
 
 const std::string& Document::webPath(WebPath which) const { return const_cast<Document*>(this)->pathOf(which); }
 
-void Document::New() { NewDocument(*editor_, paths_); }
+void Document::New() {
+    Loading loading(*history_);
+    NewDocument(*editor_, paths_);
+}
 
 void Document::Open(const std::string& path, const LogSink& log) {
+    Loading loading(*history_);
     RestoreTree(path, *tree_, paths_, idCounter_, log);
     CompleteShortRecords(*tree_);
 }
 
-bool Document::RunCommand(TreeCommand command) { return editor_->Run(command); }
+bool Document::RunCommand(TreeCommand command) {
+    EditScope step(*history_, TreeCommandName(command));
+    return editor_->Run(command);
+}
+
+bool Document::MoveNodes(const std::vector<MenuNode*>& nodes, MenuNode* parent, size_t row) {
+    EditScope step(*history_, "Move");
+    return editor_->MoveNodes(nodes, parent, row);
+}
 
 bool Document::SetWebPath(WebPath which, const std::string& text) {
     std::string& path = pathOf(which);
     if (path == text) return false;
+    EditScope step(*history_, "Web Path Change", "path:" + std::to_string(int(which)));
+    history_->RecordPath(int(which), path, text);
     path = text;
     return true;
 }
 
 WriteOutcome Document::WriteControl(const EditTargets& targets, const std::string& control,
                                     const ControlValues& values) {
+    PageId page = PageId::General;
+    std::string name = "Settings Change";
+    if (PageOfControl(control, page)) name = std::string(NavEntryOf(page).caption) + " Change";
+    // Keystrokes into one control for the same nodes make one step.
+    EditScope step(*history_, name, "control:" + control + ":" + NodeKey(tree_->selection()));
     return WriteControlChange(*tree_, targets, control, values);
 }
 
-void Document::CaptionTyping(MenuNode* node, const std::string& text) { editor_->CaptionChanging(node, text); }
+// Typing, ending and abandoning one caption edit make one step; an abandoned
+// edit leaves no step at all.
+static std::string CaptionKey(const MenuNode* node) { return "caption:" + NodeKey(node); }
+
+void Document::CaptionTyping(MenuNode* node, const std::string& text) {
+    EditScope step(*history_, "Rename", CaptionKey(node));
+    editor_->CaptionChanging(node, text);
+}
 
 void Document::CaptionEdited(MenuNode* node, const std::string& caption) {
-    tree_->setText(node, colStructure, caption);
-    editor_->CaptionEdited(node, caption);
+    {
+        EditScope step(*history_, "Rename", CaptionKey(node));
+        tree_->setText(node, colStructure, caption);
+        editor_->CaptionEdited(node, caption);
+    }
+    history_->BreakMerge();  // the next edit of this caption is a step of its own
 }
 
 void Document::RevertCaption(MenuNode* node, const std::string& caption, const std::string& record) {
-    if (node->text(colStructure) != caption) tree_->setText(node, colStructure, caption);
-    if (node->hasValue(colProperties) && node->text(colProperties) != record) tree_->setText(node, colProperties, record);
+    {
+        EditScope step(*history_, "Rename", CaptionKey(node));
+        if (node->text(colStructure) != caption) tree_->setText(node, colStructure, caption);
+        if (node->hasValue(colProperties) && node->text(colProperties) != record)
+            tree_->setText(node, colProperties, record);
+    }
+    history_->BreakMerge();
 }
 
 }  // namespace qv

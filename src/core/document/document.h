@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/document/edit_history.h"
 #include "core/model/copy_buffer.h"
 #include "core/model/identifiers.h"
 #include "core/model/menu_tree.h"
@@ -23,11 +24,11 @@ namespace qv {
 enum class WebPath { Image = 0, Script = 1, LinkPrefix = 2 };
 inline constexpr WebPath kAllWebPaths[] = {WebPath::Image, WebPath::Script, WebPath::LinkPrefix};
 
-class Document {
+class Document : private TreeObserver {
 public:
     // installFolder holds the run-time's resources (the sub-menu arrow image).
     explicit Document(std::string installFolder);
-    ~Document();
+    ~Document() override;
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
 
@@ -45,6 +46,11 @@ public:
     bool modified() const { return modified_; }
     void setModified(bool modified) { modified_ = modified; }
 
+    // Every edit below is one step of the history; New and Open clear it.
+    EditHistory& history() { return *history_; }
+    bool Undo() { return history_->Undo(); }
+    bool Redo() { return history_->Redo(); }
+
     // Life of the document. The copy buffer is kept across both.
     // A new menu: default global record, one item "New Menu Item", empty paths.
     void New();
@@ -55,6 +61,8 @@ public:
     // Edits.
     // Runs a tree command; false when it is not available now.
     bool RunCommand(TreeCommand command);
+    // Drag and drop (TreeEditor::MoveNodes) as one step.
+    bool MoveNodes(const std::vector<MenuNode*>& nodes, MenuNode* parent, size_t row);
     // Returns whether the path changed.
     bool SetWebPath(WebPath which, const std::string& text);
     // A settings control's change written to the records of its page's targets.
@@ -68,6 +76,9 @@ public:
 
 private:
     std::string& pathOf(WebPath which);
+    // Another node or selection: typing there is a new step.
+    void focusChanged(MenuNode* node) override;
+    void selectionChanged() override;
 
     std::string installFolder_;
     std::unique_ptr<MenuTree> tree_;
@@ -75,6 +86,7 @@ private:
     CopyBuffer copyBuffer_;
     std::unique_ptr<TreeEditor> editor_;
     ProjectPaths paths_;
+    std::unique_ptr<EditHistory> history_;
     std::string fileName_;
     bool modified_ = false;
 };

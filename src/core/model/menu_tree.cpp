@@ -1,6 +1,7 @@
 #include "core/model/menu_tree.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/model/records.h"
@@ -73,24 +74,13 @@ MenuNode* MenuTree::insertChild(MenuNode* parent, size_t row) {
     parent->children_.insert(parent->children_.begin() + std::ptrdiff_t(row), node);
     all_.push_back(node);
     notify([&](TreeObserver& o) { o.nodeInserted(node); });
+    if (recorder_) recorder_->recordInsert(node);
     return node;
 }
 
-void MenuTree::destroySubtree(MenuNode* node) {
-    // Mark the whole subtree, then sweep the all-nodes list once, so deleting
-    // a large subtree stays linear in the size of the tree.
-    std::unordered_set<const MenuNode*> doomed;
-    ForEachInDisplayOrder(node, [&](MenuNode* n) { doomed.insert(n); });
-    auto isDoomed = [&](const MenuNode* n) { return doomed.count(n) > 0; };
-    all_.erase(std::remove_if(all_.begin(), all_.end(), isDoomed), all_.end());
-    selection_.erase(std::remove_if(selection_.begin(), selection_.end(), isDoomed), selection_.end());
-    owned_.erase(std::remove_if(owned_.begin(), owned_.end(),
-                                [&](const std::unique_ptr<MenuNode>& p) { return isDoomed(p.get()); }),
-                 owned_.end());
-}
-
-void MenuTree::remove(MenuNode* node) {
-    if (!node || node->isTop()) return;
+DetachedSubtree MenuTree::detach(MenuNode* node) {
+    DetachedSubtree out;
+    if (!node || node->isTop() || !node->parent_) return out;
     MenuNode* parent = node->parent_;
     const size_t row = node->row();
 
@@ -110,7 +100,22 @@ void MenuTree::remove(MenuNode* node) {
     notify([&](TreeObserver& o) { o.nodeAboutToBeRemoved(node); });
     parent->children_.erase(parent->children_.begin() + std::ptrdiff_t(row));
     node->parent_ = nullptr;
-    destroySubtree(node);
+    // Mark the whole subtree, then sweep the lists once, so taking out a
+    // large subtree stays linear in the size of the tree.
+    std::unordered_set<const MenuNode*> doomed;
+    ForEachInDisplayOrder(node, [&](MenuNode* n) { doomed.insert(n); });
+    auto isDoomed = [&](const MenuNode* n) { return doomed.count(n) > 0; };
+    std::unordered_map<const MenuNode*, std::unique_ptr<MenuNode>> taken;
+    for (auto& p : owned_)
+        if (isDoomed(p.get())) taken.emplace(p.get(), std::move(p));
+    owned_.erase(std::remove(owned_.begin(), owned_.end(), nullptr), owned_.end());
+    for (size_t i = 0; i < all_.size(); ++i)
+        if (isDoomed(all_[i])) out.nodes.emplace_back(i, std::move(taken[all_[i]]));
+    all_.erase(std::remove_if(all_.begin(), all_.end(), isDoomed), all_.end());
+    selection_.erase(std::remove_if(selection_.begin(), selection_.end(), isDoomed), selection_.end());
+    out.root = node;
+    out.parent = parent;
+    out.row = row;
     notify([&](TreeObserver& o) { o.nodeRemoved(parent, row); });
 
     if (focusLost) {
@@ -122,6 +127,26 @@ void MenuTree::remove(MenuNode* node) {
         if (selection_.empty() && focused_) selection_.push_back(focused_);
         notify([](TreeObserver& o) { o.selectionChanged(); });
     }
+    return out;
+}
+
+void MenuTree::remove(MenuNode* node) {
+    DetachedSubtree removed = detach(node);
+    if (recorder_ && removed.root) recorder_->recordRemove(std::move(removed));
+}
+
+void MenuTree::reattach(DetachedSubtree subtree) {
+    MenuNode* parent = subtree.parent;
+    if (!subtree.root || !parent) return;
+    const size_t row = std::min(subtree.row, parent->children_.size());
+    notify([&](TreeObserver& o) { o.nodeAboutToBeInserted(parent, row); });
+    parent->children_.insert(parent->children_.begin() + std::ptrdiff_t(row), subtree.root);
+    subtree.root->parent_ = parent;
+    for (auto& [position, node] : subtree.nodes) {
+        all_.insert(all_.begin() + std::ptrdiff_t(std::min(position, all_.size())), node.get());
+        owned_.push_back(std::move(node));
+    }
+    notify([&](TreeObserver& o) { o.nodeInserted(subtree.root); });
 }
 
 bool MenuTree::move(MenuNode* node, MenuNode* newParent, size_t row) {
@@ -140,6 +165,7 @@ bool MenuTree::move(MenuNode* node, MenuNode* newParent, size_t row) {
     newParent->children_.insert(newParent->children_.begin() + std::ptrdiff_t(insertAt), node);
     node->parent_ = newParent;
     notify([&](TreeObserver& o) { o.nodeMoved(node); });
+    if (recorder_) recorder_->recordMove(node, oldParent, oldRow);
     return true;
 }
 
@@ -151,24 +177,31 @@ void MenuTree::clearAll() {
     all_.clear();
     owned_.clear();
     notify([](TreeObserver& o) { o.treeReset(); });
+    if (recorder_) recorder_->recordReset();
 }
 
 void MenuTree::setText(MenuNode* node, int column, const std::string& text) {
     if (!node || column < 0 || column >= kColumnCount) return;
+    std::optional<std::string> before = std::move(node->cells_[column]);
     node->cells_[column] = text;
     notify([&](TreeObserver& o) { o.cellChanged(node, column); });
+    if (recorder_ && before != node->cells_[column]) recorder_->recordCell(node, column, before);
 }
 
 void MenuTree::clearCell(MenuNode* node, int column) {
     if (!node || column < 0 || column >= kColumnCount) return;
+    std::optional<std::string> before = std::move(node->cells_[column]);
     node->cells_[column].reset();
     notify([&](TreeObserver& o) { o.cellChanged(node, column); });
+    if (recorder_ && before) recorder_->recordCell(node, column, before);
 }
 
 void MenuTree::setImageIndex(MenuNode* node, int index) {
     if (!node || node->imageIndex_ == index) return;
+    const int before = node->imageIndex_;
     node->imageIndex_ = index;
     notify([&](TreeObserver& o) { o.iconChanged(node); });
+    if (recorder_) recorder_->recordIcon(node, before);
 }
 
 void MenuTree::setExpanded(MenuNode* node, bool expanded, bool recursive) {

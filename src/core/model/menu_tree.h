@@ -72,6 +72,31 @@ public:
     virtual void selectionChanged() {}
 };
 
+// A sub-tree taken out of a tree, with what it takes to put it back exactly:
+// its place among the parent's children and every node's position in the
+// all-nodes list (ascending), so the creation order comes back too.
+struct DetachedSubtree {
+    MenuNode* root = nullptr;
+    MenuNode* parent = nullptr;
+    size_t row = 0;
+    std::vector<std::pair<size_t, std::unique_ptr<MenuNode>>> nodes;
+};
+
+// Hears every change of a tree's content after it happened, with the state
+// before it, so the change can be taken back (the edit history).
+class TreeRecorder {
+public:
+    virtual ~TreeRecorder() = default;
+    virtual void recordCell(MenuNode* node, int column, const std::optional<std::string>& before) = 0;
+    virtual void recordIcon(MenuNode* node, int before) = 0;
+    virtual void recordInsert(MenuNode* node) = 0;
+    // The removed nodes; a recorder that drops the subtree deletes them.
+    virtual void recordRemove(DetachedSubtree subtree) = 0;
+    virtual void recordMove(MenuNode* node, MenuNode* oldParent, size_t oldRow) = 0;
+    // Every node was deleted.
+    virtual void recordReset() = 0;
+};
+
 class MenuTree {
 public:
     MenuTree();
@@ -101,6 +126,16 @@ public:
     bool move(MenuNode* node, MenuNode* newParent, size_t row);
     // Deletes every node; the tree is then empty.
     void clearAll();
+    // Takes node and its subtree out as remove does (focus and selection
+    // follow the same rules) but hands the nodes over instead of deleting
+    // them, and records nothing.
+    DetachedSubtree detach(MenuNode* node);
+    // Puts a detached subtree back at its place and its creation-order
+    // positions; the tree must be as it was right after the detach.
+    void reattach(DetachedSubtree subtree);
+
+    // The recorder hears every content change (not focus, selection or expansion).
+    void setRecorder(TreeRecorder* recorder) { recorder_ = recorder; }
 
     void setText(MenuNode* node, int column, const std::string& text);
     void clearCell(MenuNode* node, int column);
@@ -138,7 +173,6 @@ public:
 private:
     template <typename F>
     void notify(F&& f);
-    void destroySubtree(MenuNode* node);
 
     MenuNode* top_ = nullptr;
     std::vector<MenuNode*> all_;
@@ -146,6 +180,7 @@ private:
     MenuNode* focused_ = nullptr;
     std::vector<MenuNode*> selection_;
     std::vector<TreeObserver*> observers_;
+    TreeRecorder* recorder_ = nullptr;
     int resetDepth_ = 0;
 };
 

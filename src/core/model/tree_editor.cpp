@@ -55,7 +55,15 @@ void TreeEditor::setEnabled(TreeCommandSet s) {
     if (OnCommandsChanged) OnCommandsChanged(enabled_);
 }
 
-void TreeEditor::focusChanged(MenuNode* node) { setEnabled(UpdateTreeCommands(node, copyBuffer_.empty())); }
+// A view may announce the new current node after the selection it belongs
+// to (a drag over several rows): with several nodes selected, the selection
+// rules hold whichever comes last.
+void TreeEditor::focusChanged(MenuNode* node) {
+    if (tree_.selection().size() > 1)
+        setEnabled(SelectionCommands(tree_.selection(), copyBuffer_.empty()));
+    else
+        setEnabled(UpdateTreeCommands(node, copyBuffer_.empty()));
+}
 void TreeEditor::selectionChanged() { setEnabled(SelectionCommands(tree_.selection(), copyBuffer_.empty())); }
 void TreeEditor::treeReset() { setEnabled({}); }
 

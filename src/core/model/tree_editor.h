@@ -47,6 +47,17 @@ public:
     void Paste();
     bool Run(TreeCommand command);
 
+    // Drag and drop: moves the nodes (each with its subtree; nodes inside
+    // another listed node go along with it) to parent, before the child now at
+    // row (row == child count appends), in display order. Records and
+    // identifiers stay. As with Paste, an item that gains its first children
+    // opens a sub-menu (default group record, arrow, icon); as with Delete, an
+    // item that loses all its children stops opening one. Refused when a node
+    // is the top node, when parent is a separator, or when parent lies inside
+    // a moved node's subtree. Returns whether anything moved.
+    bool CanMoveNodes(const std::vector<MenuNode*>& nodes, const MenuNode* parent) const;
+    bool MoveNodes(const std::vector<MenuNode*>& nodes, MenuNode* parent, size_t row);
+
     TreeCommandSet enabledCommands() const { return enabled_; }
     // Set while Delete runs: the settings panels must not write back then.
     bool deleting() const { return deleting_; }

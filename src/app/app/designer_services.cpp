@@ -1,0 +1,54 @@
+#include "app/app/designer_services.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+
+#include "app/preview/browser_windows.h"
+#include "app/settings/font_list_windows.h"
+#include "app/settings/insertion_picker.h"
+#include "app/settings/options_dialog.h"
+
+namespace qv {
+
+static bool IsExecutableFile(const std::string& path) {
+    QFileInfo info(QString::fromStdString(path));
+    return info.isFile() && info.isExecutable();
+}
+
+DesignerServices DefaultDesignerServices() {
+    DesignerServices s;
+    s.runOptions = [](TfrmOptions& dialog) { dialog.exec(); };
+    s.runBrowserList = [](TfrmBrowserList& dialog) { dialog.exec(); };
+    s.runFontList = [](TfrmFontList& dialog) { dialog.exec(); };
+    s.pickPoint = PickInsertionPoint;
+    s.browsers = DefaultBrowserServices();
+    // Internet Explorer's registry keys do not exist here: nothing is detected.
+    s.detectBrowser = [] { return DetectedBrowser{}; };
+    s.installedBrowsers = [] {
+        return FindInstalledBrowsers(qEnvironmentVariable("PATH").toStdString(), IsExecutableFile);
+    };
+    s.launch = LaunchBrowser;
+    s.beep = [] { QApplication::beep(); };
+    return s;
+}
+
+void LaunchBrowser(const BrowserLaunch& launch) {
+    const QString page = QString::fromStdString(launch.argument);
+    switch (launch.kind) {
+        case BrowserLaunch::OpenWithDefault:
+            QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+            break;
+        case BrowserLaunch::StartProgram:
+            // The page is one argument of the program itself: no shell sees it.
+            QProcess::startDetached(QString::fromStdString(launch.program), {page},
+                                    QString::fromStdString(launch.workingFolder));
+            break;
+        case BrowserLaunch::Nothing:
+            break;
+    }
+}
+
+}  // namespace qv

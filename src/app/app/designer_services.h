@@ -1,0 +1,42 @@
+#pragma once
+// The main window's outside services that tests replace: the modal runs of
+// its option, browser and font windows, the insertion-point picker, browser
+// launching and the beep.
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "app/preview/browser_windows.h"
+#include "core/preview/browser_list.h"
+#include "core/settings/preview_pages.h"
+
+class QWidget;
+
+namespace qv {
+
+class TfrmBrowserList;
+class TfrmFontList;
+class TfrmOptions;
+
+struct DesignerServices {
+    // Each runs its window modally; the caller reads the outcome afterwards.
+    std::function<void(TfrmOptions&)> runOptions;
+    std::function<void(TfrmBrowserList&)> runBrowserList;
+    std::function<void(TfrmFontList&)> runFontList;
+    std::function<bool(QWidget* parent, const QString& page, TFilePos& pos)> pickPoint;
+    BrowserServices browsers;
+    // The browser found by the platform (nothing on Linux).
+    std::function<DetectedBrowser()> detectBrowser;
+    std::function<std::vector<BrowserEntry>()> installedBrowsers;
+    std::function<void(const BrowserLaunch&)> launch;
+    std::function<void()> beep;
+};
+
+// The real windows, dialogs and launcher.
+DesignerServices DefaultDesignerServices();
+
+// Opens the page with the default browser, or starts the program with the
+// page as its one argument (never through a shell).
+void LaunchBrowser(const BrowserLaunch& launch);
+
+}  // namespace qv

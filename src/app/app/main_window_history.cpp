@@ -1,0 +1,110 @@
+// Undo and Redo: the Edit menu and toolbar entries over the document's edit
+// history, and the structure tree's drag and drop, which is one undoable move.
+#include <QAction>
+#include <QItemSelectionModel>
+#include <QKeySequence>
+#include <QTreeView>
+
+#include "app/app/main_window.h"
+#include "app/model/item_icons.h"
+#include "app/model/menu_tree_model.h"
+#include "app/model/structure_view.h"
+#include "app/panels/settings_panel_area.h"
+
+namespace qv {
+
+void TfrmMain::buildHistoryActions() {
+    auto* undo = new QAction(CommandIcon("undo"), "Undo", this);
+    undo->setObjectName("btnUndo");
+    undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    connect(undo, &QAction::triggered, this, &TfrmMain::undoCommand);
+    auto* redo = new QAction(CommandIcon("redo"), "Redo", this);
+    redo->setObjectName("btnRedo");
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(redo, &QAction::triggered, this, &TfrmMain::redoCommand);
+    document_->history().OnChanged = [this] { updateHistoryActions(); };
+    updateHistoryActions();
+}
+
+void TfrmMain::updateHistoryActions() {
+    const EditHistory& history = document_->history();
+    struct Entry {
+        const char* name;
+        const char* verb;
+        bool enabled;
+        std::string step;
+    } entries[] = {{"btnUndo", "Undo", history.canUndo(), history.undoName()},
+                   {"btnRedo", "Redo", history.canRedo(), history.redoName()}};
+    for (const Entry& e : entries) {
+        QAction* a = action(e.name);
+        if (!a) continue;
+        QString text = e.step.empty() ? QString(e.verb) : QString("%1 %2").arg(e.verb, QString::fromStdString(e.step));
+        a->setText(text);
+        a->setToolTip(text + " (" + a->shortcut().toString(QKeySequence::NativeText) + ")");
+        a->setEnabled(e.enabled);
+    }
+}
+
+void TfrmMain::undoCommand() { replayHistoryStep(true); }
+void TfrmMain::redoCommand() { replayHistoryStep(false); }
+
+void TfrmMain::replayHistoryStep(bool undo) {
+    // A caption being typed is finished first, as its own step.
+    endCaptionEdit(true);
+    if (!(undo ? document_->Undo() : document_->Redo())) return;
+    syncViewFromTree();
+    // A web path or a record of a selected node may have changed.
+    if (panels_) panels_->refreshPanels();
+}
+
+void TfrmMain::focusStructureTree() {
+    if (tvStructure_) tvStructure_->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmMain::startCaptionEdit() {
+    QModelIndex index = tvStructure_->currentIndex();
+    if (!model_->captionEditable(MenuTreeModel::nodeAt(index))) return;
+    tvStructure_->scrollTo(index);
+    tvStructure_->setFocus(Qt::OtherFocusReason);
+    tvStructure_->edit(index);
+}
+
+// The drop place as the document takes it: the new parent and the row among
+// its children; a drop on an item makes the nodes its last children.
+static MenuNode* DropParent(const QModelIndex& target, DropPlace place, int& row) {
+    MenuNode* node = MenuTreeModel::nodeAt(target);
+    if (!node) return nullptr;
+    if (place == DropPlace::OnItem || node->isTop()) {
+        row = int(node->childCount());
+        if (node->isTop() && place == DropPlace::AboveItem) row = 0;
+        return node;
+    }
+    row = int(node->row()) + (place == DropPlace::BelowItem ? 1 : 0);
+    return node->parent();
+}
+
+static std::vector<MenuNode*> DraggedNodes(MenuTree& tree) {
+    std::vector<MenuNode*> nodes;
+    for (MenuNode* n : tree.selection())
+        if (!n->isTop()) nodes.push_back(n);
+    return nodes;
+}
+
+void TfrmMain::connectDragAndDrop(StructureView* view) {
+    view->acceptsDrop = [this](const QModelIndex& target, DropPlace place) {
+        int row = 0;
+        MenuNode* parent = DropParent(target, place, row);
+        std::vector<MenuNode*> nodes = DraggedNodes(tree());
+        return !nodes.empty() && editor().CanMoveNodes(nodes, parent);
+    };
+    view->onDrop = [this](const QModelIndex& target, DropPlace place) {
+        int row = 0;
+        MenuNode* parent = DropParent(target, place, row);
+        if (!parent) return;
+        endCaptionEdit(true);
+        document_->MoveNodes(DraggedNodes(tree()), parent, size_t(row));
+        syncViewFromTree();
+    };
+}
+
+}  // namespace qv

@@ -1,0 +1,145 @@
+// The Options command, the external browser drop-down of the Preview button,
+// the font lists of the face drop-downs, item clicks in the preview and the
+// folders the file dialogs open in.
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/app/main_window.h"
+#include "app/app/start_folder_prompts.h"
+#include "app/model/item_icons.h"
+#include "app/panels/settings_panel_area.h"
+#include "app/preview/browser_windows.h"
+#include "app/preview/preview_pane.h"
+#include "app/preview/preview_texts.h"
+#include "app/settings/font_list_windows.h"
+#include "app/settings/options_dialog.h"
+#include "core/document/document.h"
+#include "core/model/menu_tree.h"
+#include "core/preview/design_click.h"
+#include "core/settings/font_list.h"
+#include "core/settings/settings_store.h"
+
+namespace qv {
+
+void TfrmMain::bindOptionsAndBrowsers() {
+    services_ = DefaultDesignerServices();
+    startFolders_ = std::make_unique<StartFolderPrompts>(env_.prompts, [this] { return document_->fileName(); });
+    env_.prompts = startFolders_.get();
+    panels_->setFileChooser([this](const QString& title, const QString& filter) {
+        QString chosen = QFileDialog::getOpenFileName(this, title, startFolders_->nextFolder(), filter);
+        startFolders_->remember(chosen);
+        return chosen;
+    });
+
+    connect(action("miOptions"), &QAction::triggered, this, &TfrmMain::optionsCommand);
+    // The button itself opens the default browser; its drop-down offers the others.
+    connect(action("btnPreview"), &QAction::triggered, this, [this] { launchBrowser(0); });
+    rebuildBrowserMenu();
+
+    connect(panels_, &SettingsPanelArea::editFontListRequested, this, &TfrmMain::editFontList);
+    connect(preview_, &PreviewPane::itemClicked, this, &TfrmMain::selectClickedItem);
+
+    // Phone width beside Design Mode.
+    auto* phone = new QAction(CommandIcon("phone"), TxtPhone, this);
+    phone->setObjectName("btnPhone");
+    phone->setCheckable(true);
+    phone->setToolTip(TxtPhoneHint);
+    connect(phone, &QAction::toggled, preview_, &PreviewPane::setPhoneWidth);
+    if (auto* bar = findChild<QToolBar*>("tbMain")) {
+        QList<QAction*> actions = bar->actions();
+        int design = int(actions.indexOf(action("btnDesignMode")));
+        bar->insertAction(design >= 0 && design + 1 < actions.size() ? actions[design + 1] : nullptr, phone);
+    }
+}
+
+void TfrmMain::optionsCommand() {
+    OptionsServices s;
+    s.chooseFile = [this](QWidget* parent, const QString& filter) { return env_.prompts->openFileName(parent, filter); };
+    s.pickPoint = services_.pickPoint;
+    s.beep = services_.beep;
+    s.log = logSink_;
+    TfrmOptions dialog(settings_.preview, settings_.fileList, settings_.filePos, s, this);
+    services_.runOptions(dialog);
+    if (dialog.cancelled()) return;
+    settings_.preview = dialog.option();
+    settings_.fileList = dialog.pages().fileList();
+    settings_.filePos = dialog.pages().filePos();
+    SaveSettings(*env_.store, settings_.preview, settings_.fileList, settings_.filePos);
+    RefreshPreview();
+}
+
+QMenu* TfrmMain::browserMenu() const {
+    auto* button = findChild<QToolButton*>("tbtnPreview");
+    return button ? button->menu() : nullptr;
+}
+
+void TfrmMain::rebuildBrowserMenu() {
+    browsers_ = ParseBrowserList(ReadSetting(*env_.store, kBrowsersSetting, "", true));
+    const DetectedBrowser detected = services_.detectBrowser();
+    QMenu* menu = browserMenu();
+    menu->clear();
+    int position = 0;
+    for (const BrowserMenuItem& item : BrowserMenuItems(browsers_, detected)) {
+        const int at = position++;
+        if (item.kind == BrowserMenuKind::Separator) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* a = menu->addAction(QString::fromStdString(item.text).replace('&', "&&"));
+        a->setObjectName(QString("miBrowser%1").arg(at));
+        if (item.kind == BrowserMenuKind::EditList) {
+            connect(a, &QAction::triggered, this, &TfrmMain::editBrowserList);
+            continue;
+        }
+        connect(a, &QAction::triggered, this, [this, at] { launchBrowser(at); });
+        if (item.kind == BrowserMenuKind::Detected) a->setEnabled(!detected.path.empty());
+        if (item.kind == BrowserMenuKind::Entry) a->setToolTip(QString::fromStdString(browsers_[size_t(item.entry)].path));
+    }
+}
+
+void TfrmMain::launchBrowser(int position) {
+    services_.launch(PlanBrowserLaunch(position, previewPage_, services_.detectBrowser(), browsers_));
+}
+
+void TfrmMain::editBrowserList() {
+    TfrmBrowserList dialog(ReadSetting(*env_.store, kBrowsersSetting, "", true), services_.detectBrowser(),
+                           services_.installedBrowsers(), services_.browsers, this);
+    services_.runBrowserList(dialog);
+    if (dialog.cancelled()) return;
+    WriteSetting(*env_.store, kBrowsersSetting, dialog.browsersText());
+    rebuildBrowserMenu();
+}
+
+void TfrmMain::loadFontLists() {
+    QStringList stacks;
+    for (const std::string& s : LoadFontList(*env_.store)) stacks << QString::fromStdString(s);
+    panels_->setFontStacks(stacks);
+}
+
+void TfrmMain::editFontList(QComboBox* faceList) {
+    if (!fontListWindow_) fontListWindow_ = new TfrmFontList(this);
+    std::vector<std::string> entries;
+    for (int i = 0; i < faceList->count(); ++i) entries.push_back(faceList->itemText(i).toStdString());
+    QStringList stacks;
+    for (const std::string& s : StacksOfDropDown(entries)) stacks << QString::fromStdString(s);
+    fontListWindow_->setList(stacks);
+    services_.runFontList(*fontListWindow_);
+    std::vector<std::string> edited;
+    for (const QString& s : fontListWindow_->list()) edited.push_back(s.toStdString());
+    SaveFontList(*env_.store, edited);
+    loadFontLists();
+}
+
+void TfrmMain::selectClickedItem(const QString& id) {
+    if (!action("btnDesignMode")->isChecked()) return;
+    MenuNode* node = NodeOfItemId(tree(), id.toStdString());
+    if (!node) return;
+    for (MenuNode* p = node->parent(); p; p = p->parent()) tree().setExpanded(p, true);
+    tree().focusOnly(node);
+}
+
+}  // namespace qv

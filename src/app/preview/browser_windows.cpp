@@ -1,0 +1,262 @@
+#include "app/preview/browser_windows.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/app/user_prompts.h"
+#include "app/preview/preview_texts.h"
+
+namespace qv {
+
+static QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+BrowserServices DefaultBrowserServices() {
+    BrowserServices s;
+    s.chooseFile = [](QWidget* parent, const QString& filter) {
+        return QFileDialog::getOpenFileName(parent, QString(), "/usr/bin", QtFileFilter(filter));
+    };
+    s.isExecutable = [](const QString& path) {
+        QFileInfo info(path);
+        return info.isFile() && info.isExecutable();
+    };
+    s.showError = [](QWidget* parent, const QString& message) {
+        QMessageBox::warning(parent, QApplication::applicationDisplayName(), message, QMessageBox::Ok);
+    };
+    s.beep = [] { QApplication::beep(); };
+    return s;
+}
+
+static QDialogButtonBox* OkCancel(QDialog* dialog, QPushButton** ok) {
+    auto* box = new QDialogButtonBox(dialog);
+    *ok = box->addButton(TxtOk, QDialogButtonBox::AcceptRole);
+    (*ok)->setObjectName("btnOK");
+    box->addButton(TxtCancel, QDialogButtonBox::RejectRole)->setObjectName("btnCancel");
+    QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return box;
+}
+
+// --- Edit Browser --------------------------------------------------------
+
+TfrmBrowserEdit::TfrmBrowserEdit(const BrowserEntry& entry, BrowserServices services, QWidget* parent)
+    : QDialog(parent), services_(std::move(services)), opened_(entry) {
+    setObjectName("frmBrowserEdit");
+    setWindowTitle(TxtBrowserEditTitle);
+    edtName_ = new QLineEdit(Q(entry.name), this);
+    edtName_->setObjectName("edtName");
+    edtPath_ = new QLineEdit(Q(entry.path), this);
+    edtPath_->setObjectName("edtPath");
+    edtPath_->setReadOnly(true);  // set through Browse only
+    edtPath_->setMinimumWidth(320);
+    auto* btnBrowse = new QPushButton(TxtBrowse, this);
+    btnBrowse->setObjectName("btnBrowse");
+    btnBrowse->setAutoDefault(false);
+    auto* pathRow = new QHBoxLayout;
+    pathRow->addWidget(edtPath_, 1);
+    pathRow->addWidget(btnBrowse);
+    auto* form = new QFormLayout;
+    form->addRow(TxtBrowserName, edtName_);
+    form->addRow(TxtBrowserPath, pathRow);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addStretch();
+    layout->addWidget(OkCancel(this, &btnOk_));
+    connect(edtName_, &QLineEdit::textChanged, this, &TfrmBrowserEdit::updateOk);
+    connect(edtPath_, &QLineEdit::textChanged, this, &TfrmBrowserEdit::updateOk);
+    connect(btnBrowse, &QPushButton::clicked, this, &TfrmBrowserEdit::browse);
+    updateOk();
+}
+
+BrowserEntry TfrmBrowserEdit::entry() const { return {edtName_->text().toStdString(), edtPath_->text().toStdString()}; }
+
+void TfrmBrowserEdit::updateOk() {
+    btnOk_->setEnabled(BrowserEntryComplete(edtName_->text().toStdString(), edtPath_->text().toStdString()));
+}
+
+void TfrmBrowserEdit::browse() {
+    QString chosen = services_.chooseFile ? services_.chooseFile(this, MsgProgramFilter) : QString();
+    if (chosen.isEmpty()) return;
+    // A document or a folder would be handed to no program at all.
+    if (services_.isExecutable && !services_.isExecutable(chosen)) {
+        if (services_.showError) services_.showError(this, QString(MsgNotAProgram).arg(chosen));
+        return;
+    }
+    edtPath_->setText(chosen);
+}
+
+void TfrmBrowserEdit::accept() {
+    cancelled_ = false;
+    QDialog::accept();
+}
+
+void TfrmBrowserEdit::reject() {
+    cancelled_ = true;
+    edtName_->setText(Q(opened_.name));
+    edtPath_->setText(Q(opened_.path));
+    QDialog::reject();
+}
+
+// --- Browser List --------------------------------------------------------
+
+TfrmBrowserList::TfrmBrowserList(const std::string& browsersText, const DetectedBrowser& detected,
+                                 std::vector<BrowserEntry> installed, BrowserServices services, QWidget* parent)
+    : QDialog(parent),
+      services_(std::move(services)),
+      detected_(detected),
+      entries_(ParseBrowserList(browsersText)),
+      installed_(std::move(installed)) {
+    setObjectName("frmBrowserList");
+    setWindowTitle(TxtBrowserListTitle);
+    if (!services_.editEntry) {
+        services_.editEntry = [this](QWidget* parent, BrowserEntry& entry) {
+            TfrmBrowserEdit editor(entry, services_, parent);
+            editor.exec();
+            entry = editor.entry();  // a cancelled editor has put the opened texts back
+            return !editor.cancelled();
+        };
+    }
+
+    auto* group = new QGroupBox(TxtBrowserGroup, this);
+    lstBrowsers_ = new QListWidget(group);
+    lstBrowsers_->setObjectName("lstBrowsers");
+    auto* btnAdd = new QPushButton(TxtAdd, group);
+    btnAdd->setObjectName("btnAdd");
+    btnEdit_ = new QPushButton(TxtEdit, group);
+    btnEdit_->setObjectName("btnEdit");
+    btnDelete_ = new QPushButton(TxtDelete, group);
+    btnDelete_->setObjectName("btnDelete");
+    for (QPushButton* b : {btnAdd, btnEdit_, btnDelete_}) b->setAutoDefault(false);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(btnAdd);
+    buttons->addWidget(btnEdit_);
+    buttons->addWidget(btnDelete_);
+    buttons->addStretch();
+    auto* groupLayout = new QHBoxLayout(group);
+    groupLayout->addWidget(lstBrowsers_, 1);
+    groupLayout->addLayout(buttons);
+
+    // One click adds a browser found on this computer.
+    auto* installedGroup = new QGroupBox(TxtInstalledGroup, this);
+    installedGroup->setObjectName("grpInstalled");
+    auto* installedLayout = new QVBoxLayout(installedGroup);
+    for (size_t i = 0; i < installed_.size(); ++i) {
+        const BrowserEntry& e = installed_[i];
+        auto* b = new QPushButton(QString(TxtAddInstalled).arg(Q(e.name)), installedGroup);
+        b->setObjectName(QString("btnInstalled%1").arg(i));
+        b->setToolTip(Q(e.path));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, i] { addInstalled(installed_[i]); });
+        installedButtons_.push_back(b);
+        installedLayout->addWidget(b);
+    }
+    auto* none = new QLabel(TxtNoInstalledBrowsers, installedGroup);
+    none->setObjectName("lblNoInstalled");
+    none->setVisible(installed_.empty());
+    installedLayout->addWidget(none);
+
+    QPushButton* ok = nullptr;
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group, 1);
+    layout->addWidget(installedGroup);
+    layout->addWidget(OkCancel(this, &ok));
+    resize(480, 420);
+
+    connect(btnAdd, &QPushButton::clicked, this, &TfrmBrowserList::addBrowser);
+    connect(btnEdit_, &QPushButton::clicked, this, &TfrmBrowserList::editBrowser);
+    connect(btnDelete_, &QPushButton::clicked, this, &TfrmBrowserList::deleteBrowser);
+    connect(lstBrowsers_, &QListWidget::currentRowChanged, this, &TfrmBrowserList::updateButtons);
+    connect(lstBrowsers_, &QListWidget::itemDoubleClicked, this, [this] {
+        if (selectedRow() > 0) editBrowser();
+    });
+    showRows(-1);
+}
+
+int TfrmBrowserList::selectedRow() const {
+    QListWidgetItem* item = lstBrowsers_->currentItem();
+    return item && item->isSelected() ? lstBrowsers_->row(item) : -1;
+}
+
+void TfrmBrowserList::showRows(int selectRow) {
+    lstBrowsers_->clear();
+    auto* fixed = new QListWidgetItem(Q(DetectedListRow(detected_)), lstBrowsers_);
+    fixed->setToolTip(Q(detected_.path));
+    for (const BrowserEntry& e : entries_) {
+        auto* item = new QListWidgetItem(Q(e.name), lstBrowsers_);
+        item->setToolTip(Q(e.path));
+    }
+    lstBrowsers_->setCurrentRow(selectRow);
+    if (selectRow < 0) lstBrowsers_->clearSelection();
+    updateButtons();
+    updateInstalled();
+}
+
+void TfrmBrowserList::updateButtons() {
+    const bool entry = selectedRow() > 0;
+    btnEdit_->setEnabled(entry);
+    btnDelete_->setEnabled(entry);
+}
+
+void TfrmBrowserList::updateInstalled() {
+    for (size_t i = 0; i < installed_.size(); ++i) {
+        bool listed = false;
+        for (const BrowserEntry& e : entries_) listed = listed || e.path == installed_[i].path;
+        installedButtons_[i]->setEnabled(!listed);
+    }
+}
+
+void TfrmBrowserList::addBrowser() {
+    BrowserEntry entry;
+    if (!services_.editEntry(this, entry)) return;
+    entries_.push_back(entry);
+    showRows(int(entries_.size()));
+}
+
+void TfrmBrowserList::addInstalled(const BrowserEntry& entry) {
+    entries_.push_back(entry);
+    showRows(int(entries_.size()));
+}
+
+void TfrmBrowserList::editBrowser() {
+    const int row = selectedRow();
+    if (row <= 0) {
+        if (services_.beep) services_.beep();
+        return;
+    }
+    BrowserEntry entry = entries_[size_t(row - 1)];
+    services_.editEntry(this, entry);
+    entries_[size_t(row - 1)] = entry;
+    showRows(row);
+}
+
+void TfrmBrowserList::deleteBrowser() {
+    const int row = selectedRow();
+    if (row <= 0) {
+        if (services_.beep) services_.beep();
+        return;
+    }
+    entries_.erase(entries_.begin() + (row - 1));
+    showRows(RowAfterRemoval(row, int(entries_.size()) + 1));
+}
+
+void TfrmBrowserList::accept() {
+    cancelled_ = false;
+    QDialog::accept();
+}
+
+void TfrmBrowserList::reject() {
+    cancelled_ = true;
+    QDialog::reject();
+}
+
+}  // namespace qv

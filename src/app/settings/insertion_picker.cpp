@@ -1,0 +1,100 @@
+#include "app/settings/insertion_picker.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include "app/publish/place_menu_page.h"
+#include "app/settings/settings_texts.h"
+#include "core/settings/insertion_point.h"
+
+namespace qv {
+
+TfrmFilePosition::TfrmFilePosition(const QString& page, TFilePos pos, QWidget* parent) : QDialog(parent) {
+    setObjectName("frmFilePosition");
+    setWindowTitle(TxtPickerTitle);
+    auto* instruction = new QLabel(TxtPickerInstruction, this);
+    auto* example = new QLabel(TxtPickerExample, this);
+    example->setTextFormat(Qt::PlainText);
+    edtSource_ = new QPlainTextEdit(this);
+    edtSource_->setObjectName("edtSource");
+    edtSource_->setReadOnly(true);
+    // Read-only, yet with a visible caret the keyboard and mouse can move.
+    edtSource_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    edtSource_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    edtSource_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edtSource_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edtSource_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    lblCaret_ = new QLabel(this);
+    lblCaret_->setObjectName("lblCaret");
+    auto* missing = new QLabel(this);
+    missing->setObjectName("lblMissing");
+    missing->setWordWrap(true);
+    missing->setStyleSheet("color: #B00020;");
+
+    std::string error;
+    found_ = QFileInfo(page).isFile() && LoadPage(page.toStdString(), lines_, error);
+    if (!found_) {
+        lines_.clear();
+        missing->setText(QString(MsgPageMissing).arg(page));
+    }
+    missing->setVisible(!found_);
+    edtSource_->setPlainText(EditorTextOfLines(lines_));
+
+    auto* box = new QDialogButtonBox(this);
+    btnOk_ = box->addButton(TxtOk, QDialogButtonBox::AcceptRole);
+    btnOk_->setObjectName("btnOK");
+    // Without the page there is no point to confirm: the stored one stays.
+    btnOk_->setEnabled(found_);
+    box->addButton(TxtCancel, QDialogButtonBox::RejectRole)->setObjectName("btnCancel");
+    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(edtSource_, &QPlainTextEdit::cursorPositionChanged, this, &TfrmFilePosition::showCaret);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(lblCaret_);
+    bottom->addStretch();
+    bottom->addWidget(box);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(instruction);
+    layout->addWidget(example);
+    layout->addWidget(missing);
+    layout->addWidget(edtSource_, 1);
+    layout->addLayout(bottom);
+    resize(720, 520);
+    setCaretPoint(pos);
+    edtSource_->setFocus();
+}
+
+TFilePos TfrmFilePosition::caretPoint() const {
+    PagePoint p = PointOfEditorOffset(lines_, size_t(edtSource_->textCursor().position()));
+    return {std::int32_t(p.column), std::int32_t(p.line)};
+}
+
+void TfrmFilePosition::setCaretPoint(TFilePos pos) {
+    QTextCursor cursor = edtSource_->textCursor();
+    cursor.setPosition(int(EditorOffsetOfPoint(lines_, pos.Y, pos.X)));
+    edtSource_->setTextCursor(cursor);
+    edtSource_->ensureCursorVisible();
+    showCaret();
+}
+
+void TfrmFilePosition::showCaret() {
+    TFilePos p = caretPoint();
+    lblCaret_->setText(QString(TxtCaretPosition).arg(p.Y + 1).arg(p.X + 1));
+}
+
+bool PickInsertionPoint(QWidget* parent, const QString& page, TFilePos& pos) {
+    TfrmFilePosition picker(page, pos, parent);
+    if (picker.exec() != QDialog::Accepted) return false;
+    pos = picker.caretPoint();
+    return true;
+}
+
+}  // namespace qv

@@ -1,0 +1,205 @@
+#include "app/settings/options_dialog.h"
+
+#include <algorithm>
+
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/panels/color_field_editor.h"
+#include "app/panels/spin_edit.h"
+#include "app/settings/settings_texts.h"
+#include "core/model/records.h"
+
+namespace qv {
+
+static QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+TfrmOptions::TfrmOptions(const TPreviewOption& option, const std::vector<std::string>& fileList,
+                         const std::vector<std::string>& filePos, OptionsServices services, QWidget* parent)
+    : QDialog(parent), option_(option), pages_(fileList, filePos), services_(std::move(services)) {
+    setObjectName("frmOptions");
+    setWindowTitle(TxtOptionsTitle);
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName("pcOptions");
+    auto* page = new QWidget;
+    page->setObjectName("tsPreview");
+    tabs->addTab(page, TxtPreviewTab);
+
+    // The default page.
+    auto* defaults = new QGroupBox(TxtDefaultPageGroup, page);
+    auto* form = new QFormLayout(defaults);
+    edtLeftMargin_ = new SpinEdit(defaults);
+    edtLeftMargin_->setObjectName("edtLeftMargin");
+    edtTopMargin_ = new SpinEdit(defaults);
+    edtTopMargin_->setObjectName("edtTopMargin");
+    for (SpinEdit* e : {edtLeftMargin_, edtTopMargin_}) {
+        e->setStepRange(0, kMaxMargin);
+        e->setSuffix("px");
+        connect(e, &SpinEdit::textChanged, this, [this, e] { limitMargin(e); });
+    }
+    form->addRow(TxtLeftMargin, edtLeftMargin_);
+    form->addRow(TxtTopMargin, edtTopMargin_);
+    auto* colorRow = new QHBoxLayout;
+    edtBgColor_ = new QLineEdit(defaults);
+    edtBgColor_->setObjectName("edtBgColor");
+    edtBgColor_->setMaximumWidth(110);
+    btnBgColor_ = new QToolButton(defaults);
+    btnBgColor_->setObjectName("btnBgColor");
+    btnBgColor_->setFixedSize(28, 24);
+    colorRow->addWidget(edtBgColor_);
+    colorRow->addWidget(btnBgColor_);
+    colorRow->addStretch();
+    form->addRow(TxtBackground, colorRow);
+
+    // The user's pages.
+    auto* pagesBox = new QGroupBox(TxtPreviewPageGroup, page);
+    auto* pagesLayout = new QHBoxLayout(pagesBox);
+    auto* listColumn = new QVBoxLayout;
+    auto* note = new QLabel(TxtPreviewPageNote, pagesBox);
+    note->setWordWrap(true);
+    lstPages_ = new QListWidget(pagesBox);
+    lstPages_->setObjectName("lstPages");
+    lstPages_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    listColumn->addWidget(note);
+    listColumn->addWidget(lstPages_, 1);
+    auto* buttons = new QVBoxLayout;
+    auto* btnAdd = new QPushButton(TxtAdd, pagesBox);
+    btnAdd->setObjectName("btnAdd");
+    btnEdit_ = new QPushButton(TxtEdit, pagesBox);
+    btnEdit_->setObjectName("btnEdit");
+    btnDelete_ = new QPushButton(TxtDelete, pagesBox);
+    btnDelete_->setObjectName("btnDelete");
+    buttons->addWidget(btnAdd);
+    buttons->addWidget(btnEdit_);
+    buttons->addWidget(btnDelete_);
+    buttons->addStretch();
+    pagesLayout->addLayout(listColumn, 1);
+    pagesLayout->addLayout(buttons);
+
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->addWidget(defaults);
+    pageLayout->addWidget(pagesBox, 1);
+
+    auto* box = new QDialogButtonBox(this);
+    box->addButton(TxtOk, QDialogButtonBox::AcceptRole)->setObjectName("btnOK");
+    box->addButton(TxtCancel, QDialogButtonBox::RejectRole)->setObjectName("btnCancel");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs, 1);
+    layout->addWidget(box);
+    connect(box, &QDialogButtonBox::accepted, this, &TfrmOptions::accept);
+    connect(box, &QDialogButtonBox::rejected, this, &TfrmOptions::reject);
+    connect(btnAdd, &QPushButton::clicked, this, &TfrmOptions::addPage);
+    connect(btnEdit_, &QPushButton::clicked, this, &TfrmOptions::editPage);
+    connect(btnDelete_, &QPushButton::clicked, this, &TfrmOptions::deletePage);
+    connect(lstPages_, &QListWidget::currentRowChanged, this, &TfrmOptions::updateButtons);
+    connect(lstPages_, &QListWidget::itemDoubleClicked, this, [this] {
+        if (PreviewPageList::IsPageRow(selectedRow())) editPage();
+    });
+
+    // Binding the colour field, then the record's values.
+    if (services_.log) services_.log("edtbtn added");
+    colors_ = new ColorFieldEditor(this, services_.log);
+    colors_->bind(edtBgColor_, btnBgColor_, TxtPickColorHint);
+    if (services_.log) services_.log("ColorEditor Created");
+    connect(edtBgColor_, &QLineEdit::textChanged, this, [this] { colors_->editChanged(edtBgColor_); });
+    edtLeftMargin_->setText(Q(option_.LeftMargin));
+    edtTopMargin_->setText(Q(option_.TopMargin));
+    edtBgColor_->setText(Q(option_.BgColor));
+    colors_->editChanged(edtBgColor_);
+    fillList(pages_.rowOfPreviewFile(option_.PreviewFile));
+    resize(520, 460);
+}
+
+int TfrmOptions::selectedRow() const {
+    QListWidgetItem* item = lstPages_->currentItem();
+    return item && item->isSelected() ? lstPages_->row(item) : -1;
+}
+
+void TfrmOptions::fillList(int selectRow) {
+    lstPages_->clear();
+    for (int row = 0; row < pages_.rowCount(); ++row) lstPages_->addItem(Q(pages_.rowText(row)));
+    if (selectRow >= 0 && selectRow < lstPages_->count())
+        lstPages_->setCurrentRow(selectRow);
+    else
+        lstPages_->setCurrentRow(-1);
+    updateScrollExtent();
+    updateButtons();
+}
+
+void TfrmOptions::updateButtons() {
+    const bool page = PreviewPageList::IsPageRow(selectedRow());
+    btnEdit_->setEnabled(page);
+    btnDelete_->setEnabled(page);
+}
+
+void TfrmOptions::updateScrollExtent() {
+    // The list scrolls sideways far enough to show its widest path whole.
+    QFontMetrics metrics(lstPages_->font());
+    int widest = 0;
+    for (int i = 0; i < lstPages_->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(lstPages_->item(i)->text()));
+    for (int i = 0; i < lstPages_->count(); ++i)
+        lstPages_->item(i)->setSizeHint(QSize(widest + 4, metrics.height() + 4));
+}
+
+void TfrmOptions::limitMargin(SpinEdit* edit) {
+    QString limited = Q(LimitMarginText(edit->text().toStdString()));
+    if (limited != edit->text()) edit->setText(limited);
+}
+
+void TfrmOptions::addPage() {
+    QString path = services_.chooseFile ? services_.chooseFile(this, MsgHtmlFilter) : QString();
+    if (path.isEmpty()) return;
+    if (pages_.contains(path.toStdString())) {
+        if (services_.beep) services_.beep();
+        return;
+    }
+    TFilePos pos;
+    if (!services_.pickPoint || !services_.pickPoint(this, path, pos)) return;
+    pages_.add(path.toStdString(), pos);
+    fillList(selectedRow());
+}
+
+void TfrmOptions::editPage() {
+    const int row = selectedRow();
+    if (!pages_.isPageRow(row)) {
+        if (services_.beep) services_.beep();
+        return;
+    }
+    TFilePos pos = pages_.position(row);
+    if (services_.pickPoint && services_.pickPoint(this, Q(pages_.path(row)), pos)) pages_.setPosition(row, pos);
+}
+
+void TfrmOptions::deletePage() {
+    const int row = selectedRow();
+    if (!pages_.isPageRow(row)) {
+        if (services_.beep) services_.beep();
+        updateButtons();
+        return;
+    }
+    fillList(pages_.remove(row));
+}
+
+void TfrmOptions::accept() {
+    ApplyOptions(option_, pages_, selectedRow(), edtLeftMargin_->text().toStdString(),
+                 edtTopMargin_->text().toStdString(), ColorToText(colors_->colorOf(btnBgColor_)));
+    cancelled_ = false;
+    QDialog::accept();
+}
+
+void TfrmOptions::reject() {
+    cancelled_ = true;
+    QDialog::reject();
+}
+
+}  // namespace qv

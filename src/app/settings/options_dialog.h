@@ -1,0 +1,73 @@
+#pragma once
+// The Options dialog: the default preview page's margins and background
+// colour, and the list of the user's own pages that can stand in for it,
+// each with the point where the menu goes. It works on a copy of the
+// preview settings; the caller reads them back when it was not cancelled.
+#include <QDialog>
+#include <functional>
+
+#include "core/settings/preview_option.h"
+#include "core/settings/preview_pages.h"
+#include "core/support/log.h"
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+
+namespace qv {
+
+class ColorFieldEditor;
+class SpinEdit;
+
+// What the dialog needs from outside; tests replace them.
+struct OptionsServices {
+    // An open-file dialog for pages ("description|patterns" filter); "" when cancelled.
+    std::function<QString(QWidget* parent, const QString& filter)> chooseFile;
+    // The insertion-point picker; true (with pos updated) when confirmed.
+    std::function<bool(QWidget* parent, const QString& page, TFilePos& pos)> pickPoint;
+    std::function<void()> beep;
+    LogSink log;
+};
+
+class TfrmOptions : public QDialog {
+    Q_OBJECT
+public:
+    TfrmOptions(const TPreviewOption& option, const std::vector<std::string>& fileList,
+                const std::vector<std::string>& filePos, OptionsServices services, QWidget* parent = nullptr);
+
+    // Set when the dialog opens and by Cancel; cleared only by OK.
+    bool cancelled() const { return cancelled_; }
+    const TPreviewOption& option() const { return option_; }
+    const PreviewPageList& pages() const { return pages_; }
+    ColorFieldEditor& colorEditor() { return *colors_; }
+
+    // The commands of the buttons.
+    void addPage();
+    void editPage();
+    void deletePage();
+    void accept() override;
+    void reject() override;
+
+private:
+    void fillList(int selectRow);
+    void updateButtons();
+    void updateScrollExtent();
+    void limitMargin(SpinEdit* edit);
+    int selectedRow() const;
+
+    TPreviewOption option_;
+    PreviewPageList pages_;
+    OptionsServices services_;
+    bool cancelled_ = true;
+    ColorFieldEditor* colors_ = nullptr;
+    SpinEdit* edtLeftMargin_ = nullptr;
+    SpinEdit* edtTopMargin_ = nullptr;
+    QLineEdit* edtBgColor_ = nullptr;
+    QToolButton* btnBgColor_ = nullptr;
+    QListWidget* lstPages_ = nullptr;
+    QPushButton* btnEdit_ = nullptr;
+    QPushButton* btnDelete_ = nullptr;
+};
+
+}  // namespace qv

@@ -1,0 +1,98 @@
+#include "core/settings/preview_pages.h"
+
+#include <climits>
+
+#include "core/support/text.h"
+
+namespace qv {
+
+static std::int32_t Int32OrZero(std::string_view text) {
+    long long v = 0;
+    if (!ParseInt(TrimBlanks(text), v) || v < INT32_MIN || v > INT32_MAX) return 0;
+    return static_cast<std::int32_t>(v);
+}
+
+TFilePos ParseFilePos(std::string_view line) {
+    size_t comma = line.find(',');
+    TFilePos pos;
+    pos.X = Int32OrZero(line.substr(0, comma));
+    pos.Y = comma == std::string_view::npos ? 0 : Int32OrZero(line.substr(comma + 1));
+    return pos;
+}
+
+std::string FilePosText(const TFilePos& pos) { return std::to_string(pos.X) + "," + std::to_string(pos.Y); }
+
+std::string LimitMarginText(std::string_view text) {
+    long long v = 0;
+    if (!ParseInt(text, v) || v < 0) return "0";
+    if (v > kMaxMargin) return std::to_string(kMaxMargin);
+    return std::string(text);
+}
+
+PreviewPageList::PreviewPageList(const std::vector<std::string>& fileList, const std::vector<std::string>& filePos)
+    : paths_(fileList) {
+    positions_.reserve(paths_.size());
+    for (size_t i = 0; i < paths_.size(); ++i)
+        positions_.push_back(i < filePos.size() ? ParseFilePos(filePos[i]) : TFilePos{});
+}
+
+std::string PreviewPageList::rowText(int row) const { return row == 0 ? kUseDefaultPageEntry : path(row); }
+
+int PreviewPageList::rowOfPreviewFile(const std::string& previewFile) const {
+    if (previewFile.empty()) return 0;
+    for (size_t i = 0; i < paths_.size(); ++i)
+        if (EqualsNoCase(paths_[i], previewFile)) return int(i) + 1;
+    return -1;
+}
+
+bool PreviewPageList::contains(const std::string& path) const {
+    for (const std::string& p : paths_)
+        if (EqualsNoCase(p, path)) return true;
+    return false;
+}
+
+bool PreviewPageList::add(const std::string& path, TFilePos pos) {
+    if (contains(path)) return false;
+    paths_.push_back(path);
+    positions_.push_back(pos);
+    return true;
+}
+
+int PreviewPageList::remove(int row) {
+    if (!isPageRow(row)) return row;
+    paths_.erase(paths_.begin() + (row - 1));
+    positions_.erase(positions_.begin() + (row - 1));
+    return row < rowCount() ? row : rowCount() - 1;
+}
+
+TFilePos PreviewPageList::position(int row) const { return isPageRow(row) ? positions_[size_t(row - 1)] : TFilePos{}; }
+
+void PreviewPageList::setPosition(int row, TFilePos pos) {
+    if (isPageRow(row)) positions_[size_t(row - 1)] = pos;
+}
+
+std::string PreviewPageList::path(int row) const { return isPageRow(row) ? paths_[size_t(row - 1)] : std::string(); }
+
+std::vector<std::string> PreviewPageList::filePos() const {
+    std::vector<std::string> lines;
+    lines.reserve(positions_.size());
+    for (const TFilePos& p : positions_) lines.push_back(FilePosText(p));
+    return lines;
+}
+
+void ApplyOptions(TPreviewOption& option, const PreviewPageList& pages, int selectedRow, const std::string& leftMargin,
+                  const std::string& topMargin, const std::string& bgColor) {
+    option.LeftMargin = leftMargin;
+    option.TopMargin = topMargin;
+    option.BgColor = bgColor;
+    if (pages.isPageRow(selectedRow)) {
+        option.PreviewFile = pages.path(selectedRow);
+        TFilePos pos = pages.position(selectedRow);
+        option.PosX = pos.X;
+        option.PosY = pos.Y;
+    } else {
+        option.PreviewFile.clear();
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,276 @@
+// The Options command, the Preview button's browser drop-down, the font
+// lists of the face drop-downs, the dialogs' start folders, and a preview
+// that stays on its page, all driven through the real main window.
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include "app/app/main_window.h"
+#include "app/app/start_folder_prompts.h"
+#include "app/panels/spin_edit.h"
+#include "app/preview/browser_windows.h"
+#include "app/preview/preview_pane.h"
+#include "app/settings/font_list_windows.h"
+#include "app/settings/options_dialog.h"
+#include "core/model/records.h"
+#include "core/model/tree_editor.h"
+#include "core/panels/face_list.h"
+#include "designer_harness.h"
+
+using namespace qv;
+
+namespace {
+
+QStringList MenuTexts(QMenu* menu) {
+    QStringList texts;
+    for (QAction* a : menu->actions()) texts << (a->isSeparator() ? QString("-") : a->text());
+    return texts;
+}
+
+QStringList Items(QComboBox* combo) {
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+    return items;
+}
+
+QStringList DefaultEntries() {
+    QStringList e;
+    for (const std::string& s : FaceDropDownEntries(DefaultFontStacks())) e << QString::fromStdString(s);
+    return e;
+}
+
+void WritePage(const QString& path, int lines) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("<html><head><title>Mine</title></head>\r\n<body>\r\n");
+    for (int i = 2; i < lines - 1; ++i) f.write("<p>line of the page</p>\r\n");
+    f.write("</body></html>\r\n");
+}
+
+}  // namespace
+
+class OptionsBrowsersFontsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void optionsOkStoresThePickedPointAndRebuildsThePreview() {
+        DesignerHarness h;
+        TfrmMain& w = h.window();
+        w.show();
+        QVERIFY(h.waitForPreview());
+        const QString page = h.tempPath("mine.htm");
+        WritePage(page, 20);
+        h.prompts.openNames.push_back(page);
+        QString pickedPage;
+        TFilePos startPoint{-1, -1};
+        w.services().pickPoint = [&](QWidget*, const QString& file, TFilePos& pos) {
+            pickedPage = file;
+            startPoint = pos;
+            pos = {5, 12};
+            return true;
+        };
+        w.services().runOptions = [](TfrmOptions& d) {
+            d.addPage();
+            d.findChild<QListWidget*>("lstPages")->setCurrentRow(1);
+            d.accept();
+        };
+        const int builds = w.previewBuildCount();
+        w.action("miOptions")->trigger();
+
+        QCOMPARE(pickedPage, page);
+        QCOMPARE(startPoint.X, 0);  // a new page starts at its beginning
+        QCOMPARE(startPoint.Y, 0);
+        QCOMPARE(h.store.value("FileList"), page.toStdString() + "\r\n");
+        QCOMPARE(h.store.value("FilePos"), std::string("5,12\r\n"));
+        QCOMPARE(h.store.value("PreviewFile"), page.toStdString());
+        QCOMPARE(h.store.value("PosX"), std::string("5"));
+        QCOMPARE(h.store.value("PosY"), std::string("12"));
+        QCOMPARE(w.previewBuildCount(), builds + 1);
+        // The preview page now lies beside the user's page.
+        QCOMPARE(QFileInfo(QString::fromStdString(w.previewPagePath())).absolutePath(), QFileInfo(page).absolutePath());
+        QCOMPARE(h.prompts.filters.last(), QString("HTML Files (*.htm;*.html)|*.htm;*.html|All Files (*.*)|*.*"));
+    }
+
+    void optionsCancelChangesNothing() {
+        DesignerHarness h;
+        TfrmMain& w = h.window();
+        w.show();
+        QVERIFY(h.waitForPreview());
+        const auto before = h.store.values();
+        const int builds = w.previewBuildCount();
+        QString shownMargin;
+        w.services().runOptions = [&](TfrmOptions& d) {
+            auto* left = d.findChild<SpinEdit*>("edtLeftMargin");
+            left->lineEdit()->clear();
+            QTest::keyClicks(left->lineEdit(), "250");
+            shownMargin = left->text();
+            d.reject();
+        };
+        w.action("miOptions")->trigger();
+        QCOMPARE(shownMargin, QString("100"));
+        QVERIFY(h.store.values() == before);
+        QCOMPARE(w.previewBuildCount(), builds);
+        QCOMPARE(w.settings().preview.LeftMargin, std::string("5"));
+    }
+
+    void firstRunShowsTheSixStacksAndTheTwoEntries() {
+        DesignerHarness h;
+        TfrmMain& w = h.window();
+        w.show();
+        for (const char* name : {"cboFontFace", "cboFontFaceOver"})
+            QCOMPARE(Items(w.findChild<QComboBox*>(name)), DefaultEntries());
+        QCOMPARE(h.store.value("FontList"), JoinSettingLines(DefaultFontStacks()));
+    }
+
+    void editFontListMovesAStackUpAndStoresIt() {
+        DesignerHarness h;
+        TfrmMain& w = h.window();
+        w.show();
+        auto* face = w.findChild<QComboBox*>("cboFontFace");
+        face->setCurrentText("Georgia,Times New Roman,Times,serif");
+        QStringList shownInWindow;
+        w.services().runFontList = [&](TfrmFontList& d) {
+            shownInWindow = d.list();
+            d.stackList()->setCurrentRow(1);
+            d.moveUp();
+            d.accept();
+        };
+        face->setCurrentIndex(face->count() - 1);  // "Edit Font List..."
+        QCOMPARE(shownInWindow.size(), 6);  // the two entries are not stacks
+        const std::vector<std::string> stored = SplitSettingLines(h.store.value("FontList"));
+        QCOMPARE(stored.size(), size_t(6));
+        QCOMPARE(stored[0], std::string("Times New Roman,Times,serif"));
+        QCOMPARE(stored[1], std::string("Arial,Helvetica,sans-serif"));
+        QCOMPARE(w.findChild<QComboBox*>("cboFontFaceOver")->itemText(0), QString("Times New Roman,Times,serif"));
+        QCOMPARE(face->itemText(7), QString("Edit Font List..."));
+        QCOMPARE(face->currentText(), QString("Georgia,Times New Roman,Times,serif"));  // the face is back
+    }
+
+    void emptyBrowsersGivesTheFiveFixedItems() {
+        DesignerHarness h;
+        TfrmMain& w = h.window();
+        QCOMPARE(MenuTexts(w.browserMenu()),
+                 QStringList({"Default Browser", "-", "Internet Explorer ", "-", "Edit Browser List..."}));
+        QVERIFY(h.store.contains("Browsers"));  // read with its default written
+        QVERIFY(w.action("btnPreview")->isEnabled());
+    }
+
+    void browserEntriesInOrderAndDeletingAlpha() {
+        DesignerHarness h({}, false);
+        h.store.setValue("Browsers", "Alpha\x01/opt/alpha\r\nBeta\x01/opt/beta\r\n");
+        h.create();
+        TfrmMain& w = h.window();
+        QMenu* menu = w.browserMenu();
+        QCOMPARE(menu->actions().value(3)->text(), QString("Alpha"));
+        QCOMPARE(menu->actions().value(4)->text(), QString("Beta"));
+
+        std::vector<BrowserLaunch> launched;
+        w.services().launch = [&](const BrowserLaunch& l) { launched.push_back(l); };
+        menu->actions().value(4)->trigger();
+        w.action("btnPreview")->trigger();
+        QCOMPARE(launched.size(), size_t(2));
+        QCOMPARE(launched[0].kind, BrowserLaunch::StartProgram);
+        QCOMPARE(launched[0].program, std::string("/opt/beta"));
+        QCOMPARE(launched[0].argument, w.previewPagePath());
+        QCOMPARE(launched[1].kind, BrowserLaunch::OpenWithDefault);  // the button itself: the default browser
+        QCOMPARE(launched[1].argument, w.previewPagePath());
+
+        w.services().runBrowserList = [](TfrmBrowserList& d) {
+            d.browserList()->setCurrentRow(1);
+            d.deleteBrowser();
+            d.accept();
+        };
+        w.services().installedBrowsers = [] { return std::vector<BrowserEntry>{}; };
+        menu->actions().last()->trigger();  // "Edit Browser List..."
+        QCOMPARE(MenuTexts(menu),
+                 QStringList({"Default Browser", "-", "Internet Explorer ", "Beta", "-", "Edit Browser List..."}));
+        QCOMPARE(h.store.value("Browsers"), std::string("Beta\x01/opt/beta\r\n"));
+    }
+
+    void fileDialogsStartInTheDocumentsFolderThenTheLastChosen() {
+        DesignerHarness h;
+        TfrmMain& w = h.window();
+        const QString project = h.tempPath("menu.qvx");
+        h.prompts.saveNames.push_back(project);
+        QCOMPARE(w.saveAsCommand(), SaveOutcome::Saved);
+        QVERIFY(h.prompts.startFolder() != QDir::currentPath() + "/");
+        QDir other(h.tempPath("site"));
+        QVERIFY(QDir().mkpath(other.path()));
+        h.prompts.openNames.push_back("");
+        w.openCommand();
+        QCOMPARE(h.prompts.startFolder(), QFileInfo(project).absolutePath() + "/");
+        w.dialogFolders().remember(other.filePath("index.htm"));
+        h.prompts.openNames.push_back("");
+        w.openCommand();
+        QCOMPARE(h.prompts.startFolder(), other.path() + "/");
+    }
+
+    void aLinkClickLeavesThePreviewPageLoaded() {
+        DesignerHarness h;
+        TfrmMain& w = h.window();
+        w.show();
+        QVERIFY(h.waitForPreview());
+        const QUrl page = w.preview()->currentUrl();
+        w.preview()->view()->page()->runJavaScript(
+            "var a = document.createElement('a'); a.href = 'missing-page.htm'; a.id = 'qvTestLink';"
+            "a.textContent = 'x'; document.body.appendChild(a); a.click();");
+        QTRY_VERIFY_WITH_TIMEOUT(w.preview()->statusText().contains("missing-page.htm"), 10000);
+        QCOMPARE(w.preview()->currentUrl(), page);
+        // The page is still the live preview: its script still answers.
+        bool answered = false;
+        w.preview()->view()->page()->runJavaScript("document.getElementById('qvTestLink') !== null",
+                                                   [&](const QVariant& v) { answered = v.toBool(); });
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
+    }
+
+    void aClickOnAnItemInDesignModeSelectsIt() {
+        DesignerHarness h;
+        TfrmMain& w = h.window();
+        w.show();
+        QVERIFY(h.waitForPreview());
+        w.editor().AddItem();
+        MenuNode* second = w.tree().focused();
+        w.editor().AddItem();
+        h.settle();
+        QVERIFY(h.waitForPreview());
+        QVERIFY(w.tree().focused() != second);
+        const QString id = QString::fromStdString(GetField(second->text(colProperties), ItemField::Id));
+
+        auto click = [&] {
+            w.preview()->view()->page()->runJavaScript(
+                "var d = document.createElement('div'); d.setAttribute('data-id', '" + id +
+                "'); var s = document.createElement('span'); d.appendChild(s); document.body.appendChild(d); s.click();");
+        };
+        click();  // Design Mode off: a click selects nothing
+        QTest::qWait(300);
+        QVERIFY(w.tree().focused() != second);
+
+        w.action("btnDesignMode")->trigger();
+        QVERIFY(h.waitForPreview());
+        click();
+        QTRY_COMPARE_WITH_TIMEOUT(w.tree().focused(), second, 10000);
+    }
+
+    void phoneTogglesTheNarrowPreview() {
+        DesignerHarness h;
+        TfrmMain& w = h.window();
+        w.show();
+        QAction* phone = w.action("btnPhone");
+        QVERIFY(phone && phone->isCheckable());
+        phone->trigger();
+        QVERIFY(w.preview()->phoneWidth());
+        QCOMPARE(w.preview()->view()->maximumWidth(), 375);
+        QTRY_VERIFY(w.preview()->view()->width() <= 375);
+        phone->trigger();
+        QVERIFY(w.preview()->view()->maximumWidth() > 375);
+    }
+};
+
+QV_DESIGNER_TEST_MAIN(OptionsBrowsersFontsTest)
+#include "options_browsers_fonts_test.moc"

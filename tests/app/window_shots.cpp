@@ -1,0 +1,130 @@
+// Screenshots of the Options, Insert Menu, Browser List, Edit Browser, font
+// list and Choose Font windows and of the main window's browser drop-down and
+// phone-width preview, taken from the display (run under Xvfb):
+//   DISPLAY=:NN build/bin/window_shots OUTPUT_FOLDER
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QScreen>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include "app/app/application.h"
+#include "app/panels/spin_edit.h"
+#include "app/preview/browser_windows.h"
+#include "app/preview/preview_pane.h"
+#include "app/settings/font_list_windows.h"
+#include "app/settings/insertion_picker.h"
+#include "app/settings/options_dialog.h"
+#include "core/model/tree_editor.h"
+#include "designer_harness.h"
+
+using namespace qv;
+
+static void Wait(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Grabs the screen area of a shown window, frame included.
+static void Shot(QWidget* w, const QString& file) {
+    Wait(400);
+    QRect r = w->frameGeometry();
+    QPixmap pixmap = QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
+    pixmap.save(file);
+}
+
+static void ShotScreen(const QString& file) {
+    Wait(400);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(file);
+}
+
+int main(int argc, char* argv[]) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    InitAppResources();
+    const QString out = argc > 1 ? QString(argv[1]) : QString(".");
+    QDir().mkpath(out);
+    QTemporaryDir files;
+    const QString page = files.filePath("index.htm");
+    {
+        QFile f(page);
+        if (f.open(QIODevice::WriteOnly))
+            f.write("<html>\r\n<head><title>My Site</title></head>\r\n<body>\r\n<table><tr>\r\n"
+                    "<td></td>\r\n</tr></table>\r\n<p>Welcome</p>\r\n</body>\r\n</html>\r\n");
+    }
+
+    TPreviewOption option;
+    option.LeftMargin = "5";
+    option.TopMargin = "5";
+    option.BgColor = "#F0F4FF";
+    option.PreviewFile = page.toStdString();
+    OptionsServices services;
+    TfrmOptions options(option, {page.toStdString(), "/home/me/site/products/overview.html"}, {"4,4", "0,10"},
+                        services);
+    options.show();
+    Shot(&options, out + "/options.png");
+    options.hide();
+
+    TfrmFilePosition picker(page, {4, 4});
+    picker.show();
+    Shot(&picker, out + "/insert_menu.png");
+    picker.hide();
+    TfrmFilePosition missing("/home/me/site/gone.htm", {2, 7});
+    missing.show();
+    Shot(&missing, out + "/insert_menu_missing.png");
+    missing.hide();
+
+    BrowserServices browserServices = DefaultBrowserServices();
+    TfrmBrowserList browsers("Firefox\x01/usr/bin/firefox\r\nMy Test Build\x01/opt/test/chrome\r\n", {},
+                             {{"Firefox", "/usr/bin/firefox"}, {"Chromium", "/usr/bin/chromium"}}, browserServices);
+    browsers.show();
+    Shot(&browsers, out + "/browser_list.png");
+    browsers.hide();
+    TfrmBrowserEdit editor({"Chromium", "/usr/bin/chromium"}, browserServices);
+    editor.show();
+    Shot(&editor, out + "/edit_browser.png");
+    editor.hide();
+
+    TfrmFontList fontList;
+    fontList.setList({"Arial,Helvetica,sans-serif", "Times New Roman,Times,serif", "Courier New,Courier,mono",
+                      "Georgia,Times New Roman,Times,serif", "Verdana,Arial,Helvetica,sans-serif",
+                      "Geneva,Arial,Helvetica,sans-serif"});
+    fontList.show();
+    Shot(&fontList, out + "/font_list.png");
+    TfrmFontStack* stack = fontList.stackEditor();
+    stack->setStack("Verdana,Arial,Helvetica,sans-serif");
+    stack->show();
+    Shot(stack, out + "/choose_font.png");
+    stack->hide();
+    fontList.hide();
+
+    DesignerHarness h;
+    TfrmMain& w = h.window();
+    w.show();
+    h.waitForPreview();
+    w.editor().AddItem();
+    w.editor().AddItem();
+    h.settle();
+    h.waitForPreview();
+    Wait(800);
+    w.browserMenu()->popup(w.mapToGlobal(QPoint(330, 60)));
+    ShotScreen(out + "/preview_dropdown.png");
+    w.browserMenu()->hide();
+    w.preview()->view()->page()->runJavaScript(
+        "var a=document.createElement('a');a.href='products.htm';document.body.appendChild(a);a.click();");
+    Wait(800);
+    w.action("btnPhone")->trigger();
+    w.action("btnDesignMode")->trigger();
+    h.waitForPreview();
+    Wait(800);
+    Shot(&w, out + "/phone_preview.png");
+    return 0;
+}
