@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/lang/item_texts.h"
+#include "core/lang/lang_escape.h"
+#include "core/lang/lang_ini.h"
 #include "core/model/menu_tree.h"
 #include "core/project/project_reader.h"
 #include "core/project/project_writer.h"
@@ -50,6 +53,27 @@ inline void CheckImageSizeReader(std::string_view data) {
     std::istringstream in(std::string(data.substr(1)));
     ImageSize s = ReadImageSizeFrom(in, kinds[static_cast<unsigned char>(data[0]) % 4]);
     Require(s.found || (s.width == 0 && s.height == 0));
+}
+
+// Any bytes read as a language file: writing what was read and reading it
+// again gives the same file, every line read back finds its value, and the
+// escaping of every key and value reverses exactly.
+inline void CheckLangFile(std::string_view text) {
+    LangIniFile ini;
+    ini.parse(text);
+    const std::string written = ini.text();
+    LangIniFile again;
+    again.parse(written);
+    Require(again.text() == written);
+    for (const auto& [key, value] : again.section("Language")) {
+        Require(again.read("Language", key, "\x01") == value);
+        Require(UnescapeLangText(EscapeLangText(key)) == key);
+        Require(UnescapeLangText(EscapeLangText(value)) == value);
+        UnescapeLangText(value);
+        std::vector<std::string> items = SplitDropDownItems(value);
+        Require(SplitDropDownItems(JoinDropDownItems(items)) == items || value.empty());
+    }
+    ini.write("Language", text.substr(0, 64), text.substr(0, 64));
 }
 
 }  // namespace qv::fuzz

@@ -3,6 +3,7 @@
 # Idempotent and quiet when everything is already there.
 set -euo pipefail
 
+# fonts-liberation2: "Arial", "Helvetica" and "Times" preview in metric-compatible faces.
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev

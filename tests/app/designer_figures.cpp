@@ -17,6 +17,7 @@
 
 #include "app/app/application.h"
 #include "app/app/main_window.h"
+#include "core/settings/app_settings.h"
 #include "app/preview/preview_pane.h"
 #include "core/document/command_line.h"
 #include "core/document/working_folder.h"
@@ -67,6 +68,7 @@ int Startup(qint64 launchedMs) {
     std::string error;
     std::string folder = CreateWorkingFolder(SystemTempFolder(), error);
     MemorySettingsStore store;
+    store.setValue(SettingName::ShowTemplates, "False");  // no chooser at start-up
     ScriptedPrompts prompts;
     AppEnvironment env;
     env.installFolder = QUORVANE_BIN_DIR;

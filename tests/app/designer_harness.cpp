@@ -9,6 +9,7 @@
 #include "app/app/application.h"
 #include "app/preview/preview_pane.h"
 #include "core/document/command_line.h"
+#include "core/settings/app_settings.h"
 
 namespace qv {
 
@@ -52,8 +53,11 @@ DesignerHarness::~DesignerHarness() {
 }
 
 void DesignerHarness::create() {
+    // The template chooser would open by itself once the window is shown;
+    // only the tests of the chooser ask for it, by storing "True" first.
+    if (!store.contains(SettingName::ShowTemplates)) store.setValue(SettingName::ShowTemplates, "False");
     AppEnvironment env;
-    env.installFolder = QUORVANE_BIN_DIR;
+    env.installFolder = installFolder.toStdString();
     env.workingFolder = workingFolder().toStdString();
     env.firstArgument = firstArgument_.toStdString();
     env.request = ParseFirstArgument(env.firstArgument, [](const std::string& p) { return QFileInfo(QString::fromStdString(p)).isFile(); });

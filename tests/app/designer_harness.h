@@ -47,6 +47,8 @@ public:
 
     MemorySettingsStore store;
     ScriptedPrompts prompts;
+    // The installation folder the window is created with (trailing "/").
+    QString installFolder = QUORVANE_BIN_DIR;
 
 private:
     QString firstArgument_;

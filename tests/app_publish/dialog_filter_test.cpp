@@ -14,9 +14,9 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("dialog");
         QTest::newRow("web pages")
-            << MsgWebPageFilter
+            << Message(Msg::WebPageFilter)
             << "HTML Files (*.htm *.html *.asp *.aspx *.pl *.jsp *.cfm *.ph?);;All Files (*.*)";
-        QTest::newRow("include files") << MsgJsFilter << "JavaScript Files (*.js);;All Files (*.*)";
+        QTest::newRow("include files") << Message(Msg::JsFilter) << "JavaScript Files (*.js);;All Files (*.*)";
         QTest::newRow("no brackets in the description") << "Pages|*.htm;*.html"
                                                         << "Pages (*.htm *.html)";
     }

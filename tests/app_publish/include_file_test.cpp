@@ -34,7 +34,7 @@ private slots:
         h.find<QComboBox>("cboJsFile")->setEditText("/srv/typed.js");
         h.prompts.saveNames = {chosen};
         h.button("btnBrowseJs")->click();
-        QCOMPARE(h.prompts.dialogs, QStringList{"save|/srv/typed.js|" + QString(MsgJsFilter)});
+        QCOMPARE(h.prompts.dialogs, QStringList{"save|/srv/typed.js|" + QString(Message(Msg::JsFilter))});
         QCOMPARE(h.find<QComboBox>("cboJsFile")->currentText(), field);
     }
 
@@ -46,7 +46,7 @@ private slots:
         h.find<QComboBox>("cboJsFile")->setEditText(h.path("site/menu-data.js"));
         h.prompts.answers = {false};
         QCOMPARE(h.next(), WizardPage::tbIncludeFile);
-        QCOMPARE(h.prompts.questions, QStringList{MsgOverwrite});
+        QCOMPARE(h.prompts.questions, QStringList{Message(Msg::Overwrite)});
         QCOMPARE(h.prompts.questionKinds.front(), MessageKind::Warning);
         QCOMPARE(h.readFile("site/menu-data.js"), QByteArray("old contents"));
         QCOMPARE(h.store.value(HistoryName::JsFile), std::string());

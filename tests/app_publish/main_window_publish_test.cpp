@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "app/app/main_window.h"
+#include "core/settings/app_settings.h"
 #include "app/app/user_prompts.h"
 #include "app/publish/publish_messages.h"
 #include "core/publish/script_tags.h"
@@ -39,6 +40,7 @@ private slots:
     void publishCommandOpensTheWizardModallyOnTheCurrentMenu() {
         QTemporaryDir work;
         MemorySettingsStore store;
+        store.setValue(SettingName::ShowTemplates, "False");  // no chooser at start-up
         NoPrompts prompts;
         ScriptedPublishPrompts publishPrompts;
         AppEnvironment env;

@@ -98,7 +98,7 @@ private slots:
         PlaceMenu p;
         p.h.prompts.answers = {false};
         QCOMPARE(p.h.next(), WizardPage::tbPlaceMenu);
-        QCOMPARE(p.h.prompts.questions, QStringList{MsgNeedInsert});
+        QCOMPARE(p.h.prompts.questions, QStringList{Message(Msg::NeedInsert)});
         p.h.prompts.answers = {true};
         QCOMPARE(p.h.next(), WizardPage::tbCopyRes);
         QCOMPARE(p.disk(), QByteArray(kTestPage));
@@ -121,7 +121,7 @@ private slots:
         p.h.prompts.answers = {save};
         WizardPage reached = forward ? p.h.next() : p.h.back();
         QCOMPARE(reached, forward ? WizardPage::tbCopyRes : WizardPage::tbFile);
-        QCOMPARE(p.h.prompts.questions, QStringList{MsgContentChanged});
+        QCOMPARE(p.h.prompts.questions, QStringList{Message(Msg::ContentChanged)});
         QCOMPARE(p.disk().contains(kOpeningScriptTag), save);
         QCOMPARE(p.disk().contains(ScriptTag("js").c_str()), save);
     }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QImage>
 #include <QPainter>
 #include <QRadioButton>
@@ -98,7 +99,8 @@ PublishSource PublishHarness::source(const std::string& imagePath, const std::st
     QString text = QString::fromUtf8(example.readAll());
     const QString icon = path("pics/icon.png");
     text.replace("kxe1,,Home,,,", "kxe1,,Home," + icon + "," + icon + ",");
-    text.replace("res/arrow.gif", path("pics/arrow.png"));
+    // The example's arrows are shipped images; the wizard tests use their own.
+    text.replace(QRegularExpression(R"(<res>\\chevron-right-(dark|light)\.png)"), path("pics/arrow.png"));
     PublishSource source;
     source.projectText = text.toStdString();
     source.nodeRecords = NodeRecordsOfProject(source.projectText);

@@ -72,8 +72,8 @@ private slots:
         ReachPathPageByInserting(h, imagePath.toStdString(), scriptPath.toStdString());
         const QString site = h.path("site/");
         QCOMPARE(Text(h, "lblRootPath"), site);
-        QCOMPARE(Text(h, "lblImagePath"), imagePath.isEmpty() ? QString(MsgSamePathWithPage) : imagePath);
-        QCOMPARE(Text(h, "lblScriptPath"), scriptPath.isEmpty() ? QString(MsgSamePathWithPage) : scriptPath);
+        QCOMPARE(Text(h, "lblImagePath"), imagePath.isEmpty() ? QString(Message(Msg::SamePathWithPage)) : imagePath);
+        QCOMPARE(Text(h, "lblScriptPath"), scriptPath.isEmpty() ? QString(Message(Msg::SamePathWithPage)) : scriptPath);
         QCOMPARE(h.find<QComboBox>("cboImagePath")->currentText(), site + imageFolder);
         QCOMPARE(h.find<QComboBox>("cboScriptPath")->currentText(), site + scriptFolder);
         QCOMPARE(h.find<QComboBox>("cboImagePath")->isEnabled(), imageEnabled);
@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(h.next(), WizardPage::tbResPath);
         QCOMPARE(Text(h, "lblRootPath"), QString());
         QCOMPARE(Text(h, "lblImagePath"), QString("images"));
-        QCOMPARE(Text(h, "lblScriptPath"), QString(MsgSamePathWithPage));
+        QCOMPARE(Text(h, "lblScriptPath"), QString(Message(Msg::SamePathWithPage)));
         for (const char* name : {"cboImagePath", "cboScriptPath"}) {
             QVERIFY(h.find<QComboBox>(name)->isEnabled());
             QCOMPARE(h.find<QComboBox>(name)->currentText(), QString());
@@ -122,7 +122,7 @@ private slots:
     void sameAsPageTextCopiesBesideThePage() {
         PublishHarness h;
         ReachPathPageByInserting(h, "images", "js");
-        h.find<QComboBox>("cboScriptPath")->setEditText(MsgSamePathWithPage);
+        h.find<QComboBox>("cboScriptPath")->setEditText(Message(Msg::SamePathWithPage));
         QCOMPARE(h.next(), WizardPage::tbFinished);
         QCOMPARE(h.readFile("site/menu.js"), QByteArray(kTestRuntime));
         QVERIFY(!QFile::exists(h.path("site/js")));
@@ -160,7 +160,7 @@ private slots:
         QVERIFY(QFile::remove(gone));
         QCOMPARE(h.next(), WizardPage::tbFinished);
         QCOMPARE(h.prompts.warnings.size(), 1);
-        QVERIFY(h.prompts.warnings[0].startsWith(MsgFilesNotCopied));
+        QVERIFY(h.prompts.warnings[0].startsWith(Message(Msg::FilesNotCopied)));
         QVERIFY2(h.prompts.warnings[0].contains(QFileInfo(gone).fileName()), qPrintable(h.prompts.warnings[0]));
         QCOMPARE(h.readFile("site/js/menu.js"), QByteArray(kTestRuntime));
     }
@@ -172,8 +172,8 @@ private slots:
         h.open(h.source("", ""));
         h.start(PublishWay::ResourcesOnly);
         h.next();
-        h.find<QComboBox>("cboImagePath")->setEditText(MsgSamePathWithPage);
-        h.find<QComboBox>("cboScriptPath")->setEditText(MsgSamePathWithPage);
+        h.find<QComboBox>("cboImagePath")->setEditText(Message(Msg::SamePathWithPage));
+        h.find<QComboBox>("cboScriptPath")->setEditText(Message(Msg::SamePathWithPage));
         QCOMPARE(h.next(), WizardPage::tbResPath);
         QCOMPARE(h.prompts.warnings, QStringList{kDirCreateFailMessage});
     }

@@ -36,13 +36,13 @@ private slots:
         h.open(h.source("images", "js"));
         QCOMPARE(h.wizard().windowTitle(), QString("Publish Wizard"));
         QCOMPARE(h.page(), WizardPage::tbWelcome);
-        CheckButtons(h, false, MsgNext, true);
+        CheckButtons(h, false, Message(Msg::Next), true);
         QVERIFY(h.find<QRadioButton>("rdoInsertPage")->isChecked());
         QVERIFY(h.find<QCheckBox>("chkCopyNow")->isChecked());
         QVERIFY(h.find<QCheckBox>("chkUseScriptPath")->isChecked());
         QCOMPARE(h.back(), WizardPage::tbWelcome);  // Back is disabled there
         QCOMPARE(h.next(), WizardPage::tbTypeChoose);
-        CheckButtons(h, true, MsgNext, true);
+        CheckButtons(h, true, Message(Msg::Next), true);
     }
 
     void backFromTheFirstPageOfEveryWayReturnsToTheTypePage() {
@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(h.start(PublishWay::InsertIntoPage), WizardPage::tbFile);
         // No file yet: the warning, and the wizard stays.
         QCOMPARE(h.next(), WizardPage::tbFile);
-        QCOMPARE(h.prompts.warnings, QStringList{MsgFileNotFound});
+        QCOMPARE(h.prompts.warnings, QStringList{Message(Msg::FileNotFound)});
         h.find<QComboBox>("cboPageFile")->setEditText(h.path("site/missing.htm"));
         QCOMPARE(h.next(), WizardPage::tbFile);
         QCOMPARE(h.prompts.warnings.size(), 2);
@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(h.find<QComboBox>("cboPageFile")->currentText(), h.path("site/missing.htm"));
         h.button("btnBrowsePage")->click();
         QCOMPARE(h.find<QComboBox>("cboPageFile")->currentText(), page);
-        QCOMPARE(h.prompts.dialogs.first(), "open|" + h.path("site/missing.htm") + "|" + MsgWebPageFilter);
+        QCOMPARE(h.prompts.dialogs.first(), "open|" + h.path("site/missing.htm") + "|" + Message(Msg::WebPageFilter));
         QCOMPARE(h.next(), WizardPage::tbPlaceMenu);
         auto* placeMenu = h.find<PlaceMenuPage>("tbPlaceMenu");
         QCOMPARE(placeMenu->editor()->toPlainText(), QString(kTestPage).replace("\r\n", "\n").chopped(1));
@@ -100,7 +100,7 @@ private slots:
 
         QCOMPARE(h.next(), WizardPage::tbResPath);
         QCOMPARE(h.next(), WizardPage::tbFinished);
-        CheckButtons(h, false, MsgFinished, false);
+        CheckButtons(h, false, Message(Msg::Finished), false);
         QCOMPARE(h.prompts.warnings.size(), 2);
 
         for (const char* f : {"site/images/icon.png", "site/images/arrow.png", "site/images/blank.gif"})
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(h.start(PublishWay::IncludeFile), WizardPage::tbIncludeFile);
         h.prompts.saveNames = {h.path("site/mymenu")};
         h.button("btnBrowseJs")->click();
-        QCOMPARE(h.prompts.dialogs, QStringList{"save||" + QString(MsgJsFilter)});
+        QCOMPARE(h.prompts.dialogs, QStringList{"save||" + QString(Message(Msg::JsFilter))});
         auto* field = h.find<QComboBox>("cboJsFile");
         QCOMPARE(field->currentText(), h.path("site/mymenu.js"));
 

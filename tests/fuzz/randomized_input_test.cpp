@@ -71,5 +71,16 @@ TEST(RandomizedInput, ImageSizeReader) {
     fuzz::CheckImageSizeReader("\2" + std::string("\xFF\xD8") + std::string(1 << 20, '\xFF'));
 }
 
+TEST(RandomizedInput, LangFile) {
+    std::mt19937 rng(9);
+    const std::string seed =
+        "\xEF\xBB\xBF[Language]\r\nCurrent=de.ini\r\nTop|Middle|Bottom|=Oben|Mitte|Unten\r\n"
+        "Line one.\\r\\nLine two=Zeile eins.\\r\\nZeile zwei\r\n[list]\r\nDeutsch=de.ini\r\n";
+    for (size_t cut = 0; cut <= seed.size(); ++cut) fuzz::CheckLangFile(seed.substr(0, cut));
+    for (int i = 0; i < 5000; ++i) fuzz::CheckLangFile(Mutate(seed, rng));
+    fuzz::CheckLangFile("[Language]\n" + std::string(1 << 20, '=') + "\n");
+    fuzz::CheckLangFile("[Language]\nk=" + std::string(1 << 20, '\\') + "\n" + std::string(4096, '\0'));
+}
+
 }  // namespace
 }  // namespace qv

@@ -16,10 +16,12 @@
 #include "app/app/messages.h"
 #include "app/app/recovery.h"
 #include "app/app/user_prompts.h"
+#include "app/lang/qt_texts.h"
 #include "app/settings/qsettings_store.h"
 #include "core/document/stale_working_folders.h"
 #include "core/document/working_folder.h"
 #include "core/document/working_folder_lock.h"
+#include "core/lang/lang_startup.h"
 #include "core/support/install_dir.h"
 #include "core/support/version.h"
 
@@ -79,6 +81,13 @@ RunResult RunWindow(int argc, char* argv[]) {
     env.store = &store;
     env.prompts = &prompts;
 
+    // The translator lives from before the main window to the end of the run;
+    // the messages are translated once, here.
+    std::unique_ptr<TMultiLang> translator = StartTranslator(env.installFolder, env.request.langExport);
+    SetAppTranslator(translator.get(), env.request.langExport);
+    QtTextsTranslator qtTexts;
+    QApplication::installTranslator(&qtTexts);
+
     RunResult result;
     {
         TfrmMain window(env);
@@ -99,10 +108,12 @@ RunResult RunWindow(int argc, char* argv[]) {
     if (!RemoveWorkingFolder(workingFolder)) {
         // Nobody may be there to answer a box when a signal ended the run.
         if (result.endSignal)
-            std::fprintf(stderr, "quorvane: %s: %s\n", MsgDirectoryRemoveFailed, workingFolder.c_str());
+            std::fprintf(stderr, "quorvane: %s: %s\n", MessageText(Msg::DirectoryRemoveFailed).c_str(), workingFolder.c_str());
         else
-            QMessageBox::warning(nullptr, "Quorvane", MsgDirectoryRemoveFailed);
+            QMessageBox::warning(nullptr, "Quorvane", Message(Msg::DirectoryRemoveFailed));
     }
+    QApplication::removeTranslator(&qtTexts);
+    SetAppTranslator(nullptr, false);
     return result;
 }
 

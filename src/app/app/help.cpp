@@ -13,7 +13,7 @@ namespace qv {
 void OpenUserGuide(QWidget* parent, const std::string& installFolder, UserPrompts& prompts) {
     const QString guide = QString::fromStdString(UserGuidePath(installFolder));
     if (!QFileInfo::exists(guide)) {
-        prompts.showError(parent, QString(MsgHelpMissing).arg(guide));
+        prompts.showError(parent, Message(Msg::HelpMissing).arg(guide));
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(guide));

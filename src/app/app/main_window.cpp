@@ -21,11 +21,15 @@
 
 #include "app/app/about_box.h"
 #include "app/app/help.h"
+#include "app/lang/lang_export_run.h"
+#include "app/lang/lang_properties.h"
 #include "app/model/caption_delegate.h"
 #include "app/model/item_icons.h"
 #include "app/model/menu_tree_model.h"
 #include "app/model/structure_view.h"
 #include "app/preview/preview_pane.h"
+#include "app/templates/template_texts.h"
+#include "core/lang/lang_startup.h"
 #include "core/model/tree_editor.h"
 #include "core/settings/settings_store.h"
 
@@ -34,6 +38,7 @@ namespace qv {
 TfrmMain::TfrmMain(const AppEnvironment& env, QWidget* parent)
     : QMainWindow(parent), env_(env), logSink_(MakeLogSink(env.firstArgument)), refresh_(env.workingFolder) {
     setObjectName("frmMain");
+    setProperty(kKeepTextProperty, true);  // the caption names the document
     // The document's tree first: every other part binds to it.
     document_ = std::make_unique<Document>(env_.installFolder);
     editor().OnEndCaptionEdit = [this] { endCaptionEdit(true); };
@@ -59,6 +64,9 @@ TfrmMain::TfrmMain(const AppEnvironment& env, QWidget* parent)
     refreshTimer_ = new QTimer(this);
     refreshTimer_->setInterval(kRefreshIntervalMs);
     connect(refreshTimer_, &QTimer::timeout, this, &TfrmMain::refreshTick);
+    templateTimer_ = new QTimer(this);
+    templateTimer_->setInterval(1);
+    connect(templateTimer_, &QTimer::timeout, this, &TfrmMain::templateTimerTick);
 
     // A project that cannot be opened is reported and the designer starts
     // with a new menu instead of an empty tree. New asks nothing here: the
@@ -68,6 +76,7 @@ TfrmMain::TfrmMain(const AppEnvironment& env, QWidget* parent)
     action("btnSaveTemplate")->setVisible(env_.request.templatesMode);
     restoreLayout();
     focusStructureTree();
+    if (LangExportMode()) RunLangExport(*this, env_);
 }
 
 TfrmMain::~TfrmMain() {
@@ -100,7 +109,8 @@ void TfrmMain::buildActions() {
     connect(a, &QAction::triggered, this, &TfrmMain::newCommand);
     a = MakeAction(this, "miBlankMenu", "Blank Menu", "new");
     connect(a, &QAction::triggered, this, &TfrmMain::newCommand);
-    MakeAction(this, "miFromTemplates", "From Templates...")->setEnabled(false);
+    a = MakeAction(this, "miFromTemplates", TplFromTemplates);
+    connect(a, &QAction::triggered, this, &TfrmMain::fromTemplatesCommand);
     a = MakeAction(this, "btnOpen", "Open...", "open");
     a->setShortcut(QKeySequence::Open);
     connect(a, &QAction::triggered, this, &TfrmMain::openCommand);
@@ -117,7 +127,8 @@ void TfrmMain::buildActions() {
     a->setMenuRole(QAction::QuitRole);
     connect(a, &QAction::triggered, this, &QWidget::close);
     MakeAction(this, "miOptions", "Options...");
-    MakeAction(this, "btnSaveTemplate", "Save Template", "save_template")->setEnabled(false);
+    a = MakeAction(this, "btnSaveTemplate", TplSaveTemplate, "save_template");
+    connect(a, &QAction::triggered, this, &TfrmMain::saveTemplateCommand);
     a = MakeAction(this, "miHelpContents", "Help Contents");
     a->setShortcut(QKeySequence::HelpContents);
     connect(a, &QAction::triggered, this, [this] { OpenUserGuide(this, env_.installFolder, *env_.prompts); });

@@ -79,6 +79,10 @@ public:
     // Gives the structure tree the keyboard focus (after start-up, New, Open
     // and loading a template), so Delete, Insert and F2 work at once.
     void focusStructureTree();
+    // Templates: the chooser, and saving the menu as a template ("/TemplatesMode").
+    void fromTemplatesCommand();
+    void saveTemplateCommand();
+    QTimer* templateTimer() const { return templateTimer_; }
 
     // Preview.
     void RefreshPreview();
@@ -156,7 +160,10 @@ private:
     void selectClickedItem(const QString& id);
 
     void log(const std::string& message) const;
-    bool saveTo(const std::string& path);
+    bool saveTo(const std::string& path, bool templateForm = false);
+    void templateTimerTick();
+    std::string BuildTemplatePreviewPage(const std::vector<std::string>& lines, const std::string& resourceFolder,
+                                         const std::string& outputFile, std::string& error);
 
     AppEnvironment env_;
     LogSink logSink_;
@@ -177,6 +184,7 @@ private:
     QSplitter* verticalSplitter_ = nullptr;  // upper area / settings panel
     QSplitter* settingsSplitter_ = nullptr;  // navigation | pages
     QTimer* refreshTimer_ = nullptr;
+    QTimer* templateTimer_ = nullptr;  // one shot after the first show
     int rememberedSettingsHeight_ = kMinSettingsHeight;
     int lastSettingsHeight_ = -1;
     bool syncing_ = false;

@@ -31,7 +31,7 @@ bool TfrmMain::documentModified() const { return document_->modified(); }
 
 Answer TfrmMain::AskSaveChanges() {
     if (!documentModified()) return Answer::No;
-    return env_.prompts->askYesNoCancel(this, MsgNeedSave);
+    return env_.prompts->askYesNoCancel(this, Message(Msg::NeedSave));
 }
 
 void TfrmMain::NewDocument() {
@@ -50,7 +50,7 @@ void TfrmMain::newCommand() {
     NewDocument();
     RefreshPreview();
     document_->setFileName({});
-    SetTitle(kUntitledName, false);
+    SetTitle(MessageText(Msg::Untitled), false);
     focusStructureTree();
 }
 
@@ -60,7 +60,7 @@ void TfrmMain::openCommand() {
     // A failed save stops the command; a cancelled save dialog does not.
     if (answer == Answer::Yes && saveCommand() == SaveOutcome::Failed) return;
     endCaptionEdit(false);
-    QString path = env_.prompts->openFileName(this, MsgProjectFileFilter);
+    QString path = env_.prompts->openFileName(this, Message(Msg::ProjectFileFilter));
     if (!path.isEmpty()) OpenProject(path);
 }
 
@@ -75,10 +75,11 @@ bool TfrmMain::OpenProject(const QString& path) {
     std::string file = path.toStdString();
     try {
         if (!IsProjectFile(file)) {
-            env_.prompts->showError(this, MsgInvalidProjectFile);
+            env_.prompts->showError(this, Message(Msg::InvalidProjectFile));
             return false;
         }
         document_->Open(file, logSink_);
+        ResolveMarkedResourcePaths(tree(), env_.installFolder);
     } catch (const std::exception& e) {
         env_.prompts->showError(this, QString::fromStdString(e.what()));
         return false;
@@ -100,16 +101,16 @@ void TfrmMain::OpenAsUntitled(const QString& path) {
     }
     document_->setFileName({});
     FocusFirstItem(tree());
-    SetTitle(kUntitledName, false);
+    SetTitle(MessageText(Msg::Untitled), false);
     ResolveResourcePaths(tree(), env_.installFolder);
     document_->history().Clear();  // resolving the paths is part of loading
     RefreshPreview();
     focusStructureTree();
 }
 
-bool TfrmMain::saveTo(const std::string& path) {
+bool TfrmMain::saveTo(const std::string& path, bool templateForm) {
     try {
-        SaveProjectTo(path, tree(), paths(), false, env_.workingFolder);
+        SaveProjectTo(path, tree(), paths(), templateForm, env_.workingFolder);
         return true;
     } catch (const std::exception& e) {
         // The name and the caption, mark included, stay as they were.
@@ -127,14 +128,14 @@ SaveOutcome TfrmMain::saveCommand() {
 }
 
 SaveOutcome TfrmMain::saveAsCommand() {
-    QString chosen = env_.prompts->saveFileName(this, MsgProjectFileFilter);
+    QString chosen = env_.prompts->saveFileName(this, Message(Msg::ProjectFileFilter));
     if (chosen.isEmpty()) return SaveOutcome::Cancelled;
     std::string name = ProjectSaveName(chosen.toStdString());
     // The dialog asked about the name as typed; a different project file
     // under the completed name is not replaced without asking.
     QString completed = QString::fromStdString(name);
     if (completed != chosen && QFileInfo::exists(completed) &&
-        env_.prompts->askYesNoCancel(this, QString(MsgReplaceFile).arg(completed)) != Answer::Yes)
+        env_.prompts->askYesNoCancel(this, Message(Msg::ReplaceFile).arg(completed)) != Answer::Yes)
         return SaveOutcome::Cancelled;
     if (!saveTo(name)) return SaveOutcome::Failed;
     document_->setFileName(name);

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "app/app/main_window.h"
+#include "app/lang/form_texts.h"
 #include "app/preview/preview_pane.h"
 
 namespace qv {
@@ -98,9 +99,13 @@ void TfrmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shownOnce_) return;
     shownOnce_ = true;
+    // Signals of the translated controls are held back: the panels take
+    // none of the new texts as an edit.
+    TranslateWindow(this);
     if (restoreMaximized_) QTimer::singleShot(0, this, [this] { showMaximized(); });
     loadFontLists();
     refreshTimer_->start();
+    templateTimer_->start();
 }
 
 }  // namespace qv

@@ -46,9 +46,9 @@ bool OfferRecoveryCopy(TfrmMain& window, const std::string& recoveryFolder, User
     for (const RecoveryCopy& copy : ListRecoveryCopies(recoveryFolder)) {
         RecoveryClaim claim;
         if (!claim.Take(copy)) continue;  // another designer is offering it
-        const QString name = copy.originalFile.empty() ? QString(kUntitledName)
+        const QString name = copy.originalFile.empty() ? Message(Msg::Untitled)
                                                        : QString::fromStdString(copy.originalFile);
-        switch (prompts.askYesNoCancel(&window, QString(MsgRecoverChanges).arg(name))) {
+        switch (prompts.askYesNoCancel(&window, Message(Msg::RecoverChanges).arg(name))) {
             case Answer::Yes:
                 if (!window.RecoverDocument(QString::fromStdString(copy.projectPath),
                                             QString::fromStdString(copy.originalFile)))

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
+#include "app/lang/lang_properties.h"
 #include "app/panels/spin_edit.h"
 
 namespace qv {
@@ -23,6 +24,7 @@ void ControlRegistry::add(const QString& name, QWidget* w) {
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         connect(edit, &QLineEdit::textChanged, this, notify);
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+        memo->setProperty(kHoldsDataProperty, true);  // a record's text, never translated
         connect(memo, &QPlainTextEdit::textChanged, this, notify);
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         if (combo->isEditable())
@@ -32,6 +34,8 @@ void ControlRegistry::add(const QString& name, QWidget* w) {
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         connect(button, &QAbstractButton::toggled, this, notify);
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+        // The last entry of a cursor list shows the custom cursor's file name.
+        list->setProperty(kHoldsDataProperty, true);
         connect(list, &QListWidget::currentRowChanged, this, notify);
     }
 }

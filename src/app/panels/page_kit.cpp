@@ -16,6 +16,7 @@
 #include "app/panels/color_field_editor.h"
 #include "app/panels/control_registry.h"
 #include "app/panels/spin_edit.h"
+#include "core/lang/lang_startup.h"
 
 namespace qv {
 
@@ -145,7 +146,11 @@ QToolButton* PageKit::toggle(const QString& name, const QString& text, const QSt
     t->setText(text);
     t->setToolTip(tip);
     t->setCheckable(true);
-    t->setMinimumSize(qMax(30, t->fontMetrics().horizontalAdvance(text) + 20), 26);
+    // Wide enough for the caption the window will show once translated.
+    const QString shown = QString::fromStdString(TranslateText(text.toStdString()));
+    const QFontMetrics metrics = t->fontMetrics();
+    const int width = qMax(metrics.horizontalAdvance(text), metrics.horizontalAdvance(shown));
+    t->setMinimumSize(qMax(30, width + 20), 26);
     if (group) group->addButton(t);
     registry_.add(name, t);
     return t;

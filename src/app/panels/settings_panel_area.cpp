@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/lang/lang_properties.h"
 #include "app/panels/color_field_editor.h"
 #include "app/panels/control_registry.h"
 #include "app/panels/page_kit.h"
@@ -86,6 +87,7 @@ SettingsPanelArea::SettingsPanelArea(QWidget* parent, LogSink log)
     rv->setSpacing(0);
     title_ = new QLabel;
     title_->setObjectName("panelTitle");
+    title_->setProperty(kKeepTextProperty, true);  // set from the translated navigation captions
     stack_ = new QStackedWidget;
     rv->addWidget(title_);
     rv->addWidget(stack_, 1);
@@ -115,6 +117,7 @@ QWidget* SettingsPanelArea::navigationList() const { return nav_; }
 void SettingsPanelArea::buildNavigation() {
     nav_ = new QTreeWidget;
     nav_->setObjectName("navList");
+    nav_->setProperty(kNavigationListProperty, true);  // its captions are translated
     nav_->setHeaderHidden(true);
     nav_->setRootIsDecorated(false);
     nav_->setIndentation(0);

@@ -15,6 +15,17 @@ static int RandomPageNumber() {
     return std::uniform_int_distribution<int>(0, 99)(generator);
 }
 
+PreviewPageOptions PageOptionsOf(const TPreviewOption& option) {
+    PreviewPageOptions options;
+    options.bgColor = option.BgColor;
+    options.leftMargin = option.LeftMargin;
+    options.topMargin = option.TopMargin;
+    options.previewFile = option.PreviewFile;
+    options.posX = option.PosX;
+    options.posY = option.PosY;
+    return options;
+}
+
 bool WritePreviewPage(const PreviewPageRequest& request, std::string& page, std::string& error) {
     ScriptWriterSettings settings;
     settings.linkPrefix = request.linkPrefix;
@@ -23,13 +34,7 @@ bool WritePreviewPage(const PreviewPageRequest& request, std::string& page, std:
     TkxIniProjectFile writer(request.tempProjectPath, settings);
     std::vector<std::string> lines = writer.BuildScript();
 
-    PreviewPageOptions options;
-    options.bgColor = request.option.BgColor;
-    options.leftMargin = request.option.LeftMargin;
-    options.topMargin = request.option.TopMargin;
-    options.previewFile = request.option.PreviewFile;
-    options.posX = request.option.PosX;
-    options.posY = request.option.PosY;
+    PreviewPageOptions options = PageOptionsOf(request.option);
     options.floatingMenu = request.floatingMenu;
 
     page = NewPreviewPageName(request.currentPage, request.option.PreviewFile, request.workingFolder,

@@ -4,6 +4,7 @@
 // newest page file remains.
 #include <string>
 
+#include "core/preview/preview_page.h"
 #include "core/settings/preview_option.h"
 
 namespace qv {
@@ -18,6 +19,9 @@ struct PreviewPageRequest {
     TPreviewOption option;
     std::string currentPage;  // the page shown now; deleted
 };
+
+// The page options of the stored preview settings.
+PreviewPageOptions PageOptionsOf(const TPreviewOption& option);
 
 // Writes a new page and returns it in page; false with error when the page
 // could not be written (the current page is gone then too).

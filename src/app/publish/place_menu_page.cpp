@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "app/lang/lang_properties.h"
 #include "app/publish/publish_messages.h"
 #include "app/publish/publish_prompts.h"
 
@@ -54,6 +55,7 @@ PlaceMenuPage::PlaceMenuPage(PublishPrompts& prompts, ScriptSource publishScript
 
     edtPage_ = new QPlainTextEdit(this);
     edtPage_->setObjectName("edtPage");
+    edtPage_->setProperty(kHoldsDataProperty, true);  // the user's page, never translated
     edtPage_->setLineWrapMode(QPlainTextEdit::NoWrap);
     edtPage_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edtPage_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -73,6 +75,7 @@ PlaceMenuPage::PlaceMenuPage(PublishPrompts& prompts, ScriptSource publishScript
     btnSave_->setEnabled(false);
     lblCaret_ = new QLabel(this);
     lblCaret_->setObjectName("lblCaret");
+    lblCaret_->setProperty(kKeepTextProperty, true);  // the caret position, not a caption
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(lblCaret_);
@@ -135,7 +138,7 @@ long PlaceMenuPage::caretLine() const { return edtPage_->textCursor().blockNumbe
 long PlaceMenuPage::caretColumn() const { return edtPage_->textCursor().positionInBlock(); }
 
 void PlaceMenuPage::showCaret() {
-    lblCaret_->setText(QString("Line %1, Column %2").arg(caretLine() + 1).arg(caretColumn() + 1));
+    lblCaret_->setText(Message(Msg::CaretPosition).arg(caretLine() + 1).arg(caretColumn() + 1));
 }
 
 void PlaceMenuPage::insertMenu() {
@@ -168,10 +171,10 @@ bool PlaceMenuPage::leave(bool forward) {
     switch (step_.CheckLeave(forward)) {
         case PageEditingStep::LeaveQuestion::SaveChanges:
             // A page that could not be written is not left behind unsaved.
-            if (prompts_.askYesNo(this, MsgContentChanged, MessageKind::Confirmation)) return save();
+            if (prompts_.askYesNo(this, Message(Msg::ContentChanged), MessageKind::Confirmation)) return save();
             return true;
         case PageEditingStep::LeaveQuestion::ProceedWithoutMenu:
-            return prompts_.askYesNo(this, MsgNeedInsert, MessageKind::Confirmation);
+            return prompts_.askYesNo(this, Message(Msg::NeedInsert), MessageKind::Confirmation);
         case PageEditingStep::LeaveQuestion::None:
             break;
     }

@@ -13,6 +13,7 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 
+#include "app/lang/form_texts.h"
 #include "app/publish/history_combo.h"
 #include "app/publish/place_menu_page.h"
 #include "app/publish/publish_messages.h"
@@ -99,7 +100,7 @@ bool TkxPublish::checkBeforeNext(bool& skipNext) {
     switch (position_.page()) {
         case WizardPage::tbFile:
             if (!QFileInfo(cboPageFile_->currentText()).isFile()) {
-                prompts_.warn(this, MsgFileNotFound);
+                prompts_.warn(this, Message(Msg::FileNotFound));
                 return false;
             }
             AddToHistory(pageHistory_, FieldText(cboPageFile_), store_, HistoryName::PageFile);
@@ -124,7 +125,7 @@ void TkxPublish::showPage(WizardPage page) {
     WizardButtons buttons = ButtonsOnPage(page);
     btnBack_->setEnabled(buttons.backEnabled);
     btnCancel_->setEnabled(buttons.cancelEnabled);
-    btnNext_->setText(buttons.finishedCaption ? MsgFinished : MsgNext);
+    btnNext_->setText(buttons.finishedCaption ? Message(Msg::Finished) : Message(Msg::Next));
     enterPage(page);
 }
 
@@ -184,7 +185,7 @@ void TkxPublish::fillPathPage() {
     request.pageFile = pageFile();
     request.imagePath = source_.paths.imagePath;
     request.scriptPath = source_.paths.scriptPath;
-    request.samePathText = MsgSamePathWithPage;
+    request.samePathText = MessageText(Msg::SamePathWithPage);
     ResourcePathView view = ResourcePathPage(request);
     lblRootPath_->setText(Q(view.rootPath));
     lblImagePath_->setText(Q(view.imagePathValue));
@@ -204,8 +205,9 @@ bool TkxPublish::copyResources() {
     const std::string page = pageFile();
     // "N/A" means the page's folder; without a page the files would land in
     // whatever folder the designer runs in.
-    if (page.empty() && (imageFolder == MsgSamePathWithPage || scriptFolder == MsgSamePathWithPage)) {
-        prompts_.warn(this, kDirCreateFailMessage);
+    const std::string& samePath = MessageText(Msg::SamePathWithPage);
+    if (page.empty() && (imageFolder == samePath || scriptFolder == samePath)) {
+        prompts_.warn(this, Message(Msg::DirCreateFail));
         return false;
     }
     std::vector<ResourceEntry> entries;
@@ -221,7 +223,7 @@ bool TkxPublish::copyResources() {
     };
     progress.step = [this] { pbCopy_->setValue(pbCopy_->value() + 1); };
     CopyResult result =
-        CopyResources(entries, imageFolder, scriptFolder, page, progress, MsgSamePathWithPage);
+        CopyResources(entries, imageFolder, scriptFolder, page, progress, samePath);
     if (!result.ok) {
         prompts_.warn(this, Q(result.message));
         return false;
@@ -231,7 +233,7 @@ bool TkxPublish::copyResources() {
     if (!result.failedCopies.empty()) {
         QString list;
         for (const std::string& f : result.failedCopies) list += "\n" + Q(f);
-        prompts_.warn(this, MsgFilesNotCopied + list);
+        prompts_.warn(this, Message(Msg::FilesNotCopied) + list);
     }
     AddToHistory(imageHistory_, imageFolder, store_, HistoryName::ImageFile);
     SetHistoryItems(cboImagePath_, imageHistory_);
@@ -242,7 +244,7 @@ bool TkxPublish::copyResources() {
 
 bool TkxPublish::writeIncludeFile() {
     const std::string path = FieldText(cboJsFile_);
-    if (QFileInfo::exists(Q(path)) && !prompts_.askYesNo(this, MsgOverwrite, MessageKind::Warning))
+    if (QFileInfo::exists(Q(path)) && !prompts_.askYesNo(this, Message(Msg::Overwrite), MessageKind::Warning))
         return false;
     std::string error;
     if (!WriteFileAtomically(path, IncludeFileText(publishScript()), error)) {
@@ -262,23 +264,30 @@ void TkxPublish::showIncludeBody() {
 // ------------------------------------------------------------ small commands
 
 void TkxPublish::browsePageFile() {
-    QString chosen = prompts_.openFileName(this, cboPageFile_->currentText(), MsgWebPageFilter);
+    QString chosen = prompts_.openFileName(this, cboPageFile_->currentText(), Message(Msg::WebPageFilter));
     if (!chosen.isEmpty()) cboPageFile_->setEditText(chosen);
 }
 
 void TkxPublish::browseIncludeFile() {
-    QString chosen = prompts_.saveFileName(this, cboJsFile_->currentText(), MsgJsFilter);
+    QString chosen = prompts_.saveFileName(this, cboJsFile_->currentText(), Message(Msg::JsFilter));
     if (!chosen.isEmpty()) cboJsFile_->setEditText(Q(WithJsExtension(chosen.toStdString())));
 }
 
 void TkxPublish::browseFolder(QComboBox* field) {
-    QString chosen = prompts_.chooseFolder(this, MsgDirTitle, MsgDirCaption, field->currentText());
+    QString chosen = prompts_.chooseFolder(this, Message(Msg::DirTitle), Message(Msg::DirCaption), field->currentText());
     if (!chosen.isEmpty()) field->setEditText(chosen);
 }
 
 void TkxPublish::copyAll(QPlainTextEdit* box) {
     box->selectAll();
     box->copy();
+}
+
+void TkxPublish::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (translated_) return;
+    translated_ = true;
+    TranslateWindow(this);
 }
 
 }  // namespace qv

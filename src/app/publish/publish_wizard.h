@@ -48,6 +48,10 @@ public:
     // The menu data script in publish mode.
     const std::vector<std::string>& publishScript();
 
+protected:
+    // Translates the window's texts (and exports them in export mode).
+    void showEvent(QShowEvent* event) override;
+
 private:
     // Pages (publish_wizard_pages.cpp).
     void buildWindow();
@@ -110,6 +114,7 @@ private:
     QPlainTextEdit* memIncludeHead_ = nullptr;
     QPlainTextEdit* memIncludeBody_ = nullptr;
     QCheckBox* chkUseScriptPath_ = nullptr;
+    bool translated_ = false;
 };
 
 }  // namespace qv

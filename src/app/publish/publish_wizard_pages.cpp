@@ -20,6 +20,7 @@
 #include "app/model/item_icons.h"
 #include "app/publish/history_combo.h"
 #include "app/publish/place_menu_page.h"
+#include "app/lang/lang_properties.h"
 #include "app/publish/publish_messages.h"
 #include "app/publish/publish_wizard.h"
 
@@ -64,6 +65,7 @@ static QPlainTextEdit* CodeBox(QWidget* parent, const char* name) {
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(name);
     box->setReadOnly(true);
+    box->setProperty(kHoldsDataProperty, true);  // generated code, never translated
     box->setLineWrapMode(QPlainTextEdit::NoWrap);
     box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     return box;
@@ -107,7 +109,7 @@ void TkxPublish::buildWindow() {
     pages_->addWidget(buildFinishedPage());
 
     btnBack_ = Button(this, "btnBack", "< &Back");
-    btnNext_ = Button(this, "btnNext", MsgNext);
+    btnNext_ = Button(this, "btnNext", Message(Msg::Next));
     btnNext_->setDefault(true);
     btnCancel_ = Button(this, "btnCancel", "Cancel");
     connect(btnBack_, &QPushButton::clicked, this, &TkxPublish::back);

@@ -6,6 +6,7 @@
 #include "core/panels/record_completion.h"
 #include "core/project/new_document.h"
 #include "core/project/project_reader.h"
+#include "core/templates/template_save.h"
 
 namespace qv {
 
@@ -68,6 +69,8 @@ void Document::New() {
     Loading loading(*history_);
     NewDocument(*editor_, paths_);
 }
+
+std::vector<MenuNode*> Document::RenumberRepeatedGroupIds() { return RenumberDuplicateGroupIds(*tree_, idCounter_); }
 
 void Document::Open(const std::string& path, const LogSink& log) {
     Loading loading(*history_);

@@ -6,6 +6,7 @@
 // document passes one place.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/document/edit_history.h"
 #include "core/model/copy_buffer.h"
@@ -59,6 +60,9 @@ public:
     void Open(const std::string& path, const LogSink& log = {});
 
     // Edits.
+    // Before saving as a template: a sub-menu whose identifier an earlier one
+    // already has gets a new one (the first keeps it). Returns the nodes changed.
+    std::vector<MenuNode*> RenumberRepeatedGroupIds();
     // Runs a tree command; false when it is not available now.
     bool RunCommand(TreeCommand command);
     // Drag and drop (TreeEditor::MoveNodes) as one step.

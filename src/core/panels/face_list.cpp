@@ -1,5 +1,7 @@
 #include "core/panels/face_list.h"
 
+#include "core/lang/messages.h"
+
 namespace qv {
 
 const std::vector<std::string>& DefaultFontStacks() {
@@ -13,13 +15,13 @@ const std::vector<std::string>& DefaultFontStacks() {
 std::vector<std::string> FaceDropDownEntries(const std::vector<std::string>& stacks) {
     std::vector<std::string> entries = stacks.empty() ? DefaultFontStacks() : stacks;
     entries.emplace_back(kFaceSeparatorEntry);
-    entries.emplace_back(kEditFontListEntry);
+    entries.emplace_back(MessageText(Msg::EditFontList));  // translated at start-up
     return entries;
 }
 
 FaceChoice ClassifyFaceText(const std::string& text) {
     if (text == kFaceSeparatorEntry) return FaceChoice::RestoreFace;
-    if (text == kEditFontListEntry) return FaceChoice::EditFontList;
+    if (text == MessageText(Msg::EditFontList)) return FaceChoice::EditFontList;
     return FaceChoice::Face;
 }
 

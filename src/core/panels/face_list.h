@@ -8,6 +8,7 @@
 namespace qv {
 
 inline constexpr const char* kFaceSeparatorEntry = "------------------";
+// English text of the command entry; the list shows its translation (Msg::EditFontList).
 inline constexpr const char* kEditFontListEntry = "Edit Font List...";
 
 // The built-in font stacks, used while the user has none.

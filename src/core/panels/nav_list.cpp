@@ -1,5 +1,7 @@
 #include "core/panels/nav_list.h"
 
+#include "core/lang/lang_startup.h"
+
 namespace qv {
 
 const std::array<NavEntry, kPageCount> NavEntries = {{
@@ -35,7 +37,8 @@ const char* NavGroupCaption(NavGroup group) {
 
 std::string PanelTitle(PageId page) {
     const NavEntry& e = NavEntryOf(page);
-    return std::string(NavGroupCaption(e.group)) + " - " + e.caption;
+    // The two captions are those of the navigation list, translated the same way.
+    return TranslateText(NavGroupCaption(e.group)) + " - " + TranslateText(e.caption);
 }
 
 }  // namespace qv

@@ -35,7 +35,7 @@ inline const NavEntry& NavEntryOf(PageId page) { return NavEntries[PageIndex(pag
 
 const char* NavGroupCaption(NavGroup group);
 
-// "Menu Item - Font": the group caption, " - " and the entry caption.
+// "Menu Item - Font": the group caption, " - " and the entry caption, each translated.
 std::string PanelTitle(PageId page);
 
 }  // namespace qv

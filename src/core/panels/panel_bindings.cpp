@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/lang/messages.h"
 #include "core/model/records.h"
 #include "core/panels/color_text.h"
 #include "core/support/text.h"
@@ -201,7 +202,7 @@ void FillCursor(const Binding& b, const std::string& field, ControlValues& v) {
     for (size_t i = 0; i < custom; ++i) {
         if (EqualsNoCase(CursorListCaptions[i], field)) {
             v[list] = std::to_string(i);
-            v[CustomCursorCaptionKey(list)] = kCustomizeCaption;
+            v[CustomCursorCaptionKey(list)] = MessageText(Msg::CustomCursor);
             return;
         }
     }

@@ -77,6 +77,7 @@ std::vector<std::string> ToFieldChangeList(const FieldLines& lines);
 
 // Captions of the fixed lists and of the cursor list.
 extern const std::vector<std::string> CursorListCaptions;  // seven names and "Custom"
+// English caption of the custom cursor entry; the list shows its translation (Msg::CustomCursor).
 inline constexpr const char* kCustomizeCaption = "Customize";
 extern const std::vector<std::string> TargetChoices;  // "_self", "_blank", "_top", "_parent"
 

@@ -56,22 +56,37 @@ std::string ResourcePath(const std::string& installDir, std::string_view path) {
     return JoinFolder(installDir, "res/") + FileNamePart(path);
 }
 
-static void ResolveCell(MenuTree& tree, MenuNode* node, int column, const std::string& installDir) {
-    if (!node->hasValue(column)) return;
+static bool IsMarked(std::string_view path) {
+    return path.size() > 6 && path.compare(0, 5, "<res>") == 0 && (path[5] == '\\' || path[5] == '/');
+}
+
+static bool ResolveCell(MenuTree& tree, MenuNode* node, int column, const std::string& installDir, bool markedOnly) {
+    if (!node->hasValue(column)) return false;
     Fields fields = SplitRecord(node->text(column));
     bool changed = false;
     ForEachPathField(fields, [&](std::string& value) {
+        if (markedOnly && !IsMarked(value)) return;
         value = ResourcePath(installDir, value);
         changed = true;
     });
     if (changed) tree.setText(node, column, JoinRecord(fields));
+    return changed;
 }
 
-void ResolveResourcePaths(MenuTree& tree, const std::string& installDir) {
+static bool ResolveTree(MenuTree& tree, const std::string& installDir, bool markedOnly) {
+    bool changed = false;
     for (MenuNode* node : tree.allNodes()) {
-        ResolveCell(tree, node, colProperties, installDir);
-        if (!node->isTop() && node->hasChildren()) ResolveCell(tree, node, colGroupProperties, installDir);
+        changed |= ResolveCell(tree, node, colProperties, installDir, markedOnly);
+        if (!node->isTop() && node->hasChildren())
+            changed |= ResolveCell(tree, node, colGroupProperties, installDir, markedOnly);
     }
+    return changed;
+}
+
+void ResolveResourcePaths(MenuTree& tree, const std::string& installDir) { ResolveTree(tree, installDir, false); }
+
+bool ResolveMarkedResourcePaths(MenuTree& tree, const std::string& installDir) {
+    return ResolveTree(tree, installDir, true);
 }
 
 }  // namespace qv

@@ -23,4 +23,9 @@ std::string ResourcePath(const std::string& installDir, std::string_view path);
 // Points every non-empty path field of every record into installDir's res folder.
 void ResolveResourcePaths(MenuTree& tree, const std::string& installDir);
 
+// Points only the path fields that start with the "<res>\" marker into
+// installDir's res folder: a project that names shipped images that way
+// shows them wherever it was saved. Returns whether anything changed.
+bool ResolveMarkedResourcePaths(MenuTree& tree, const std::string& installDir);
+
 }  // namespace qv

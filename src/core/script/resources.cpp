@@ -4,6 +4,7 @@
 #include <set>
 #include <system_error>
 
+#include "core/lang/messages.h"
 #include "core/model/records.h"
 #include "core/script/file_fields.h"
 #include "core/script/project_text.h"
@@ -88,7 +89,7 @@ CopyResult CopyResources(const std::vector<ResourceEntry>& entries, const std::s
                          const CopyProgress& progress, const std::string& samePathText) {
     CopyResult result;
     if (!PrepareFolder(imageFolder, samePathText) || !PrepareFolder(scriptFolder, samePathText)) {
-        result.message = kDirCreateFailMessage;
+        result.message = MessageText(Msg::DirCreateFail);
         return result;
     }
     if (progress.start) progress.start(int(entries.size()) - 1);

@@ -1,0 +1,82 @@
+// Templates: starting a new menu from a template of the installation, the
+// chooser that opens by itself after start-up, and Save Template.
+#include <QAction>
+#include <QFileInfo>
+#include <QTimer>
+#include <QTreeView>
+
+#include "app/app/main_window.h"
+#include "app/app/messages.h"
+#include "app/preview/preview_builder.h"
+#include "app/templates/template_chooser.h"
+#include "core/document/project_name.h"
+#include "core/preview/preview_page.h"
+#include "core/project/project_writer.h"
+#include "core/support/file_io.h"
+#include "core/templates/template_list.h"
+
+namespace qv {
+
+std::string TfrmMain::BuildTemplatePreviewPage(const std::vector<std::string>& lines,
+                                               const std::string& resourceFolder, const std::string& outputFile,
+                                               std::string& error) {
+    std::string address;
+    if (!BuildPreviewPage(lines, resourceFolder, outputFile, PageOptionsOf(settings_.preview), address, error))
+        return {};
+    return address;
+}
+
+void TfrmMain::fromTemplatesCommand() {
+    ForceFolders(TemplatesFolder(env_.installFolder));
+    TemplateChooserHost host;
+    host.installFolder = env_.installFolder;
+    host.workingFolder = env_.workingFolder;
+    host.store = env_.store;
+    host.prompts = env_.prompts;
+    host.readPreviewOption = [this] { return settings_.preview; };
+    host.writePreviewOption = [this](const TPreviewOption& option) { settings_.preview = option; };
+    host.buildPreviewPage = [this](const std::vector<std::string>& lines, const std::string& resourceFolder,
+                                   const std::string& outputFile, std::string& error) {
+        return BuildTemplatePreviewPage(lines, resourceFolder, outputFile, error);
+    };
+    TfrmTemplates chooser(host, this);
+    chooser.setShowAtStartup(settings_.showTemplates);
+    chooser.exec();
+    if (!chooser.cancelled() && !chooser.resultPath().isEmpty()) {
+        Answer answer = AskSaveChanges();
+        // A failed save keeps the current menu; a cancelled save dialog does not.
+        bool keep = answer == Answer::Cancel || (answer == Answer::Yes && saveCommand() == SaveOutcome::Failed);
+        if (!keep) {
+            endCaptionEdit(false);
+            OpenAsUntitled(chooser.resultPath());
+            tvStructure_->setFocus();
+        }
+    }
+    settings_.showTemplates = chooser.showAtStartup();
+}
+
+void TfrmMain::templateTimerTick() {
+    templateTimer_->stop();
+    if (settings_.showTemplates) fromTemplatesCommand();
+}
+
+void TfrmMain::saveTemplateCommand() {
+    document_->RenumberRepeatedGroupIds();
+    const std::string fileName = document_->fileName();
+    if (!fileName.empty()) {
+        if (saveTo(fileName, true)) SetTitle(fileName, false);
+        return;
+    }
+    QString chosen = env_.prompts->saveFileName(this, MsgProjectFileFilter);
+    if (chosen.isEmpty()) return;
+    std::string name = ProjectSaveName(chosen.toStdString());
+    QString completed = QString::fromStdString(name);
+    if (completed != chosen && QFileInfo::exists(completed) &&
+        env_.prompts->askYesNoCancel(this, QString(MsgReplaceFile).arg(completed)) != Answer::Yes)
+        return;
+    if (!saveTo(name, true)) return;
+    document_->setFileName(name);
+    SetTitle(name, false);
+}
+
+}  // namespace qv

@@ -1,0 +1,14 @@
+#pragma once
+// Marks a window part gives itself for the translator (dynamic properties).
+namespace qv {
+
+// The part's own texts are not the window's design texts (a document
+// caption): they are neither exported nor translated. Its children still are.
+inline constexpr const char* kKeepTextProperty = "qvKeepText";
+// The part's content is data (a record's memo, a list whose entry holds a
+// file name): its items or text stay; its captions and tooltip are translated.
+inline constexpr const char* kHoldsDataProperty = "qvHoldsData";
+// A tree of navigation captions: every entry's caption is translated.
+inline constexpr const char* kNavigationListProperty = "qvNavigationList";
+
+}  // namespace qv

@@ -1,0 +1,90 @@
+#pragma once
+// TfrmTemplates: the template chooser. The templates of the installation's
+// templates folder are listed on the left; the selected one is previewed on
+// the right once the selection has settled. OK returns the chosen template's
+// path; the caller starts a new menu from it.
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/settings/preview_option.h"
+#include "core/templates/preview_settle.h"
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QTimer;
+
+namespace qv {
+
+class PreviewPane;
+class SettingsStore;
+class UserPrompts;
+
+// What the chooser uses of the main window: its preview settings and its
+// preview page builder.
+struct TemplateChooserHost {
+    std::string installFolder;  // trailing separator
+    std::string workingFolder;  // trailing separator
+    SettingsStore* store = nullptr;
+    UserPrompts* prompts = nullptr;
+    std::function<TPreviewOption()> readPreviewOption;
+    std::function<void(const TPreviewOption&)> writePreviewOption;
+    // Builds a preview page from script lines into outputFile; returns its
+    // address, or "" with error.
+    std::function<std::string(const std::vector<std::string>& lines, const std::string& resourceFolder,
+                              const std::string& outputFile, std::string& error)>
+        buildPreviewPage;
+};
+
+class TfrmTemplates : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmTemplates(const TemplateChooserHost& host, QWidget* parent = nullptr);
+    ~TfrmTemplates() override;
+
+    void setShowAtStartup(bool show);
+    bool showAtStartup() const;
+    bool cancelled() const { return cancelled_; }
+    // Empty unless a template was chosen with OK.
+    const QString& resultPath() const { return resultPath_; }
+
+    QStringList templateNames() const { return names_; }
+    // One tick of the preview timer (the timer calls it every 500 ms).
+    void previewTick();
+    int previewBuildCount() const { return previewBuilds_; }
+    QString previewedTemplate() const { return previewedTemplate_; }
+    PreviewPane* preview() const { return preview_; }
+    QTimer* previewTimer() const { return tmrPreview_; }
+
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildPreview(int row);
+    void btnOkClick();
+    void btnCancelClick();
+    void chkShowAtStartupClick(bool checked);
+
+    TemplateChooserHost host_;
+    std::string folder_;
+    QStringList names_;
+    PreviewSettle settle_;
+    bool cancelled_ = true;  // closing by the title bar counts as Cancel
+    QString resultPath_;
+    int previewBuilds_ = 0;
+    QString previewedTemplate_;
+
+    QListWidget* lstTemplates_ = nullptr;
+    PreviewPane* preview_ = nullptr;
+    QCheckBox* chkShowAtStartup_ = nullptr;
+    QLabel* lblEmpty_ = nullptr;
+    QLabel* lblHint_ = nullptr;
+    QTimer* tmrPreview_ = nullptr;
+};
+
+}  // namespace qv

@@ -1,0 +1,58 @@
+#pragma once
+// The INI text of language and control files: sections in square brackets,
+// lines key=value. Keys are kept exactly as written (a key may hold "/", "\"
+// or any other character but "=") and are looked up without regard to ASCII
+// letter case; blanks around keys and values do not count. Reading never
+// fails: lines that are neither a section nor a key=value line inside a
+// section are skipped, and a missing file is simply empty.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace qv {
+
+class LangIniFile {
+public:
+    LangIniFile() = default;
+    // Loads path; a file that cannot be read leaves the object empty.
+    explicit LangIniFile(std::string path);
+
+    // Replaces the contents by the parsed text (a leading UTF-8 byte-order mark is skipped).
+    void parse(std::string_view text);
+    std::string text() const;
+
+    const std::string& path() const { return path_; }
+    bool loaded() const { return loaded_; }
+
+    // The value of key in section, or fallback when either is missing. The
+    // first of several lines with the same key counts.
+    std::string read(std::string_view section, std::string_view key, const std::string& fallback) const;
+    bool hasKey(std::string_view section, std::string_view key) const;
+    // Sets key in section, replacing an existing value (its key keeps its spelling).
+    void write(std::string_view section, std::string_view key, std::string_view value);
+    // The lines of a section in file order, each as key and value.
+    std::vector<std::pair<std::string, std::string>> section(std::string_view name) const;
+
+    // Writes the text to path() through a temporary file; false with error on failure.
+    bool save(std::string& error) const;
+
+private:
+    struct Section {
+        std::string name;
+        std::vector<std::pair<std::string, std::string>> lines;
+        std::unordered_map<std::string, size_t> index;  // lower-case key -> first line
+    };
+    Section* find(std::string_view name);
+    const Section* find(std::string_view name) const;
+    Section& sectionFor(std::string_view name);
+
+    std::string path_;
+    bool loaded_ = false;
+    std::vector<Section> sections_;
+    std::unordered_map<std::string, size_t> sectionIndex_;  // lower-case name -> section
+};
+
+}  // namespace qv

@@ -1,0 +1,39 @@
+#include "core/lang/lang_startup.h"
+
+#include "core/lang/messages.h"
+#include "core/support/install_dir.h"
+
+namespace qv {
+
+namespace {
+TMultiLang* g_translator = nullptr;
+bool g_exportMode = false;
+}  // namespace
+
+std::string LangControlPath(const std::string& installFolder, bool exportMode) {
+    return JoinFolder(installFolder, std::string("lang/") + (exportMode ? kExportControlFileName : kControlFileName));
+}
+
+std::unique_ptr<TMultiLang> StartTranslator(const std::string& installFolder, bool exportMode) {
+    auto lang = std::make_unique<TMultiLang>(LangControlPath(installFolder, exportMode));
+    if (exportMode) {
+        lang->setMessageList(MessageLines());
+        lang->ExportMessages();
+    }
+    ResetMessageTexts();
+    TranslateMessages(*lang);
+    return lang;
+}
+
+void SetAppTranslator(TMultiLang* translator, bool exportMode) {
+    g_translator = translator;
+    g_exportMode = translator && exportMode;
+}
+
+TMultiLang* AppTranslator() { return g_translator; }
+
+bool LangExportMode() { return g_exportMode; }
+
+std::string TranslateText(const std::string& text) { return g_translator ? g_translator->Translate(text) : text; }
+
+}  // namespace qv

@@ -1,0 +1,113 @@
+#include "core/lang/messages.h"
+
+#include <array>
+
+#include "core/document/caption.h"
+#include "core/document/project_name.h"
+#include "core/lang/custom_lang.h"
+#include "core/panels/face_list.h"
+#include "core/panels/panel_bindings.h"
+#include "core/project/project_paths.h"
+#include "core/script/resources.h"
+
+namespace qv {
+
+namespace {
+constexpr size_t kCount = size_t(Msg::Count);
+
+std::vector<MessageEntry> BuildTable() {
+    const std::string ext = kProjectExtension;
+    const std::string webPatterns = "*.htm;*.html;*.asp;*.aspx;*.pl;*.jsp;*.cfm;*.ph?";
+    std::vector<MessageEntry> t = {
+        {"MsgEditFontList", kEditFontListEntry},
+        {"MsgFilterNormal", "Normal"},
+        {"MsgCustomCursor", kCustomizeCaption},
+        {"MsgInvalidProjectFile", kInvalidProjectMessage},
+        {"MsgUntitled", kUntitledName},
+        {"MsgNeedSave", "Content of the menu has changed.\r\nDo you want to save the changes?"},
+        {"MsgDefaultItem", "Internet Explorer"},
+        {"MsgAutoDectect", "<Auto Detect>"},
+        {"MsgFinished", "Finished"},
+        {"MsgDirTitle", "Choose the Path"},
+        {"MsgDirCaption", "Current Path"},
+        {"MsgNext", "&Next"},
+        {"MsgFileNotFound", "File not found! Please check the input."},
+        {"MsgSamePathWithPage", kSamePathWithPage},
+        {"MsgContentChanged", "Content of the web page file has changed.\r\nDo you want to save the changes?"},
+        {"MsgNeedInsert",
+         "You haven't inserted your menu. Do you want to proceed?\r\n"
+         "Note: Choose Yes only if you have inserted your menu before."},
+        {"MsgDirCreateFail", kDirCreateFailMessage},
+        {"MsgOverwrite", "File already exists. Do you want to overwrite it?"},
+        {"MsgProjectFileFilter", "Project Files (*" + ext + ")|*" + ext + "|All Files (*.*)|*.*"},
+        {"MsgImageFileFilter",
+         "Image Files (*.jpg;*.gif;*.png;*.jpeg)|*.jpg;*.gif;*.png;*.jpeg|JPEG Files (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
+         "GIF Files (*.gif)|*.gif|PNG files (*.png)|*.png|All Files (*.*)|*.*"},
+        {"MsgHtmlFilter", "Web Pages (*.htm;*.html)|*.htm;*.html|All Files (*.*)|*.*"},
+        {"MsgWebPageFilter", "HTML Files (" + webPatterns + ")|" + webPatterns + "|All Files (*.*)|*.*"},
+        {"MsgCursorFilter",
+         "Cursor Files (*.cur;*.ani)|*.cur;*.ani|Static Cursor Files (*.cur)|*.cur|"
+         "Active Cursor Files (*.ani)|*.ani|All Files (*.*)|*.*"},
+        {"MsgJsFilter", "JavaScript Files (*.js)|*.js|All Files (*.*)|*.*"},
+        // Programs here carry no extension: any file may be one.
+        {"MsgExeFilter", "Programs (*)|*|All Files (*.*)|*.*"},
+        {"MsgDirectoryRemoveFailed", "Directory Remove Failed"},
+        // %1: the file name.
+        {"MsgReplaceFile", "%1 already exists.\r\nDo you want to replace it?"},
+        {"MsgFilesNotCopied", "These files could not be copied:"},
+        // %1 and %2: line and column of the caret in the page text.
+        {"MsgCaretPosition", "Line %1, Column %2"},
+        // %1: the control file that could not be written.
+        {"MsgLanguageNotSaved", "The language choice could not be saved.\r\nPlease check that this file can be written:\r\n%1"},
+        // %1: the document's file name, or the text of MsgUntitled.
+        {"MsgRecoverChanges",
+         "Quorvane was ended before the changes to \"%1\" were saved.\r\nDo you want to recover them?\r\n\r\n"
+         "Yes opens the recovered menu, No deletes it, Cancel keeps it for the next start."},
+        // %1: the path of the user guide.
+        {"MsgHelpMissing", "The user guide \"%1\" was not found."},
+        // The texts Qt puts on the standard buttons of message boxes.
+        {"MsgButtonYes", "&Yes"},
+        {"MsgButtonNo", "&No"},
+        {"MsgButtonCancel", "Cancel"},
+        {"MsgButtonOk", "OK"},
+    };
+    return t;
+}
+
+std::array<std::string, kCount>& CurrentTexts() {
+    static std::array<std::string, kCount> texts = [] {
+        std::array<std::string, kCount> english;
+        for (size_t i = 0; i < kCount; ++i) english[i] = MessageTable()[i].english;
+        return english;
+    }();
+    return texts;
+}
+}  // namespace
+
+const std::vector<MessageEntry>& MessageTable() {
+    static const std::vector<MessageEntry> table = BuildTable();
+    static_assert(kCount == 36, "every message has a line in the table");
+    return table;
+}
+
+const MessageEntry& MessageEntryOf(Msg id) { return MessageTable()[size_t(id)]; }
+
+const std::string& MessageText(Msg id) { return CurrentTexts()[size_t(id)]; }
+
+void SetMessageText(Msg id, std::string text) { CurrentTexts()[size_t(id)] = std::move(text); }
+
+void ResetMessageTexts() {
+    for (size_t i = 0; i < kCount; ++i) CurrentTexts()[i] = MessageTable()[i].english;
+}
+
+std::vector<std::pair<std::string, std::string>> MessageLines() {
+    std::vector<std::pair<std::string, std::string>> lines;
+    for (const MessageEntry& e : MessageTable()) lines.emplace_back(e.key, e.english);
+    return lines;
+}
+
+void TranslateMessages(const TCustomLang& lang) {
+    for (size_t i = 0; i < kCount; ++i) CurrentTexts()[i] = lang.Translate(CurrentTexts()[i]);
+}
+
+}  // namespace qv

@@ -1,0 +1,85 @@
+#include "core/lang/multi_lang.h"
+
+#include "core/lang/lang_escape.h"
+#include "core/support/text.h"
+
+namespace qv {
+
+namespace {
+// The folder part of a path, separator included ("" for a bare name).
+std::string FolderOf(const std::string& path) {
+    size_t cut = path.find_last_of("\\/");
+    return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+}
+}  // namespace
+
+TMultiLang::TMultiLang(const std::string& controlPath) : control_(controlPath) {
+    currentFileName_ = control_.read(kLangSection, kCurrentKey, "");
+    // Only a file name counts: "Current" never reaches outside the folder.
+    std::string name = FileNamePart(currentFileName_);
+    if (!name.empty()) language_ = LangIniFile(FolderOf(controlPath) + name);
+}
+
+std::string TMultiLang::Translate(const std::string& text) const {
+    std::string english = text;
+    for (const auto& [key, value] : messages_) {
+        if (key == text) {
+            english = value;
+            break;
+        }
+    }
+    std::string key = TrimBlanks(EscapeLangText(english));
+    std::string translated = key.empty() ? std::string() : language_.read(kLangSection, key, "");
+    if (translated.empty()) translated = EscapeLangText(english);
+    return UnescapeLangText(translated);
+}
+
+void TMultiLang::AddEntry(const std::string& key, const std::string& value) {
+    std::string k = EscapeLangText(TrimBlanks(key));
+    std::string v = EscapeLangText(value);
+    if (TrimBlanks(v).empty()) v = k;
+    if (k.empty() || k == "-") return;
+    language_.write(kLangSection, k, v);
+}
+
+void TMultiLang::ExportForm(LangForm& form) {
+    form.walk([this](const std::string& text) {
+        AddEntry(text, "");
+        return text;
+    });
+    ExportMessages();
+}
+
+void TMultiLang::TranslateForm(LangForm& form) {
+    form.walk([this](const std::string& text) { return Translate(text); });
+}
+
+void TMultiLang::setMessageList(std::vector<std::pair<std::string, std::string>> messages) {
+    messages_ = std::move(messages);
+}
+
+void TMultiLang::ExportMessages() {
+    for (const auto& [key, english] : messages_) AddEntry(english, english);
+    saveLanguageFile();
+}
+
+bool TMultiLang::saveLanguageFile() {
+    std::string error;
+    return !language_.path().empty() && language_.save(error);
+}
+
+std::vector<std::string> TMultiLang::GetLanguageList() const {
+    std::vector<std::string> lines;
+    for (const auto& [name, file] : control_.section(kListSection)) lines.push_back(name + "=" + file);
+    return lines;
+}
+
+bool TMultiLang::SetCurrentLanguage(const std::string& fileName) {
+    control_.write(kLangSection, kCurrentKey, FileNamePart(fileName));
+    std::string error;
+    return control_.save(error);
+}
+
+std::string TMultiLang::GetCurrentLanguage() const { return control_.read(kLangSection, kCurrentKey, ""); }
+
+}  // namespace qv

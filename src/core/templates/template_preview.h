@@ -1,0 +1,33 @@
+#pragma once
+// The preview of a template in the chooser: the menu data script written as
+// for publishing, with the installation's res folder as the image folder, so
+// every "<res>\" reference of the template shows the shipped file.
+#include <string>
+#include <vector>
+
+#include "core/settings/preview_option.h"
+
+namespace qv {
+
+// The page the chooser shows: "temppre.htm" of the working folder.
+inline constexpr const char* kTemplatePreviewPage = "temppre.htm";
+
+// "file:///" + installFolder (first ":" as "|") + "res" + separator:
+// "C:\Apps\X\" gives "file:///C|/Apps/X/res/", "/opt/q/" gives "file:///opt/q/res/".
+std::string ResourceAddress(const std::string& installFolder);
+
+// The menu data script of the template at path, in publish mode with the
+// resource address as image path and no link prefix. An unreadable file
+// gives the script of an empty menu and error tells why.
+std::vector<std::string> TemplatePreviewScript(const std::string& path, const std::string& installFolder,
+                                               std::string& error);
+
+// Whether the template at path is a context menu, which shows only when the
+// page is right-clicked; false when it cannot be read.
+bool IsContextMenuTemplate(const std::string& path);
+
+// The preview settings a template is shown with: the user's, on the default
+// page instead of the user's own page.
+TPreviewOption TemplatePreviewOption(TPreviewOption option);
+
+}  // namespace qv

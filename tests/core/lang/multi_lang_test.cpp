@@ -1,0 +1,183 @@
+#include "core/lang/multi_lang.h"
+
+#include <gtest/gtest.h>
+
+#include "core/lang/item_texts.h"
+#include "core/lang/lang_escape.h"
+#include "core/lang/lang_startup.h"
+#include "core/lang/messages.h"
+#include "support/temp_folder.h"
+
+namespace qv {
+namespace {
+
+// A window as a list of texts; walk() puts back what the translator returns.
+class FakeForm : public LangForm {
+public:
+    explicit FakeForm(std::vector<std::string> texts) : texts(std::move(texts)) {}
+    void walk(const TextChange& change) override {
+        for (std::string& t : texts) t = change(t);
+    }
+    std::vector<std::string> texts;
+};
+
+// An installation folder with a lang/ folder holding the given files.
+struct LangFolder {
+    testing::TempFolder dir;
+    LangFolder(const std::string& current, const std::string& languageText) {
+        dir.write("lang/langcn.ini", "[Language]\nCurrent=" + current + "\n[list]\nDeutsch=de.ini\nEnglish=\n");
+        if (!languageText.empty()) dir.write("lang/" + current, languageText);
+    }
+    std::string control() const { return dir.file("lang/langcn.ini"); }
+};
+
+TEST(LangEscape, PairsInOrderAndUnknownSequencesKept) {
+    const struct {
+        std::string text, escaped;
+    } cases[] = {
+        {"a\\b", "a\\\\b"},
+        {"Line one.\r\nLine two?", "Line one.\\r\\nLine two?"},
+        {"C:\\new", "C:\\\\new"},
+        {"\\n literally", "\\\\n literally"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EscapeLangText(c.text), c.escaped);
+        EXPECT_EQ(UnescapeLangText(c.escaped), c.text);
+    }
+    EXPECT_EQ(UnescapeLangText("\\t stays, \\q too, end \\"), "\\t stays, \\q too, end \\");
+}
+
+TEST(MultiLang, TranslatesFromTheFileNamedByCurrent) {
+    LangFolder f("de.ini", "[Language]\nFinished=Fertig\nEmpty=\n");
+    TMultiLang lang(f.control());
+    EXPECT_EQ(lang.GetCurrentLanguage(), "de.ini");
+    EXPECT_EQ(lang.Translate("Finished"), "Fertig");
+    EXPECT_EQ(lang.Translate("FINISHED"), "Fertig");  // keys ignore letter case
+    EXPECT_EQ(lang.Translate("Empty"), "Empty");      // an empty value is no translation
+    EXPECT_EQ(lang.Translate("Not there"), "Not there");
+    EXPECT_EQ(lang.Translate(""), "");
+}
+
+TEST(MultiLang, SaveQuestionIsOneKeyWithEscapedLineBreak) {
+    LangFolder f("de.ini",
+                 "[Language]\nContent of the menu has changed.\\r\\nDo you want to save the changes?="
+                 "Der Inhalt des Menüs wurde geändert.\\r\\nMöchten Sie die Änderungen speichern?\n");
+    TMultiLang lang(f.control());
+    EXPECT_EQ(lang.Translate(MessageEntryOf(Msg::NeedSave).english),
+              "Der Inhalt des Menüs wurde geändert.\r\nMöchten Sie die Änderungen speichern?");
+}
+
+TEST(MultiLang, TrailingBlanksAreNotPartOfTheKeyOrTranslation) {
+    LangFolder f("de.ini", "[Language]\nName=Name des Eintrags   \n");
+    TMultiLang lang(f.control());
+    EXPECT_EQ(lang.Translate("Name  "), "Name des Eintrags");
+    lang.AddEntry("Caption   ", "");
+    EXPECT_EQ(lang.languageFile().read(kLangSection, "Caption", ""), "Caption");
+}
+
+TEST(MultiLang, DropDownItemsWithAndWithoutFinalBar) {
+    const std::vector<std::string> english = {"Top", "Middle", "Bottom"};
+    EXPECT_EQ(JoinDropDownItems(english), "Top|Middle|Bottom|");
+    for (const char* value : {"Oben|Mitte|Unten|", "Oben|Mitte|Unten"}) {
+        LangFolder f("de.ini", std::string("[Language]\nTop|Middle|Bottom|=") + value + "\n");
+        TMultiLang lang(f.control());
+        EXPECT_EQ(SplitDropDownItems(lang.Translate(JoinDropDownItems(english))),
+                  (std::vector<std::string>{"Oben", "Mitte", "Unten"}))
+            << value;
+    }
+    EXPECT_EQ(SplitDropDownItems("a||b|"), (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_EQ(SplitListItems(JoinListItems({"Default", "Hand"})), (std::vector<std::string>{"Default", "Hand"}));
+}
+
+TEST(MultiLang, MissingFilesLeaveEnglish) {
+    {
+        testing::TempFolder dir;  // no control file at all
+        TMultiLang lang(dir.file("lang/langcn.ini"));
+        EXPECT_EQ(lang.Translate("Finished"), "Finished");
+        EXPECT_EQ(lang.GetCurrentLanguage(), "");
+        EXPECT_TRUE(lang.GetLanguageList().empty());
+    }
+    {
+        LangFolder f("", "");  // "Current" empty
+        EXPECT_EQ(TMultiLang(f.control()).Translate("Finished"), "Finished");
+    }
+    {
+        LangFolder f("missing.ini", "");  // names a file that is not there
+        EXPECT_EQ(TMultiLang(f.control()).Translate("Finished"), "Finished");
+    }
+}
+
+TEST(MultiLang, ControlFileMayBeTheLanguageFile) {
+    testing::TempFolder dir;
+    dir.write("lang/langcn.ini", "[Language]\nCurrent=langcn.ini\nFinished=Terminé\n");
+    TMultiLang lang(dir.file("lang/langcn.ini"));
+    EXPECT_EQ(lang.Translate("Finished"), "Terminé");
+}
+
+TEST(MultiLang, CurrentNeverLeavesTheLangFolder) {
+    testing::TempFolder dir;
+    dir.write("secret.ini", "[Language]\nFinished=leaked\n");
+    dir.write("lang/langcn.ini", "[Language]\nCurrent=../secret.ini\n");
+    EXPECT_EQ(TMultiLang(dir.file("lang/langcn.ini")).Translate("Finished"), "Finished");
+}
+
+TEST(MultiLang, ExportOverwritesTranslationsAndSkipsSeparators) {
+    LangFolder f("de.ini", "[Language]\nFile=Datei\nKeep=Behalten\n");
+    TMultiLang lang(f.control());
+    lang.setMessageList({{"MsgFinished", "Finished"}});
+    FakeForm form({"Publish Wizard", "File", "-", "", "Top|Middle|Bottom|", "Line\r\nBreak"});
+    lang.ExportForm(form);
+    EXPECT_EQ(form.texts[1], "File");  // export changes no window text
+    TMultiLang reread(f.control());
+    const LangIniFile& file = reread.languageFile();
+    for (const char* key : {"Publish Wizard", "File", "Top|Middle|Bottom|", "Line\\r\\nBreak", "Finished"})
+        EXPECT_EQ(file.read(kLangSection, key, "<none>"), key);
+    EXPECT_EQ(file.read(kLangSection, "Keep", ""), "Behalten");  // other lines stay
+    EXPECT_FALSE(file.hasKey(kLangSection, "-"));
+    EXPECT_EQ(lang.Translate("MsgFinished"), "Finished");  // a message key reads its English text
+}
+
+TEST(MultiLang, TranslateFormReplacesEachText) {
+    LangFolder f("de.ini", "[Language]\nFile=Datei\nTop|Middle|Bottom|=Oben|Mitte|Unten\n");
+    TMultiLang lang(f.control());
+    FakeForm form({"File", "Top|Middle|Bottom|", "Other"});
+    lang.TranslateForm(form);
+    EXPECT_EQ(form.texts, (std::vector<std::string>{"Datei", "Oben|Mitte|Unten", "Other"}));
+}
+
+TEST(MultiLang, LanguageListAndCurrentLanguage) {
+    LangFolder f("de.ini", "[Language]\n");
+    TMultiLang lang(f.control());
+    EXPECT_EQ(lang.GetLanguageList(), (std::vector<std::string>{"Deutsch=de.ini", "English="}));
+    ASSERT_TRUE(lang.SetCurrentLanguage("/somewhere/else/fr.ini"));
+    EXPECT_EQ(lang.GetCurrentLanguage(), "fr.ini");
+    TMultiLang again(f.control());
+    EXPECT_EQ(again.GetCurrentLanguage(), "fr.ini");
+    EXPECT_EQ(again.GetLanguageList().size(), 2u);  // the list survives the rewrite
+}
+
+TEST(LangStartup, MessagesAreTranslatedOnceAtStart) {
+    LangFolder f("de.ini", "[Language]\nFinished=Fertig\n&Next=&Weiter\n");
+    auto lang = StartTranslator(f.dir.path(), false);
+    EXPECT_EQ(MessageText(Msg::Finished), "Fertig");
+    EXPECT_EQ(MessageText(Msg::Next), "&Weiter");
+    EXPECT_EQ(MessageText(Msg::Untitled), "Untitled");
+    ResetMessageTexts();
+    EXPECT_EQ(MessageText(Msg::Finished), "Finished");
+}
+
+TEST(LangStartup, ExportModeWritesEveryMessageIntoTheFileNamedByLangIni) {
+    testing::TempFolder dir;
+    dir.write("lang/lang.ini", "[Language]\nCurrent=lang.ini\nFinished=Fertig\n");
+    auto lang = StartTranslator(dir.path(), true);
+    EXPECT_EQ(MessageText(Msg::Finished), "Finished");  // the old translation was overwritten
+    TMultiLang reread(dir.file("lang/lang.ini"));
+    for (const MessageEntry& e : MessageTable())
+        EXPECT_EQ(reread.languageFile().read(kLangSection, EscapeLangText(e.english), ""), EscapeLangText(e.english))
+            << e.key;
+    EXPECT_EQ(reread.GetCurrentLanguage(), "lang.ini");
+    ResetMessageTexts();
+}
+
+}  // namespace
+}  // namespace qv
