@@ -14,6 +14,7 @@
 
 #include "app/app/main_window.h"
 #include "app/app/start_folder_prompts.h"
+#include "app/lang/app_messages.h"
 #include "app/panels/spin_edit.h"
 #include "app/preview/browser_windows.h"
 #include "app/preview/preview_pane.h"
@@ -94,7 +95,7 @@ private slots:
         QCOMPARE(w.previewBuildCount(), builds + 1);
         // The preview page now lies beside the user's page.
         QCOMPARE(QFileInfo(QString::fromStdString(w.previewPagePath())).absolutePath(), QFileInfo(page).absolutePath());
-        QCOMPARE(h.prompts.filters.last(), QString("HTML Files (*.htm;*.html)|*.htm;*.html|All Files (*.*)|*.*"));
+        QCOMPARE(h.prompts.filters.last(), Message(Msg::HtmlFilter));
     }
 
     void optionsCancelChangesNothing() {

@@ -166,7 +166,7 @@ private slots:
         chooser.show();
         Select(chooser, "Broken");
         Click(chooser, "btnOk");
-        QCOMPARE(fake.prompts.errors, QStringList{MsgInvalidProjectFile});
+        QCOMPARE(fake.prompts.errors, QStringList{Message(Msg::InvalidProjectFile)});
         QVERIFY(chooser.isVisible());
         QVERIFY(chooser.resultPath().isEmpty());
         Select(chooser, "Good");
@@ -253,7 +253,7 @@ private slots:
                                 Select(c, "Midnight Bar");
                                 Click(c, "btnOk");
                             }));
-        QCOMPARE(h.prompts.questions, (QStringList{MsgNeedSave, MsgNeedSave}));
+        QCOMPARE(h.prompts.questions, (QStringList{Message(Msg::NeedSave), Message(Msg::NeedSave)}));
         QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled]"));
         QVERIFY(w.documentFileName().empty());
         QCOMPARE(w.tree().focused()->text(colStructure), std::string("Home"));

@@ -79,7 +79,8 @@ bool TfrmMain::OpenProject(const QString& path) {
             return false;
         }
         document_->Open(file, logSink_);
-        ResolveMarkedResourcePaths(tree(), env_.installFolder);
+        // Shipped images named through the marker are part of loading, not an edit.
+        if (ResolveMarkedResourcePaths(tree(), env_.installFolder)) document_->history().Clear();
     } catch (const std::exception& e) {
         env_.prompts->showError(this, QString::fromStdString(e.what()));
         return false;

@@ -6,20 +6,25 @@
 #include <QTreeView>
 
 #include "app/app/main_window.h"
+#include "app/lang/app_messages.h"
+#include "app/lang/lang_properties.h"
 #include "app/model/item_icons.h"
 #include "app/model/menu_tree_model.h"
 #include "app/model/structure_view.h"
 #include "app/panels/settings_panel_area.h"
+#include "core/lang/lang_startup.h"
 
 namespace qv {
 
 void TfrmMain::buildHistoryActions() {
     auto* undo = new QAction(CommandIcon("undo"), "Undo", this);
     undo->setObjectName("btnUndo");
+    undo->setProperty(kKeepTextProperty, true);  // names the last step: set from the message table
     undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
     connect(undo, &QAction::triggered, this, &TfrmMain::undoCommand);
     auto* redo = new QAction(CommandIcon("redo"), "Redo", this);
     redo->setObjectName("btnRedo");
+    redo->setProperty(kKeepTextProperty, true);
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(redo, &QAction::triggered, this, &TfrmMain::redoCommand);
     document_->history().OnChanged = [this] { updateHistoryActions(); };
@@ -30,15 +35,16 @@ void TfrmMain::updateHistoryActions() {
     const EditHistory& history = document_->history();
     struct Entry {
         const char* name;
-        const char* verb;
+        Msg verb, verbAndStep;
         bool enabled;
         std::string step;
-    } entries[] = {{"btnUndo", "Undo", history.canUndo(), history.undoName()},
-                   {"btnRedo", "Redo", history.canRedo(), history.redoName()}};
+    } entries[] = {{"btnUndo", Msg::Undo, Msg::UndoStep, history.canUndo(), history.undoName()},
+                   {"btnRedo", Msg::Redo, Msg::RedoStep, history.canRedo(), history.redoName()}};
     for (const Entry& e : entries) {
         QAction* a = action(e.name);
         if (!a) continue;
-        QString text = e.step.empty() ? QString(e.verb) : QString("%1 %2").arg(e.verb, QString::fromStdString(e.step));
+        QString text = e.step.empty() ? Message(e.verb)
+                                      : Message(e.verbAndStep).arg(QString::fromStdString(TranslateText(e.step)));
         a->setText(text);
         a->setToolTip(text + " (" + a->shortcut().toString(QKeySequence::NativeText) + ")");
         a->setEnabled(e.enabled);

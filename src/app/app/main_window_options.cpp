@@ -18,6 +18,7 @@
 #include "app/settings/font_list_windows.h"
 #include "app/settings/options_dialog.h"
 #include "core/document/document.h"
+#include "core/lang/lang_startup.h"
 #include "core/model/menu_tree.h"
 #include "core/preview/design_click.h"
 #include "core/settings/font_list.h"
@@ -62,6 +63,8 @@ void TfrmMain::optionsCommand() {
     s.pickPoint = services_.pickPoint;
     s.beep = services_.beep;
     s.log = logSink_;
+    s.lang = AppTranslator();
+    s.showError = [this](QWidget* parent, const QString& message) { env_.prompts->showError(parent, message); };
     TfrmOptions dialog(settings_.preview, settings_.fileList, settings_.filePos, s, this);
     services_.runOptions(dialog);
     if (dialog.cancelled()) return;

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QTimer>
-#include <QTreeView>
 
 #include "app/app/main_window.h"
 #include "app/app/messages.h"
@@ -48,8 +47,7 @@ void TfrmMain::fromTemplatesCommand() {
         bool keep = answer == Answer::Cancel || (answer == Answer::Yes && saveCommand() == SaveOutcome::Failed);
         if (!keep) {
             endCaptionEdit(false);
-            OpenAsUntitled(chooser.resultPath());
-            tvStructure_->setFocus();
+            OpenAsUntitled(chooser.resultPath());  // gives the structure tree the focus
         }
     }
     settings_.showTemplates = chooser.showAtStartup();
@@ -67,12 +65,12 @@ void TfrmMain::saveTemplateCommand() {
         if (saveTo(fileName, true)) SetTitle(fileName, false);
         return;
     }
-    QString chosen = env_.prompts->saveFileName(this, MsgProjectFileFilter);
+    QString chosen = env_.prompts->saveFileName(this, Message(Msg::ProjectFileFilter));
     if (chosen.isEmpty()) return;
     std::string name = ProjectSaveName(chosen.toStdString());
     QString completed = QString::fromStdString(name);
     if (completed != chosen && QFileInfo::exists(completed) &&
-        env_.prompts->askYesNoCancel(this, QString(MsgReplaceFile).arg(completed)) != Answer::Yes)
+        env_.prompts->askYesNoCancel(this, Message(Msg::ReplaceFile).arg(completed)) != Answer::Yes)
         return;
     if (!saveTo(name, true)) return;
     document_->setFileName(name);

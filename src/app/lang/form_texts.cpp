@@ -171,7 +171,9 @@ void QtLangForm::walk(const TextChange& change) {
 
 void TranslateWindow(QWidget* window) {
     TMultiLang* lang = AppTranslator();
-    if (!lang || !window) return;
+    // A window kept for reuse is shown again with its texts already translated.
+    if (!lang || !window || window->property(kTranslatedProperty).toBool()) return;
+    window->setProperty(kTranslatedProperty, true);
     QtLangForm form(window);
     if (LangExportMode()) lang->ExportForm(form);
     lang->TranslateForm(form);

@@ -27,6 +27,7 @@ private:
 
 // What every window does when it is shown: export its texts in export mode,
 // then translate them, both through the run's translator (none: nothing).
+// A window is translated once, however often it is shown.
 void TranslateWindow(QWidget* window);
 // Export only (the main window's export run).
 void ExportWindow(QWidget* window);

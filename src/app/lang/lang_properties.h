@@ -11,4 +11,7 @@ inline constexpr const char* kHoldsDataProperty = "qvHoldsData";
 // A tree of navigation captions: every entry's caption is translated.
 inline constexpr const char* kNavigationListProperty = "qvNavigationList";
 
+// Set on a window once its texts are translated.
+inline constexpr const char* kTranslatedProperty = "qvTranslated";
+
 }  // namespace qv

@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 
 #include "app/app/user_prompts.h"
+#include "app/lang/form_texts.h"
+#include "app/lang/lang_properties.h"
 #include "app/preview/preview_texts.h"
 
 namespace qv {
@@ -85,11 +87,11 @@ void TfrmBrowserEdit::updateOk() {
 }
 
 void TfrmBrowserEdit::browse() {
-    QString chosen = services_.chooseFile ? services_.chooseFile(this, MsgProgramFilter) : QString();
+    QString chosen = services_.chooseFile ? services_.chooseFile(this, Message(Msg::ExeFilter)) : QString();
     if (chosen.isEmpty()) return;
     // A document or a folder would be handed to no program at all.
     if (services_.isExecutable && !services_.isExecutable(chosen)) {
-        if (services_.showError) services_.showError(this, QString(MsgNotAProgram).arg(chosen));
+        if (services_.showError) services_.showError(this, Message(Msg::NotAProgram).arg(chosen));
         return;
     }
     edtPath_->setText(chosen);
@@ -129,6 +131,7 @@ TfrmBrowserList::TfrmBrowserList(const std::string& browsersText, const Detected
 
     auto* group = new QGroupBox(TxtBrowserGroup, this);
     lstBrowsers_ = new QListWidget(group);
+    lstBrowsers_->setProperty(kHoldsDataProperty, true);  // browser names and paths
     lstBrowsers_->setObjectName("lstBrowsers");
     auto* btnAdd = new QPushButton(TxtAdd, group);
     btnAdd->setObjectName("btnAdd");
@@ -152,8 +155,9 @@ TfrmBrowserList::TfrmBrowserList(const std::string& browsersText, const Detected
     auto* installedLayout = new QVBoxLayout(installedGroup);
     for (size_t i = 0; i < installed_.size(); ++i) {
         const BrowserEntry& e = installed_[i];
-        auto* b = new QPushButton(QString(TxtAddInstalled).arg(Q(e.name)), installedGroup);
+        auto* b = new QPushButton(Message(Msg::AddInstalled).arg(Q(e.name)), installedGroup);
         b->setObjectName(QString("btnInstalled%1").arg(i));
+        b->setProperty(kKeepTextProperty, true);  // names a browser of this computer
         b->setToolTip(Q(e.path));
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, i] { addInstalled(installed_[i]); });
@@ -257,6 +261,16 @@ void TfrmBrowserList::accept() {
 void TfrmBrowserList::reject() {
     cancelled_ = true;
     QDialog::reject();
+}
+
+void TfrmBrowserEdit::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    TranslateWindow(this);
+}
+
+void TfrmBrowserList::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    TranslateWindow(this);
 }
 
 }  // namespace qv

@@ -43,6 +43,10 @@ public:
     QLineEdit* pathEdit() const { return edtPath_; }
     QPushButton* okButton() const { return btnOk_; }
 
+protected:
+    // Translates the window the first time it is shown.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void updateOk();
 
@@ -74,6 +78,10 @@ public:
     void reject() override;
 
     QListWidget* browserList() const { return lstBrowsers_; }
+
+protected:
+    // Translates the window the first time it is shown.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void showRows(int selectRow);

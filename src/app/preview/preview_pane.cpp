@@ -39,7 +39,7 @@ PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent) {
     // A link followed inside the preview would replace the menu with a page
     // that is usually missing: its target is shown instead.
     connect(page_, &PreviewWebPage::navigationRefused, this,
-            [this](const QUrl& target) { status_->showMessage(QString(TxtLinkNotFollowed).arg(target.toString())); });
+            [this](const QUrl& target) { status_->showMessage(Message(Msg::LinkNotFollowed).arg(target.toString())); });
     connect(page_, &PreviewWebPage::itemClicked, this, &PreviewPane::itemClicked);
 
     connect(view_, &QWebEngineView::loadStarted, this, [this] { busy_ = true; });

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/lang/form_texts.h"
+#include "app/lang/lang_properties.h"
 #include "app/settings/font_list_box.h"
 #include "app/settings/settings_texts.h"
 
@@ -49,10 +51,12 @@ TfrmFontStack::TfrmFontStack(QWidget* parent) : QDialog(parent) {
     setObjectName("frmFontStack");
     setWindowTitle(TxtFontStackTitle);
     lstAvailable_ = new TFontListBox(this);
+    lstAvailable_->setProperty(kHoldsDataProperty, true);  // font names
     lstAvailable_->setObjectName("lstAvailable");
     // Generic families close a stack; browsers always have them.
     lstAvailable_->setExtraFamilies({"serif", "sans-serif", "monospace", "cursive", "fantasy"});
     lstChosen_ = new QListWidget(this);
+    lstChosen_->setProperty(kHoldsDataProperty, true);
     lstChosen_->setObjectName("lstChosen");
     auto* btnCopy = Button(this, "btnCopy", TxtCopyFont);
     btnCopy->setToolTip(TxtCopyFontHint);
@@ -95,6 +99,7 @@ TfrmFontStack::TfrmFontStack(QWidget* parent) : QDialog(parent) {
 
 void TfrmFontStack::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    TranslateWindow(this);
     loadFonts();
 }
 
@@ -156,6 +161,7 @@ TfrmFontList::TfrmFontList(QWidget* parent) : QDialog(parent) {
     setObjectName("frmFontList");
     setWindowTitle(TxtFontListTitle);
     lstFonts_ = new QListWidget(this);
+    lstFonts_->setProperty(kHoldsDataProperty, true);  // the user's font stacks
     lstFonts_->setObjectName("lstFonts");
     auto* buttons = new QVBoxLayout;
     const struct {
@@ -260,6 +266,11 @@ void TfrmFontList::reject() {
     edit_.cancel();
     showList();
     QDialog::reject();
+}
+
+void TfrmFontList::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    TranslateWindow(this);
 }
 
 }  // namespace qv

@@ -70,6 +70,10 @@ public:
     void setStackEditorRunner(StackEditorRunner run) { runEditor_ = std::move(run); }
     void setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
 
+protected:
+    // Translates the window the first time it is shown.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showList();
     void beep();

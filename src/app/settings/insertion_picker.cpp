@@ -10,6 +10,8 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "app/lang/form_texts.h"
+#include "app/lang/lang_properties.h"
 #include "app/publish/place_menu_page.h"
 #include "app/settings/settings_texts.h"
 #include "core/settings/insertion_point.h"
@@ -23,6 +25,7 @@ TfrmFilePosition::TfrmFilePosition(const QString& page, TFilePos pos, QWidget* p
     auto* example = new QLabel(TxtPickerExample, this);
     example->setTextFormat(Qt::PlainText);
     edtSource_ = new QPlainTextEdit(this);
+    edtSource_->setProperty(kHoldsDataProperty, true);  // the user's page
     edtSource_->setObjectName("edtSource");
     edtSource_->setReadOnly(true);
     // Read-only, yet with a visible caret the keyboard and mouse can move.
@@ -32,9 +35,11 @@ TfrmFilePosition::TfrmFilePosition(const QString& page, TFilePos pos, QWidget* p
     edtSource_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edtSource_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     lblCaret_ = new QLabel(this);
+    lblCaret_->setProperty(kKeepTextProperty, true);  // the caret position, not a caption
     lblCaret_->setObjectName("lblCaret");
     auto* missing = new QLabel(this);
     missing->setObjectName("lblMissing");
+    missing->setProperty(kKeepTextProperty, true);  // names the user's page
     missing->setWordWrap(true);
     missing->setStyleSheet("color: #B00020;");
 
@@ -42,7 +47,7 @@ TfrmFilePosition::TfrmFilePosition(const QString& page, TFilePos pos, QWidget* p
     found_ = QFileInfo(page).isFile() && LoadPage(page.toStdString(), lines_, error);
     if (!found_) {
         lines_.clear();
-        missing->setText(QString(MsgPageMissing).arg(page));
+        missing->setText(Message(Msg::PageMissing).arg(page));
     }
     missing->setVisible(!found_);
     edtSource_->setPlainText(EditorTextOfLines(lines_));
@@ -87,7 +92,7 @@ void TfrmFilePosition::setCaretPoint(TFilePos pos) {
 
 void TfrmFilePosition::showCaret() {
     TFilePos p = caretPoint();
-    lblCaret_->setText(QString(TxtCaretPosition).arg(p.Y + 1).arg(p.X + 1));
+    lblCaret_->setText(Message(Msg::CaretPosition).arg(p.Y + 1).arg(p.X + 1));
 }
 
 bool PickInsertionPoint(QWidget* parent, const QString& page, TFilePos& pos) {
@@ -95,6 +100,11 @@ bool PickInsertionPoint(QWidget* parent, const QString& page, TFilePos& pos) {
     if (picker.exec() != QDialog::Accepted) return false;
     pos = picker.caretPoint();
     return true;
+}
+
+void TfrmFilePosition::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    TranslateWindow(this);
 }
 
 }  // namespace qv

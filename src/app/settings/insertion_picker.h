@@ -25,6 +25,10 @@ public:
     bool pageFound() const { return found_; }
     QPlainTextEdit* sourceView() const { return edtSource_; }
 
+protected:
+    // Translates the window the first time it is shown.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showCaret();
 

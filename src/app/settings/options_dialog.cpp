@@ -15,9 +15,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/lang/form_texts.h"
+#include "app/lang/language_chooser.h"
+#include "app/lang/lang_properties.h"
 #include "app/panels/color_field_editor.h"
 #include "app/panels/spin_edit.h"
 #include "app/settings/settings_texts.h"
+#include "core/lang/multi_lang.h"
 #include "core/model/records.h"
 
 namespace qv {
@@ -68,6 +72,7 @@ TfrmOptions::TfrmOptions(const TPreviewOption& option, const std::vector<std::st
     auto* note = new QLabel(TxtPreviewPageNote, pagesBox);
     note->setWordWrap(true);
     lstPages_ = new QListWidget(pagesBox);
+    lstPages_->setProperty(kHoldsDataProperty, true);  // the user's pages (the first row is a message)
     lstPages_->setObjectName("lstPages");
     lstPages_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     listColumn->addWidget(note);
@@ -89,6 +94,15 @@ TfrmOptions::TfrmOptions(const TPreviewOption& option, const std::vector<std::st
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->addWidget(defaults);
     pageLayout->addWidget(pagesBox, 1);
+
+    // The interface language, used from the next start.
+    auto* languagePage = new QWidget;
+    languagePage->setObjectName("tsLanguage");
+    tabs->addTab(languagePage, TxtLanguageTab);
+    auto* languageLayout = new QVBoxLayout(languagePage);
+    language_ = new LanguageChooser(services_.lang, languagePage);
+    languageLayout->addWidget(language_);
+    languageLayout->addStretch(1);
 
     auto* box = new QDialogButtonBox(this);
     box->addButton(TxtOk, QDialogButtonBox::AcceptRole)->setObjectName("btnOK");
@@ -158,7 +172,7 @@ void TfrmOptions::limitMargin(SpinEdit* edit) {
 }
 
 void TfrmOptions::addPage() {
-    QString path = services_.chooseFile ? services_.chooseFile(this, MsgHtmlFilter) : QString();
+    QString path = services_.chooseFile ? services_.chooseFile(this, Message(Msg::HtmlFilter)) : QString();
     if (path.isEmpty()) return;
     if (pages_.contains(path.toStdString())) {
         if (services_.beep) services_.beep();
@@ -193,6 +207,9 @@ void TfrmOptions::deletePage() {
 void TfrmOptions::accept() {
     ApplyOptions(option_, pages_, selectedRow(), edtLeftMargin_->text().toStdString(),
                  edtTopMargin_->text().toStdString(), ColorToText(colors_->colorOf(btnBgColor_)));
+    // A language that cannot be stored is reported; the other options still count.
+    if (!language_->apply() && services_.showError && services_.lang)
+        services_.showError(this, Message(Msg::LanguageNotSaved).arg(QString::fromStdString(services_.lang->controlFilePath())));
     cancelled_ = false;
     QDialog::accept();
 }
@@ -200,6 +217,11 @@ void TfrmOptions::accept() {
 void TfrmOptions::reject() {
     cancelled_ = true;
     QDialog::reject();
+}
+
+void TfrmOptions::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    TranslateWindow(this);
 }
 
 }  // namespace qv

@@ -18,6 +18,8 @@ class QToolButton;
 namespace qv {
 
 class ColorFieldEditor;
+class LanguageChooser;
+class TMultiLang;
 class SpinEdit;
 
 // What the dialog needs from outside; tests replace them.
@@ -28,6 +30,10 @@ struct OptionsServices {
     std::function<bool(QWidget* parent, const QString& page, TFilePos& pos)> pickPoint;
     std::function<void()> beep;
     LogSink log;
+    // The Language tab: the run's translator (none: English only) and where
+    // a control file that cannot be written is reported.
+    TMultiLang* lang = nullptr;
+    std::function<void(QWidget* parent, const QString& message)> showError;
 };
 
 class TfrmOptions : public QDialog {
@@ -49,6 +55,10 @@ public:
     void accept() override;
     void reject() override;
 
+protected:
+    // Translates the window the first time it is shown.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void fillList(int selectRow);
     void updateButtons();
@@ -68,6 +78,7 @@ private:
     QListWidget* lstPages_ = nullptr;
     QPushButton* btnEdit_ = nullptr;
     QPushButton* btnDelete_ = nullptr;
+    LanguageChooser* language_ = nullptr;
 };
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 // picker and the two font list windows. Kept together so they can be
 // translated in one place.
 #include "app/app/button_texts.h"
+#include "app/lang/app_messages.h"
 #include "core/settings/preview_pages.h"
 
 namespace qv {
@@ -10,6 +11,7 @@ namespace qv {
 // Options dialog.
 inline constexpr const char* TxtOptionsTitle = "Options";
 inline constexpr const char* TxtPreviewTab = "Preview";
+inline constexpr const char* TxtLanguageTab = "Language";
 inline constexpr const char* TxtDefaultPageGroup = "Default Page";
 inline constexpr const char* TxtLeftMargin = "Left Margin:";
 inline constexpr const char* TxtTopMargin = "Top Margin:";
@@ -19,18 +21,14 @@ inline constexpr const char* TxtPreviewPageGroup = "Preview Page";
 inline constexpr const char* TxtPreviewPageNote =
     "The selected page is used for the preview; the menu is inserted at the point chosen for it.";
 inline constexpr const char* TxtUseDefaultPage = kUseDefaultPageEntry;
-inline constexpr const char* MsgHtmlFilter = "HTML Files (*.htm;*.html)|*.htm;*.html|All Files (*.*)|*.*";
 
 // Insertion-point picker.
 inline constexpr const char* TxtPickerTitle = "Insert Menu";
 inline constexpr const char* TxtPickerInstruction = "Move the cursor to where you want to insert the menu.";
 inline constexpr const char* TxtPickerExample =
     "eg: <TABLE><TR><TD>|</TD></TR></TABLE> means you will insert the menu into the table.";
-// %1: line, %2: column, both counted from 1.
-inline constexpr const char* TxtCaretPosition = "Line %1, Column %2";
-// %1: the page's path.
-inline constexpr const char* MsgPageMissing =
-    "The page \"%1\" no longer exists. Its insertion point is kept; choose Cancel, or delete the page from the list.";
+// The caret position, the missing page and the page filter are in the
+// message table (app/lang/app_messages.h).
 
 // Font list window and stack editor.
 inline constexpr const char* TxtFontListTitle = "Edit Font List";

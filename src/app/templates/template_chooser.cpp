@@ -11,6 +11,9 @@
 
 #include "app/app/messages.h"
 #include "app/app/user_prompts.h"
+#include "app/lang/app_messages.h"
+#include "app/lang/form_texts.h"
+#include "app/lang/lang_properties.h"
 #include "app/preview/preview_pane.h"
 #include "app/templates/template_texts.h"
 #include "core/settings/app_settings.h"
@@ -39,13 +42,17 @@ TfrmTemplates::TfrmTemplates(const TemplateChooserHost& host, QWidget* parent)
     auto* listLabel = new QLabel(TplListLabel);
     lstTemplates_ = new QListWidget;
     lstTemplates_->setObjectName("lstTemplates");
+    lstTemplates_->setProperty(kHoldsDataProperty, true);  // template file names
     lstTemplates_->addItems(names_);
     lstTemplates_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Rows with some air: the names are the whole content of the list.
+    lstTemplates_->setStyleSheet("QListWidget::item { padding: 4px 6px; }");
     listLabel->setBuddy(lstTemplates_);
     listLayout->addWidget(listLabel);
     listLayout->addWidget(lstTemplates_, 1);
-    lblEmpty_ = new QLabel(QString(TplEmptyFolder).arg(QString::fromStdString(folder_)));
+    lblEmpty_ = new QLabel(Message(Msg::NoTemplates).arg(QString::fromStdString(folder_)));
     lblEmpty_->setObjectName("lblEmpty");
+    lblEmpty_->setProperty(kKeepTextProperty, true);  // names the folder
     lblEmpty_->setWordWrap(true);
     lblEmpty_->setVisible(names_.isEmpty());
     listLayout->addWidget(lblEmpty_);
@@ -111,6 +118,7 @@ bool TfrmTemplates::showAtStartup() const { return chkShowAtStartup_->isChecked(
 
 void TfrmTemplates::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    TranslateWindow(this);
     if (lstTemplates_->count() > 0 && lstTemplates_->currentRow() < 0) {
         lstTemplates_->setCurrentRow(0);
         lstTemplates_->setFocus();
@@ -159,7 +167,7 @@ void TfrmTemplates::btnOkClick() {
         std::string error;
         if (!IsUsableTemplate(path, error)) {
             // The user can pick another template.
-            host_.prompts->showError(this, MsgInvalidProjectFile);
+            host_.prompts->showError(this, Message(Msg::InvalidProjectFile));
             return;
         }
         resultPath_ = QString::fromStdString(path);

@@ -9,8 +9,6 @@ inline constexpr const char* TplPreviewLabel = "Preview:";
 inline constexpr const char* TplShowAtStartup = "Show this dialog at startup";
 inline constexpr const char* TplOk = "OK";
 inline constexpr const char* TplCancel = "Cancel";
-// %1: the templates folder.
-inline constexpr const char* TplEmptyFolder = "No templates in %1";
 inline constexpr const char* TplContextMenuHint = "A context menu: right-click the preview to open it.";
 inline constexpr const char* TplFromTemplates = "From Templates...";
 inline constexpr const char* TplSaveTemplate = "Save Template";

@@ -70,7 +70,10 @@ void Document::New() {
     NewDocument(*editor_, paths_);
 }
 
-std::vector<MenuNode*> Document::RenumberRepeatedGroupIds() { return RenumberDuplicateGroupIds(*tree_, idCounter_); }
+std::vector<MenuNode*> Document::RenumberRepeatedGroupIds() {
+    EditScope step(*history_, "Renumber Sub-menus");
+    return RenumberDuplicateGroupIds(*tree_, idCounter_);
+}
 
 void Document::Open(const std::string& path, const LogSink& log) {
     Loading loading(*history_);

@@ -6,6 +6,8 @@
 #include "core/document/project_name.h"
 #include "core/lang/custom_lang.h"
 #include "core/panels/face_list.h"
+#include "core/preview/browser_list.h"
+#include "core/settings/preview_pages.h"
 #include "core/panels/panel_bindings.h"
 #include "core/project/project_paths.h"
 #include "core/script/resources.h"
@@ -25,8 +27,8 @@ std::vector<MessageEntry> BuildTable() {
         {"MsgInvalidProjectFile", kInvalidProjectMessage},
         {"MsgUntitled", kUntitledName},
         {"MsgNeedSave", "Content of the menu has changed.\r\nDo you want to save the changes?"},
-        {"MsgDefaultItem", "Internet Explorer"},
-        {"MsgAutoDectect", "<Auto Detect>"},
+        {"MsgDefaultItem", MsgDefaultItem},
+        {"MsgAutoDectect", MsgAutoDectect},
         {"MsgFinished", "Finished"},
         {"MsgDirTitle", "Choose the Path"},
         {"MsgDirCaption", "Current Path"},
@@ -59,6 +61,26 @@ std::vector<MessageEntry> BuildTable() {
         {"MsgCaretPosition", "Line %1, Column %2"},
         // %1: the control file that could not be written.
         {"MsgLanguageNotSaved", "The language choice could not be saved.\r\nPlease check that this file can be written:\r\n%1"},
+        {"MsgUseDefaultPage", kUseDefaultPageEntry},
+        // %1: the page's path.
+        {"MsgPageMissing",
+         "The page \"%1\" no longer exists. Its insertion point is kept; choose Cancel, or delete the page from "
+         "the list."},
+        // %1: the chosen file.
+        {"MsgNotAProgram", "\"%1\" is not a program that can be started."},
+        // %1: a browser's name.
+        {"MsgAddInstalled", "Add %1"},
+        // %1: the link's target.
+        {"MsgLinkNotFollowed", "Link (not followed in the preview): %1"},
+        {"MsgDefaultBrowser", MsgDefaultBrowser},
+        {"MsgEditBrowserList", MsgEditBrowserList},
+        {"MsgUndo", "Undo"},
+        {"MsgRedo", "Redo"},
+        // %1: the name of the step ("Add Item").
+        {"MsgUndoStep", "Undo %1"},
+        {"MsgRedoStep", "Redo %1"},
+        // %1: the templates folder.
+        {"MsgNoTemplates", "No templates in %1"},
         // %1: the document's file name, or the text of MsgUntitled.
         {"MsgRecoverChanges",
          "Quorvane was ended before the changes to \"%1\" were saved.\r\nDo you want to recover them?\r\n\r\n"
@@ -86,7 +108,7 @@ std::array<std::string, kCount>& CurrentTexts() {
 
 const std::vector<MessageEntry>& MessageTable() {
     static const std::vector<MessageEntry> table = BuildTable();
-    static_assert(kCount == 36, "every message has a line in the table");
+    static_assert(kCount == 48, "every message has a line in the table");
     return table;
 }
 

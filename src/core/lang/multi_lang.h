@@ -40,6 +40,7 @@ public:
 
     // The language file's path; empty when "Current" names none.
     const std::string& languageFilePath() const { return language_.path(); }
+    const std::string& controlFilePath() const { return control_.path(); }
     const LangIniFile& languageFile() const { return language_; }
 
 private:

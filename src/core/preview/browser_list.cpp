@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/lang/messages.h"
 #include "core/publish/resource_path_page.h"
 #include "core/settings/settings_store.h"
 #include "core/support/text.h"
@@ -30,22 +31,22 @@ std::string BrowserListText(const std::vector<BrowserEntry>& entries) {
 std::string ShortBrowserVersion(const std::string& stored) { return stored.substr(0, 3); }
 
 std::string DetectedMenuCaption(const DetectedBrowser& detected) {
-    return std::string(MsgDefaultItem) + " " + detected.version;
+    return MessageText(Msg::DefaultItem) + " " + detected.version;
 }
 
 std::string DetectedListRow(const DetectedBrowser& detected) {
-    return DetectedMenuCaption(detected) + " " + MsgAutoDectect;
+    return DetectedMenuCaption(detected) + " " + MessageText(Msg::AutoDectect);
 }
 
 std::vector<BrowserMenuItem> BrowserMenuItems(const std::vector<BrowserEntry>& entries,
                                               const DetectedBrowser& detected) {
     std::vector<BrowserMenuItem> items;
-    items.push_back({BrowserMenuKind::DefaultBrowser, MsgDefaultBrowser});
+    items.push_back({BrowserMenuKind::DefaultBrowser, MessageText(Msg::DefaultBrowser)});
     items.push_back({BrowserMenuKind::Separator, ""});
     items.push_back({BrowserMenuKind::Detected, DetectedMenuCaption(detected)});
     for (size_t i = 0; i < entries.size(); ++i) items.push_back({BrowserMenuKind::Entry, entries[i].name, int(i)});
     items.push_back({BrowserMenuKind::Separator, ""});
-    items.push_back({BrowserMenuKind::EditList, MsgEditBrowserList});
+    items.push_back({BrowserMenuKind::EditList, MessageText(Msg::EditBrowserList)});
     return items;
 }
 

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "core/lang/messages.h"
 #include "core/support/text.h"
 
 namespace qv {
@@ -36,7 +37,7 @@ PreviewPageList::PreviewPageList(const std::vector<std::string>& fileList, const
         positions_.push_back(i < filePos.size() ? ParseFilePos(filePos[i]) : TFilePos{});
 }
 
-std::string PreviewPageList::rowText(int row) const { return row == 0 ? kUseDefaultPageEntry : path(row); }
+std::string PreviewPageList::rowText(int row) const { return row == 0 ? MessageText(Msg::UseDefaultPage) : path(row); }
 
 int PreviewPageList::rowOfPreviewFile(const std::string& previewFile) const {
     if (previewFile.empty()) return 0;

@@ -250,13 +250,13 @@ TEMPLATES['High Contrast'] = () => {
 // 8. A context menu: opens where the page is right-clicked.
 TEMPLATES['Context Menu'] = () => {
   const site = [
-    { c: 'Back', link: 'javascript:history.back()' },
-    { c: 'Reload Page', link: 'javascript:location.reload()' },
+    { c: 'Home', link: 'index.html' },
+    { c: 'Search', link: 'search.html' },
     { sep: true },
-    { c: 'Go To', sub: [{ c: 'Home', link: 'index.html' }, { c: 'Products', link: 'products.html' },
-      { c: 'Services', link: 'services.html' }, { c: 'About', link: 'about.html' }] },
+    { c: 'Go To', sub: [{ c: 'Products', link: 'products.html' }, { c: 'Services', link: 'services.html' },
+      { c: 'About', link: 'about.html' }, { c: 'Careers', link: 'about/careers.html' }] },
     { c: 'Share', sub: [{ c: 'Email This Page', link: 'mailto:?subject=Worth%20a%20look' },
-      { c: 'Print', link: 'javascript:print()' }] },
+      { c: 'Subscribe to News', link: 'newsletter.html' }] },
     { sep: true },
     { c: 'Contact Us', link: 'contact.html' },
   ];
