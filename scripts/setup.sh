@@ -8,7 +8,9 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-svg-dev libgl-dev
-  chromium xvfb xauth fonts-dejavu-core fonts-liberation2
+  chromium xvfb xauth fonts-dejavu-core
+  # The package: dpkg-shlibdeps works out its dependencies, the others check its desktop files.
+  dpkg-dev desktop-file-utils shared-mime-info appstream fonts-liberation2
 )
 command -v node >/dev/null 2>&1 || packages+=(nodejs)
 command -v npm >/dev/null 2>&1 || packages+=(npm)

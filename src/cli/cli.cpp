@@ -10,7 +10,8 @@ namespace qv::cli {
 const std::vector<Command>& Commands() {
     // One row per command; the implementations live in commands/.
     static const std::vector<Command> table = {
-        {"version", "version", CmdVersion},
+        {"version",
+         "version | --version                     print the version and the installation folder", CmdVersion},
         {"new", "new -o FILE                             write the project of a new menu", CmdNew},
         {"check", "check FILE                              check that FILE is a project file", CmdCheck},
         {"resave",
@@ -51,10 +52,12 @@ int RunCli(const std::vector<std::string>& args, const std::string& defaultInsta
             rest.push_back(args[i]);
         }
     }
+    // "--version" is what every Linux program answers to.
+    const std::string name = args[0] == "--version" ? std::string("version") : args[0];
     for (const Command& c : Commands()) {
         // Whatever a command lets escape (a file error, running out of memory)
         // is one line and exit code 1, never an abort.
-        if (args[0] == c.name) return RunReportingErrors(io, [&] { return c.run(rest, installDir, io); });
+        if (name == c.name) return RunReportingErrors(io, [&] { return c.run(rest, installDir, io); });
     }
     io.err << "unknown command: " << args[0] << "\n";
     return 1;

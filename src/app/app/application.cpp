@@ -1,18 +1,29 @@
 #include "app/app/application.h"
 
+#include <signal.h>
+
 #include <QApplication>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
+#include <cstdio>
+#include <cstring>
 
 #include "app/app/app_environment.h"
+#include "app/app/exit_signals.h"
 #include "app/app/main_window.h"
 #include "app/app/messages.h"
+#include "app/app/recovery.h"
 #include "app/app/user_prompts.h"
 #include "app/lang/qt_texts.h"
 #include "app/settings/qsettings_store.h"
+#include "core/document/stale_working_folders.h"
 #include "core/document/working_folder.h"
+#include "core/document/working_folder_lock.h"
 #include "core/lang/lang_startup.h"
 #include "core/support/install_dir.h"
+#include "core/support/version.h"
 
 static void InitIconResource() { Q_INIT_RESOURCE(icons); }
 
@@ -20,19 +31,38 @@ namespace qv {
 
 void InitAppResources() { InitIconResource(); }
 
-int RunDesigner(int argc, char* argv[]) {
-    // The working folder exists before the window, one per running instance.
+namespace {
+
+struct RunResult {
+    int exitCode = 0;
+    int endSignal = 0;  // the signal that ended the run, 0 for Exit
+};
+
+RunResult RunWindow(int argc, char* argv[]) {
+    // The working folder exists before the window, one per running instance,
+    // locked for as long as this designer runs.
     std::string error;
     std::string workingFolder = CreateWorkingFolder(SystemTempFolder(), error);
+    WorkingFolderLock lock;
+    if (!workingFolder.empty() && !lock.Acquire(workingFolder, error)) {
+        RemoveWorkingFolder(workingFolder);
+        workingFolder.clear();
+    }
 
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Halvik");
     QApplication::setApplicationName("Quorvane");
+    QApplication::setApplicationVersion(ProductVersion());
+    // Ties the windows to the desktop entry (task bar icon and grouping).
+    QGuiApplication::setDesktopFileName("com.halvik.Quorvane");
     InitAppResources();
+    QApplication::setWindowIcon(QIcon(":/icons/quorvane.png"));
     if (workingFolder.empty()) {
         QMessageBox::critical(nullptr, "Quorvane", QString::fromStdString(error));
-        return 1;
+        return {1, 0};
     }
+    // Folders of designers that crashed or were killed outright.
+    RemoveStaleWorkingFolders(SystemTempFolder(), workingFolder, QDateTime::currentSecsSinceEpoch());
 
     QSettingsStore store;
     DialogPrompts prompts;
@@ -58,16 +88,50 @@ int RunDesigner(int argc, char* argv[]) {
     QtTextsTranslator qtTexts;
     QApplication::installTranslator(&qtTexts);
 
-    int result = 0;
+    RunResult result;
     {
         TfrmMain window(env);
-        window.show();
-        result = app.exec();
+        const std::string recoveryFolder = RecoveryFolder();
+        // After the window: Qt WebEngine resets these signals when it starts.
+        ExitSignalWatcher exitSignals;
+        EndOnExitSignals(exitSignals, window, recoveryFolder, [&result](int signalNumber) {
+            result.endSignal = signalNumber;
+            QCoreApplication::exit(0);  // leaves modal dialogs' loops as well
+        });
+        // Asked before the window shows, so nothing else opens over the question.
+        OfferRecoveryCopy(window, recoveryFolder, prompts);
+        if (!result.endSignal) {  // a signal while the question was open ends the run here
+            window.show();
+            result.exitCode = app.exec();
+        }
+    }
+    if (!RemoveWorkingFolder(workingFolder)) {
+        // Nobody may be there to answer a box when a signal ended the run.
+        if (result.endSignal)
+            std::fprintf(stderr, "quorvane: %s: %s\n", MessageText(Msg::DirectoryRemoveFailed).c_str(), workingFolder.c_str());
+        else
+            QMessageBox::warning(nullptr, "Quorvane", Message(Msg::DirectoryRemoveFailed));
     }
     QApplication::removeTranslator(&qtTexts);
     SetAppTranslator(nullptr, false);
-    if (!RemoveWorkingFolder(workingFolder)) QMessageBox::warning(nullptr, "Quorvane", Message(Msg::DirectoryRemoveFailed));
     return result;
+}
+
+}  // namespace
+
+int RunDesigner(int argc, char* argv[]) {
+    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("%s\n", VersionLine("quorvane", ExecutableFolder()).c_str());
+        return 0;
+    }
+    RunResult result = RunWindow(argc, argv);
+    if (result.endSignal) {
+        // Everything is cleaned up: end by the signal, so whoever sent it
+        // sees the designer ended by it.
+        ::signal(result.endSignal, SIG_DFL);
+        ::raise(result.endSignal);
+    }
+    return result.exitCode;
 }
 
 }  // namespace qv

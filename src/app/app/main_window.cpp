@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTimer>
@@ -20,6 +19,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "app/app/about_box.h"
+#include "app/app/help.h"
 #include "app/lang/lang_export_run.h"
 #include "app/lang/lang_properties.h"
 #include "app/model/caption_delegate.h"
@@ -128,12 +129,11 @@ void TfrmMain::buildActions() {
     MakeAction(this, "miOptions", "Options...");
     a = MakeAction(this, "btnSaveTemplate", TplSaveTemplate, "save_template");
     connect(a, &QAction::triggered, this, &TfrmMain::saveTemplateCommand);
-    MakeAction(this, "miHelpContents", "Help Contents")->setEnabled(false);
+    a = MakeAction(this, "miHelpContents", "Help Contents");
+    a->setShortcut(QKeySequence::HelpContents);
+    connect(a, &QAction::triggered, this, [this] { OpenUserGuide(this, env_.installFolder, *env_.prompts); });
     a = MakeAction(this, "miAbout", "About Quorvane...");
-    connect(a, &QAction::triggered, this, [this] {
-        QMessageBox::about(this, "About Quorvane",
-                           "Quorvane " QUORVANE_VERSION_TEXT "\nA designer for web navigation menus.");
-    });
+    connect(a, &QAction::triggered, this, [this] { TfrmAbout(this).exec(); });
 
     // Preview commands.
     MakeAction(this, "btnPreview", "Preview", "preview")->setToolTip("Preview in the Default Browser");

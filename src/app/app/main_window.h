@@ -62,6 +62,13 @@ public:
     // the mark to put before the closing bracket.
     void SetTitle(const std::string& text, bool markerMode);
     const std::string& documentFileName() const { return document_->fileName(); }
+    const std::string& workingFolder() const { return env_.workingFolder; }
+    // Loads a recovery copy as the document named `originalFile` ("" for an
+    // untitled one), marked as changed so that it still has to be saved.
+    bool RecoverDocument(const QString& recoveryPath, const QString& originalFile);
+    // Closes as Exit does, without the save question (the designer is ending
+    // on a signal; the caller kept a recovery copy).
+    void closeWithoutQuestions();
     bool documentModified() const;
 
     // Commands (toolbar buttons own them; menus and the context menu share the actions).
@@ -194,6 +201,7 @@ private:
     bool syncing_ = false;
     bool shownOnce_ = false;
     bool restoreMaximized_ = false;
+    bool closeWithoutQuestions_ = false;
     DesignerServices services_;
     std::vector<BrowserEntry> browsers_;
     std::unique_ptr<StartFolderPrompts> startFolders_;

@@ -145,7 +145,7 @@ SaveOutcome TfrmMain::saveAsCommand() {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
-    Answer answer = AskSaveChanges();
+    Answer answer = closeWithoutQuestions_ ? Answer::No : AskSaveChanges();
     if (answer == Answer::Cancel) {
         event->ignore();
         return;

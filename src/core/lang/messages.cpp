@@ -81,6 +81,12 @@ std::vector<MessageEntry> BuildTable() {
         {"MsgRedoStep", "Redo %1"},
         // %1: the templates folder.
         {"MsgNoTemplates", "No templates in %1"},
+        // %1: the document's file name, or the text of MsgUntitled.
+        {"MsgRecoverChanges",
+         "Quorvane was ended before the changes to \"%1\" were saved.\r\nDo you want to recover them?\r\n\r\n"
+         "Yes opens the recovered menu, No deletes it, Cancel keeps it for the next start."},
+        // %1: the path of the user guide.
+        {"MsgHelpMissing", "The user guide \"%1\" was not found."},
         // The texts Qt puts on the standard buttons of message boxes.
         {"MsgButtonYes", "&Yes"},
         {"MsgButtonNo", "&No"},
@@ -102,7 +108,7 @@ std::array<std::string, kCount>& CurrentTexts() {
 
 const std::vector<MessageEntry>& MessageTable() {
     static const std::vector<MessageEntry> table = BuildTable();
-    static_assert(kCount == 46, "every message has a line in the table");
+    static_assert(kCount == 48, "every message has a line in the table");
     return table;
 }
 

@@ -53,6 +53,8 @@ enum class Msg {
     UndoStep,
     RedoStep,
     NoTemplates,
+    RecoverChanges,
+    HelpMissing,
     // Qt's standard buttons of message boxes.
     ButtonYes,
     ButtonNo,

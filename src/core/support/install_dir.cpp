@@ -24,4 +24,6 @@ std::string JoinFolder(const std::string& folder, const std::string& part) {
     return joined;
 }
 
+std::string UserGuidePath(const std::string& installFolder) { return JoinFolder(installFolder, "help/index.html"); }
+
 }  // namespace qv

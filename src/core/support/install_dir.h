@@ -11,4 +11,7 @@ std::string ExecutableFolder();
 // uses: "\" for a Windows-style folder ("C:\Prog\"), "/" otherwise.
 std::string JoinFolder(const std::string& folder, const std::string& part);
 
+// The user guide's start page: help/index.html in the installation folder.
+std::string UserGuidePath(const std::string& installFolder);
+
 }  // namespace qv

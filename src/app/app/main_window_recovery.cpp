@@ -1,0 +1,22 @@
+// Ending on a signal and taking up a recovery copy at the next start.
+#include "app/app/main_window.h"
+#include "core/document/caption.h"
+#include "core/document/document.h"
+
+namespace qv {
+
+bool TfrmMain::RecoverDocument(const QString& recoveryPath, const QString& originalFile) {
+    if (!OpenProject(recoveryPath)) return false;
+    const std::string name = originalFile.toStdString();
+    document_->setFileName(name);
+    SetTitle(name.empty() ? std::string(kUntitledName) : name, false);
+    SetTitle(std::string(1, kModifiedMark), true);
+    return true;
+}
+
+void TfrmMain::closeWithoutQuestions() {
+    closeWithoutQuestions_ = true;
+    close();
+}
+
+}  // namespace qv

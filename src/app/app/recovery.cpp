@@ -1,0 +1,81 @@
+#include "app/app/recovery.h"
+
+#include <QDateTime>
+#include <QStandardPaths>
+#include <cstdio>
+
+#include "app/app/exit_signals.h"
+#include "app/app/main_window.h"
+#include "app/app/messages.h"
+#include "app/app/user_prompts.h"
+#include "core/document/caption.h"
+#include "core/document/document.h"
+#include "core/document/recovery_files.h"
+#include "core/preview/refresh_cycle.h"
+#include "core/project/project_writer.h"
+#include "core/support/file_io.h"
+
+namespace qv {
+
+std::string RecoveryFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation).toStdString() + "/recovery/";
+}
+
+bool KeepRecoveryCopy(TfrmMain& window, const std::string& recoveryFolder, std::string& error) {
+    error.clear();
+    const Document& document = window.document();
+    std::string text;
+    try {
+        text = BuildProjectText(document.tree(), document.paths(), false);
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+    // The caption's mark lags up to one refresh tick behind an edit; the
+    // temporary project copy holds the text as that tick last saw it.
+    std::string lastSeen, readError;
+    const bool changedSinceTick = !ReadWholeFile(window.workingFolder() + kTempProjectName, lastSeen, readError) ||
+                                  lastSeen != text;
+    if (!document.modified() && !changedSinceTick) return false;
+    RecoveryCopy copy;
+    return WriteRecoveryCopy(recoveryFolder, RecoveryBaseNameNow(QDateTime::currentSecsSinceEpoch()), text,
+                             document.fileName(), copy, error);
+}
+
+bool OfferRecoveryCopy(TfrmMain& window, const std::string& recoveryFolder, UserPrompts& prompts) {
+    for (const RecoveryCopy& copy : ListRecoveryCopies(recoveryFolder)) {
+        RecoveryClaim claim;
+        if (!claim.Take(copy)) continue;  // another designer is offering it
+        const QString name = copy.originalFile.empty() ? Message(Msg::Untitled)
+                                                       : QString::fromStdString(copy.originalFile);
+        switch (prompts.askYesNoCancel(&window, Message(Msg::RecoverChanges).arg(name))) {
+            case Answer::Yes:
+                if (!window.RecoverDocument(QString::fromStdString(copy.projectPath),
+                                            QString::fromStdString(copy.originalFile)))
+                    return false;  // reported; the copy stays for another try
+                DiscardRecoveryCopy(copy);
+                return true;
+            case Answer::No: DiscardRecoveryCopy(copy); return false;
+            case Answer::Cancel: return false;
+        }
+    }
+    return false;
+}
+
+void EndWithoutQuestions(TfrmMain& window, const std::string& recoveryFolder) {
+    std::string error;
+    if (!KeepRecoveryCopy(window, recoveryFolder, error) && !error.empty())
+        std::fprintf(stderr, "quorvane: cannot keep a recovery copy: %s\n", error.c_str());
+    window.closeWithoutQuestions();
+}
+
+void EndOnExitSignals(ExitSignalWatcher& watcher, TfrmMain& window, const std::string& recoveryFolder,
+                      std::function<void(int)> ended) {
+    QObject::connect(&watcher, &ExitSignalWatcher::exitRequested, &window,
+                     [&window, recoveryFolder, ended](int signalNumber) {
+                         EndWithoutQuestions(window, recoveryFolder);
+                         ended(signalNumber);
+                     });
+}
+
+}  // namespace qv
