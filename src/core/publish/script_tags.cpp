@@ -5,10 +5,25 @@
 
 namespace qv {
 
+// The address goes inside a quoted attribute of the user's page: a quote or an
+// angle bracket from a hand-edited path would end the attribute or the tag, so
+// they are written percent-encoded, which means the same in an address.
+static std::string AttributeSafeAddress(const std::string& source) {
+    std::string out;
+    out.reserve(source.size());
+    for (char c : source) {
+        if (c == '"') out += "%22";
+        else if (c == '<') out += "%3C";
+        else if (c == '>') out += "%3E";
+        else out += c;
+    }
+    return out;
+}
+
 static std::string SourceTag(const std::string& source) {
     std::string open = kOpeningScriptTag;
     open.pop_back();  // the final ">"
-    return open + " src=\"" + source + "\">" + kClosingScriptTag;
+    return open + " src=\"" + AttributeSafeAddress(source) + "\">" + kClosingScriptTag;
 }
 
 std::string ScriptTag(std::string_view scriptPath) {

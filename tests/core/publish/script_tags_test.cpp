@@ -7,6 +7,12 @@ namespace {
 
 const std::string kTagStart = "<script type=\"text/javascript\" language=\"JavaScript1.2\" src=\"";
 
+TEST(ScriptTags, QuotesAndBracketsInPathsCannotLeaveTheAttribute) {
+    EXPECT_EQ(ScriptTag("js\"><img src=x onerror=alert(1)>"),
+              kTagStart + "js%22%3E%3Cimg src=x onerror=alert(1)%3E/menu.js\"></script>");
+    EXPECT_EQ(IncludeTag("D:\\site\\a\"b.js", true, "<js>"), kTagStart + "%3Cjs%3E/a%22b.js\"></script>");
+}
+
 TEST(ScriptTags, HeadAndIncludeTags) {
     EXPECT_EQ(ScriptTag("js"), kTagStart + "js/menu.js\"></script>");
     EXPECT_EQ(ScriptTag(""), kTagStart + "menu.js\"></script>");
