@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -94,6 +95,25 @@ TEST(CliResave, TemplateFormAndResolveWithInstallDirVerbatim) {
     EXPECT_NE(dir.read("r.qvx").find(",C:\\Prog\\res\\a.gif,"), std::string::npos);
     ASSERT_EQ(RunCommand({"resave", dir.file("t.qvx"), dir.file("p.qvx"), "--resolve"}, "/opt/q/").code, 0);
     EXPECT_NE(dir.read("p.qvx").find(",/opt/q/res/a.gif,"), std::string::npos);
+}
+
+// The example names shipped arrows as "<res>\name": the script must point at
+// the installation's files and publishing must copy them.
+TEST(CliShippedImages, ResMarkedReferencesNameTheInstallationsFiles) {
+    TempFolder install;
+    for (const char* name : {"res/blank.gif", "res/chevron-right-dark.png", "res/chevron-right-light.png"}) {
+        std::filesystem::create_directories(install.file("res"));
+        install.write(name, "x");
+    }
+    Result listed = RunCommand({"resources", kExample}, install.path());
+    ASSERT_EQ(listed.code, 0) << listed.err;
+    EXPECT_NE(listed.out.find(install.file("res/chevron-right-dark.png") + "\n"), std::string::npos) << listed.out;
+    EXPECT_NE(listed.out.find(install.file("res/chevron-right-light.png") + "\n"), std::string::npos) << listed.out;
+
+    Result preview = RunCommand({"script", kExample}, install.path());
+    ASSERT_EQ(preview.code, 0) << preview.err;
+    EXPECT_EQ(preview.out.find("<res>"), std::string::npos) << preview.out;
+    EXPECT_NE(preview.out.find("res/chevron-right-dark.png'"), std::string::npos) << preview.out;
 }
 
 TEST(CliResave, FailuresAreOneLineAndKeepTarget) {

@@ -17,7 +17,7 @@ int CmdInclude(const std::vector<std::string>& args, const std::string& installD
         return 1;
     }
     MenuProject project;
-    if (!LoadMenuProject(p.positional()[0], project, io)) return 1;
+    if (!LoadMenuProject(p.positional()[0], project, io, installDir)) return 1;
     const std::string includeFile = p.value("-o");
     auto script = MenuScript(project, PublishMode, project.paths.imagePath, project.paths.linkPrefix, installDir);
     std::string error;

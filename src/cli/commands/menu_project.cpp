@@ -3,7 +3,11 @@
 #include <ostream>
 
 #include "core/project/project_paths.h"
+#include "core/model/identifiers.h"
+#include "core/model/menu_tree.h"
 #include "core/project/project_reader.h"
+#include "core/project/project_writer.h"
+#include "core/project/template_form.h"
 #include "core/script/script_writer.h"
 #include "core/script/web_paths.h"
 #include "core/support/file_io.h"
@@ -11,7 +15,18 @@
 
 namespace qv::cli {
 
-bool LoadMenuProject(const std::string& path, MenuProject& project, Io& io) {
+// Only a project that names shipped images is rewritten; any other keeps its
+// bytes exactly.
+static void ResolveShippedImages(std::string& text, const std::string& installDir) {
+    if (text.find("<res>") == std::string::npos) return;
+    MenuTree tree;
+    ProjectPaths paths;
+    IdCounter ids = 0;
+    RestoreTreeFromText(text, tree, paths, ids);
+    if (ResolveMarkedResourcePaths(tree, installDir)) text = BuildProjectText(tree, paths, false);
+}
+
+bool LoadMenuProject(const std::string& path, MenuProject& project, Io& io, const std::string& installDir) {
     std::string error;
     if (!ReadWholeFile(path, project.text, error)) {
         io.err << error << "\n";
@@ -24,6 +39,7 @@ bool LoadMenuProject(const std::string& path, MenuProject& project, Io& io) {
         return false;
     }
     project.text.erase(0, project.text.size() - WithoutByteOrderMark(project.text).size());
+    ResolveShippedImages(project.text, installDir);
     project.path = path;
     project.paths = ReadProjectPathSettings(project.text);
     return true;

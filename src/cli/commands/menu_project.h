@@ -17,8 +17,11 @@ struct MenuProject {
 };
 
 // Reads the project and checks it as `check` does (a UTF-8 byte-order mark
-// is dropped); on failure writes one line to io.err.
-bool LoadMenuProject(const std::string& path, MenuProject& project, Io& io);
+// is dropped); on failure writes one line to io.err. File references written
+// "<res>\name" (templates, the examples) are pointed into installDir's res
+// folder, as the designer does when it opens a project, so scripts name real
+// files and publishing copies them.
+bool LoadMenuProject(const std::string& path, MenuProject& project, Io& io, const std::string& installDir);
 
 // The menu data script. Publish mode uses WebFolder(imagePath) for file
 // references; preview mode uses local file addresses.

@@ -26,7 +26,7 @@ int CmdPage(const std::vector<std::string>& args, const std::string& installDir,
         !ParseNumberOption("--column", p.value("--column", "0"), options.posX, io))
         return 1;
     MenuProject project;
-    if (!LoadMenuProject(p.positional()[0], project, io)) return 1;
+    if (!LoadMenuProject(p.positional()[0], project, io, installDir)) return 1;
     options.floatingMenu = ReadMenuType(project.text) == "1";
     unsigned flags = PreviewMode | (p.has("--design") ? DesignMode : 0u);
     auto script = MenuScript(project, flags, "", project.paths.linkPrefix, installDir);

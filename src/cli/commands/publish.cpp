@@ -24,7 +24,7 @@ int CmdPublish(const std::vector<std::string>& args, const std::string& installD
         !ParseNumberOption("--column", p.value("--column"), column, io))
         return 1;
     MenuProject project;
-    if (!LoadMenuProject(p.positional()[0], project, io)) return 1;
+    if (!LoadMenuProject(p.positional()[0], project, io, installDir)) return 1;
 
     const std::string pageFile = p.value("--page");
     const std::string imageFolder = p.value("--image-dir", kSamePathWithPage);

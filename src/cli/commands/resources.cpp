@@ -11,7 +11,7 @@ int CmdResources(const std::vector<std::string>& args, const std::string& instal
     ArgParser p(args, {}, {});
     if (!ParsedWithProject(p, kResourcesUsage, io)) return 1;
     MenuProject project;
-    if (!LoadMenuProject(p.positional()[0], project, io)) return 1;
+    if (!LoadMenuProject(p.positional()[0], project, io, installDir)) return 1;
     for (const std::string& f : ResourceFiles(NodeRecordsOfProject(project.text), installDir)) io.out << f << "\n";
     for (const std::string& f : RuntimeFiles(installDir)) io.out << f << "\n";
     return 0;

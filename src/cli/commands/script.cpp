@@ -11,7 +11,7 @@ int CmdScript(const std::vector<std::string>& args, const std::string& installDi
     ArgParser p(args, {"--image-path", "--link-prefix"}, {"--publish", "--design"});
     if (!ParsedWithProject(p, kScriptUsage, io)) return 1;
     MenuProject project;
-    if (!LoadMenuProject(p.positional()[0], project, io)) return 1;
+    if (!LoadMenuProject(p.positional()[0], project, io, installDir)) return 1;
     unsigned flags = p.has("--publish") ? PublishMode : PreviewMode;
     if (p.has("--design")) flags |= DesignMode;
     const std::string imagePath = p.value("--image-path", project.paths.imagePath);
