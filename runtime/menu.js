@@ -27,6 +27,7 @@
   // The marker: a frozen object, so no string ever equals it.
   var MARK = Object.freeze({ toString: function () { return ''; } });
   var NS = { menus: [], version: '1.1' };
+  var menus = NS.menus;
   var cur = null;          // the menu whose calls are still arriving
   var sheet = null;        // style sheet that holds the shared item rules
   var ruleCache = {};      // item look -> class name
@@ -48,9 +49,13 @@
     };
   }
 
-  function px(v, def) {
-    var n = parseInt(v, 10);
-    return (isNaN(n) ? def : n) + 'px';
+  // Whole numbers from the data's texts; anything else counts as 0.
+  function int(v) {
+    return parseInt(v, 10) || 0;
+  }
+
+  function px(v) {
+    return int(v) + 'px';
   }
 
   // Width and height fields: digits mean pixels, "0", "auto" or empty mean
@@ -66,6 +71,15 @@
 
   function cssUrl(src) {
     return 'url("' + String(src).replace(/[\r\n]/g, '').replace(/["\\]/g, '\\$&') + '")';
+  }
+
+  function attr(e, name, value) {
+    e.setAttribute(name, value);
+  }
+
+  // Keeps v between 0 and max (0 when max is negative).
+  function clamp(v, max) {
+    return Math.max(0, Math.min(v, max));
   }
 
   function make(tag, cls) {
@@ -94,7 +108,7 @@
   }
 
   function shadow(type, color, sz) {
-    var n = parseInt(sz, 10) || 0;
+    var n = int(sz);
     if (type !== '0' && type !== '1' || n <= 0) return '';
     color = color || '#C0C0C0';
     // simple: a hard offset copy; complex: a soft shadow fading out
@@ -150,24 +164,24 @@
     if (cur) finish(cur);
     var g = take(arguments, 31), a = [], i;
     for (i = 0; i < 22; i++) a[i] = i in BAR_FIELDS ? g[BAR_FIELDS[i]] : '';
-    var n = NS.menus.length;
+    var n = menus.length;
     var m = {
       n: n, g: g, items: Object.create(null), groups: Object.create(null), stack: [], last: null,
       open: [], pinned: [], showT: 0, hideT: 0,
       click: g[3],                        // '' hover, '1' click + highlight, '0' click only
-      showDelay: parseInt(g[4], 10) || 0,
-      hideDelay: parseInt(g[5], 10) || 0
+      showDelay: int(g[4]),
+      hideDelay: int(g[5])
     };
     m.root = { a: a, id: '', items: [], depth: 0, m: m, parent: null, domId: 'qv' + n };
-    m.type = menuType(g);
+    m.kind = menuType(g);
     m.host = make('nav', 'qvhost');
-    m.host.setAttribute('aria-label', n ? 'Menu ' + (n + 1) : 'Menu');
+    attr(m.host, 'aria-label', n ? 'Menu ' + (n + 1) : 'Menu');
     var s = doc.currentScript;
-    if (m.type === 0 || m.type === 3) {
+    if (m.kind === 0 || m.kind === 3) {
       if (s && s.parentNode && doc.body && doc.body.contains(s)) s.parentNode.insertBefore(m.host, s);
       else whenBody(function () { doc.body.insertBefore(m.host, doc.body.firstChild); });
     }
-    NS.menus.push(m);
+    menus.push(m);
     cur = m;
   }
 
@@ -188,7 +202,7 @@
     var it = { r: r, ref: m.items[r[1]], grp: grp, m: m, sub: null };
     id = it.id = typeof id === 'string' ? id : '';
     var t = r[49];
-    it.type = parseInt(typeof t === 'string' ? t : fields(it)[49], 10) || 0;
+    it.kind = int(typeof t === 'string' ? t : fields(it)[49]);
     grp.items.push(it);
     if (id) m.items[id] = it;
     m.last = it;
@@ -202,7 +216,7 @@
     var g = { a: a, id: a[0], items: [], m: m, parent: null, depth: 0 };
     // A sub-menu without an item to open it is kept off the page, so that the
     // nesting of the calls that follow stays right.
-    if (owner && !owner.sub && owner.type !== 2) {
+    if (owner && !owner.sub && owner.kind !== 2) {
       owner.sub = g;
       g.parent = owner;
       g.depth = owner.grp.depth + 1;
@@ -297,7 +311,7 @@
     if (name) return name;
     name = ruleCache[key] = 'qv' + (++ruleCount);
     var g = it.m.g, n = rule('.' + name), o = rule('.' + name + '.qvo'), i;
-    set(n, 'padding', px(pad, 0));
+    set(n, 'padding', px(pad));
     set(n, 'width', size(a[12]));
     set(n, 'height', size(a[11]));
     set(n, 'align-items', VALIGN[a[41]] || 'flex-start');
@@ -332,7 +346,7 @@
     e.alt = alt || '';
     if (size(w)) e.style.width = size(w);
     if (size(h)) e.style.height = size(h);
-    e.style.borderWidth = px(border, 0);
+    e.style.borderWidth = px(border);
     e.src = src;
     return e;
   }
@@ -349,9 +363,9 @@
   }
 
   function drawSeparator(it, a, horizontal) {
-    var e = make('li', 'qvs'), n = parseInt(a[11], 10) || 1;
-    e.setAttribute('role', 'separator');
-    e.setAttribute('aria-orientation', horizontal ? 'vertical' : 'horizontal');
+    var e = make('li', 'qvs'), n = int(a[11]) || 1;
+    attr(e, 'role', 'separator');
+    attr(e, 'aria-orientation', horizontal ? 'vertical' : 'horizontal');
     if (!isBlank(a[3])) {
       e.appendChild(img(a[3], a[6], a[5], 0));
       e.style.alignSelf = 'center';
@@ -366,25 +380,25 @@
 
   function drawItem(it, horizontal) {
     var a = fields(it);
-    if (it.type === 2) return drawSeparator(it, a, horizontal);
+    if (it.kind === 2) return drawSeparator(it, a, horizontal);
     var li = make('li', 'qvl'), el = make('a', 'qvi ' + itemClass(it, a));
-    el.setAttribute('data-id', it.id);
+    attr(el, 'data-id', it.id);
     if (a[43]) {
       el.href = a[43];
       if (a[46] && a[46] !== '_self') el.target = a[46];
     } else {
       el.tabIndex = 0;
-      if (it.sub) el.setAttribute('role', 'button');
+      if (it.sub) attr(el, 'role', 'button');
     }
     if (a[44]) el.title = decode(a[44]);
     imagePair(el, a[3], a[4], a[6], a[5], a[55]);
-    if (it.type === 1) {
+    if (it.kind === 1) {
       imagePair(el, a[50], a[51], a[53], a[52], a[56], decode(a[2]));
     } else {
       var c = make('span', 'qvc');
       if (ghosted(a)) {
         c.className = 'qvc qvg';
-        c.setAttribute('data-g', decode(a[2]));
+        attr(c, 'data-g', decode(a[2]));
         c.innerHTML = '<span>' + a[2] + '</span>';
       } else c.innerHTML = a[2];
       el.appendChild(c);
@@ -392,8 +406,8 @@
     li.appendChild(el);
     if (it.sub) {
       imagePair(el, a[7], a[8], a[10], a[9], a[54], '', 'qva');
-      el.setAttribute('aria-expanded', 'false');
-      el.setAttribute('aria-controls', it.sub.domId);
+      attr(el, 'aria-expanded', 'false');
+      attr(el, 'aria-controls', it.sub.domId);
       // the sub-menu's list exists from the start; its items come when it first opens
       var box = it.sub.el = make('ul', 'qvm');
       box.id = it.sub.domId;
@@ -412,13 +426,10 @@
     var a = g.a, s = el.style, i;
     var horizontal = a[3] === 'h';
     if (horizontal) el.className += ' qvh';
-    var gap = px(a[7], 0);
+    var gap = px(a[7]);
     s.padding = gap;
     s.gap = gap;
-    s.borderLeft = a[8] || 'none';
-    s.borderRight = a[9] || 'none';
-    s.borderTop = a[10] || 'none';
-    s.borderBottom = a[11] || 'none';
+    for (i = 0; i < 4; i++) s.setProperty('border-' + SIDES[i], a[8 + i] || 'none');
     s.backgroundColor = a[12] || 'transparent';
     if (!isBlank(a[13])) {
       s.backgroundImage = cssUrl(a[13]);
@@ -447,7 +458,7 @@
     m.done = true;
     if (cur === m) cur = null;
     ensureSheet();
-    var root = m.root, bar = root.el = make('ul', 'qvb'), g = m.g, t = m.type;
+    var root = m.root, bar = root.el = make('ul', 'qvb'), g = m.g, t = m.kind;
     bar.id = root.domId;
     drawBox(root, bar);
     m.host.appendChild(bar);
@@ -503,9 +514,9 @@
   // reaches past the window's right border.
   function follow(m) {
     var g = m.g, s = m.root.el.style, fixed = s.position === 'fixed', vw = viewport().w;
-    var x = parseInt(g[6], 10) || 0, y = parseInt(g[7], 10) || 0;
+    var x = int(g[6]), y = int(g[7]);
     s.maxWidth = vw + 'px';
-    x = Math.max(0, Math.min(x, vw - m.root.el.offsetWidth));
+    x = clamp(x, vw - m.root.el.offsetWidth);
     s.left = x + (!fixed && g[2].indexOf('x') >= 0 ? win.pageXOffset : 0) + 'px';
     s.top = y + (!fixed && g[2].indexOf('y') >= 0 ? win.pageYOffset : 0) + 'px';
   }
@@ -514,7 +525,7 @@
   // button, and unfolds it when it fits again.
   function fit(m) {
     var host = m.host, bar = m.root.el, was = m.acc;
-    if (!bar.isConnected || m.type === 1 || m.type === 2) return;
+    if (!bar.isConnected || m.kind === 1 || m.kind === 2) return;
     if (was) host.classList.remove('qva2');
     var r = bar.getBoundingClientRect(), vw = viewport().w;
     var acc = r.width > 0 && (r.right > vw + 1 || r.left < -1 || bar.scrollWidth > bar.clientWidth + 1);
@@ -522,14 +533,14 @@
     if (acc === !!was) return;
     closeAll(m);
     m.acc = acc;
-    if (acc && !m.toggle) {
-      var t = m.toggle = make('button', 'qvt'), i = m.root.items[0];
+    if (acc && !m.btn) {
+      var t = m.btn = make('button', 'qvt'), i = m.root.items[0];
       t.type = 'button';
-      t.setAttribute('aria-label', 'Menu');
-      t.setAttribute('aria-controls', m.root.domId);
+      attr(t, 'aria-label', 'Menu');
+      attr(t, 'aria-controls', m.root.domId);
       t.appendChild(make('i'));
       // the button takes the look of the first item
-      if (i && i.el && i.type !== 2) {
+      if (i && i.el && i.kind !== 2) {
         var cs = win.getComputedStyle(i.el);
         t.style.color = cs.color;
         t.style.backgroundColor = cs.backgroundColor === 'rgba(0, 0, 0, 0)' ? bar.style.backgroundColor : cs.backgroundColor;
@@ -542,14 +553,14 @@
 
   function unfold(m, on) {
     m.host.classList.toggle('qvopen', on);
-    if (m.toggle) m.toggle.setAttribute('aria-expanded', on ? 'true' : 'false');
+    if (m.btn) attr(m.btn, 'aria-expanded', on);
     if (!on) closeFrom(m, 1);
   }
 
   // ------------------------------------------------------ opening, closing
 
   function setOver(it, on) {
-    if (!it || !it.el || it.type === 2) return;
+    if (!it || !it.el || it.kind === 2) return;
     it.el.classList.toggle('qvo', !!on);
     // the status text goes to the window's status line where a browser shows one
     if (it.a[45]) win.status = on ? decode(it.a[45]) : '';
@@ -565,7 +576,7 @@
     if (!g.drawn) drawBox(g, g.el);
     g.shown = true;
     g.el.style.display = 'flex';
-    it.el.setAttribute('aria-expanded', 'true');
+    attr(it.el, 'aria-expanded', 'true');
     setOver(it, true);
     place(g);
     play(g, true);
@@ -575,7 +586,7 @@
     if (!isOpen(g) || g.pin) return;
     g.shown = false;
     var it = g.parent;
-    it.el.setAttribute('aria-expanded', 'false');
+    attr(it.el, 'aria-expanded', 'false');
     if (under !== it || it.m.click === '0') setOver(it, false);
     // the focus never falls to the page: it goes back to the opener
     if (g.el.contains(doc.activeElement)) it.el.focus({ preventScroll: true });
@@ -609,7 +620,7 @@
     clearTimeout(m.showT);
     clearTimeout(m.hideT);
     closeFrom(m, 1);
-    if (m.type === 2 && m.root.el && m.root.shown && !m.pinned.length) {
+    if (m.kind === 2 && m.root.el && m.root.shown && !m.pinned.length) {
       m.root.shown = false;
       // give the focus back to where it was before the context menu opened
       if (m.root.el.contains(doc.activeElement) && m.before && m.before.focus) m.before.focus({ preventScroll: true });
@@ -636,11 +647,11 @@
     s.maxWidth = vp.w + 'px';
     s.left = s.top = '0px';     // measure at full width, wherever it stood before
     var box = el.getBoundingClientRect(), w = box.width, h = box.height;
-    var ox = parseInt(a[4], 10) || 0, oy = parseInt(a[5], 10) || 0;
+    var ox = int(a[4]), oy = int(a[5]);
     var dir = sideOf(g), x, y, room;
     if (rtl(g.m)) ox = -ox;
     if (dir === '6' || dir === '4') {
-      y = Math.max(0, Math.min(r.top + oy, vp.h - h));
+      y = clamp(r.top + oy, vp.h - h);
       x = dir === '6' ? r.right + ox : r.left - w + ox;
       // flip to the other side when this side has no room
       if (dir === '6' && x + w > vp.w && r.left - w - ox >= 0) x = r.left - w - ox;
@@ -657,7 +668,7 @@
       y = down ? r.bottom + oy : r.top + oy - h;
     }
     // then shift into the window
-    x = Math.max(0, Math.min(x, vp.w - w));
+    x = clamp(x, vp.w - w);
     s.left = x + 'px';
     s.top = y + 'px';
     // a transformed ancestor moves fixed boxes: correct by what was measured
@@ -675,8 +686,8 @@
     s.display = 'inline-flex';
     s.maxWidth = vp.w + 'px';
     var box = bar.getBoundingClientRect(), w = box.width, h = box.height;
-    s.left = Math.max(0, Math.min(x, vp.w - w)) + 'px';
-    s.top = Math.max(0, Math.min(y, vp.h - h)) + 'px';
+    s.left = clamp(x, vp.w - w) + 'px';
+    s.top = clamp(y, vp.h - h) + 'px';
     m.root.shown = true;
     play(m.root, true);
     var first = focusables(m.root)[0];
@@ -688,22 +699,20 @@
   // Effect texts name the old visual filters, for example
   // "Filter:progid:DXImageTransform.Microsoft.Fade(overlap=.5,enabled=0,Duration=0.5) progid:...Wheel(...)":
   // the first filter shows, the second hides; "Filter:none(Duration=0.5)" means none.
+  // Names, keys and values are read in lower case.
   function parseEffect(text) {
-    var fx = { show: null, hide: null, ms: 500 }, parts, i;
-    text = String(text || '');
-    var d = /Duration=([\d.]+)/i.exec(text);
+    text = String(text || '').toLowerCase();
+    var fx = { ms: 500 }, d = /duration=([\d.]+)/.exec(text);
     if (d) fx.ms = Math.max(0, parseFloat(d[1]) * 1000) || 0;
-    parts = text.replace(/^\s*Filter:/i, '').split(/\s+/);
-    for (i = 0; i < 2 && i < parts.length; i++) {
-      var f = /([A-Za-z]+)\(([^)]*)\)\s*$/.exec(parts[i]);
-      if (!f || /^none$/i.test(f[1])) continue;
-      var p = { name: f[1].toLowerCase() };
+    text.replace(/^\s*filter:/, '').split(/\s+/).slice(0, 2).forEach(function (part, i) {
+      var f = /([a-z]+)\(([^)]*)\)\s*$/.exec(part), p;
+      if (!f || f[1] === 'none') return;
+      p = fx[i ? 'hide' : 'show'] = { name: f[1] };
       f[2].split(',').forEach(function (kv) {
         var e = kv.indexOf('=');
-        if (e > 0) p[kv.slice(0, e).trim().toLowerCase()] = kv.slice(e + 1).trim().toLowerCase();
+        if (e > 0) p[kv.slice(0, e).trim()] = kv.slice(e + 1).trim();
       });
-      fx[i ? 'hide' : 'show'] = p;
-    }
+    });
     return fx;
   }
 
@@ -713,11 +722,11 @@
   // the visitor asks for reduced motion) the change is immediate.
   function play(g, show) {
     var el = g.el, fx = g.fx, f = fx && fx[show ? 'show' : 'hide'];
-    var shown = g === g.m.root ? (g.m.type === 2 ? 'inline-flex' : null) : 'flex';
+    var shown = g === g.m.root ? (g.m.kind === 2 ? 'inline-flex' : null) : 'flex';
     var end = function () { if (!show && shown) el.style.display = 'none'; };
     if (g.anim) { g.anim.cancel(); g.anim = null; }
     if (show && shown) el.style.display = shown;
-    var frames = f && fx.ms && el.animate && !g.m.acc && !(reduced && reduced.matches) && keyframes(f, 1);
+    var frames = f && fx.ms && el.animate && !g.m.acc && !(reduced && reduced.matches) && keyframes(f);
     if (!frames) return end();
     var an = g.anim = el.animate(frames, { duration: fx.ms, easing: 'linear', direction: show ? 'normal' : 'reverse' });
     an.onfinish = function () {
@@ -728,77 +737,93 @@
 
   // Clip shapes are polygons in percent of the box. Several outlines join into
   // one polygon through a path walked forth and back, which adds no area.
-  function pt(x, y) { return +x.toFixed(2) + '% ' + +y.toFixed(2) + '%'; }
+  function pt(p) { return +p[0].toFixed(2) + '% ' + +p[1].toFixed(2) + '%'; }
   function poly(rings, evenodd) {
-    var out = [], back = [], i, j;
-    for (i = 0; i < rings.length; i++) {
-      for (j = 0; j < rings[i].length; j++) out.push(pt(rings[i][j][0], rings[i][j][1]));
-      out.push(pt(rings[i][0][0], rings[i][0][1]));
-      if (i) back.unshift(pt(rings[i][0][0], rings[i][0][1]));
-    }
+    var out = [], back = [];
+    rings.forEach(function (ring, i) {
+      out.push.apply(out, ring.concat([ring[0]]).map(pt));
+      if (i) back.unshift(pt(ring[0]));
+    });
     return 'polygon(' + (evenodd ? 'evenodd,' : '') + out.concat(back.slice(1)).join(',') + ')';
   }
   function rect(x0, y0, x1, y1) { return [[x0, y0], [x1, y0], [x1, y1], [x0, y1]]; }
+  // A rectangle from a0 to a1 along the effect's axis (the vertical one when
+  // vert) and from b0 to b1 across it.
+  function band(vert, a0, a1, b0, b1) { return vert ? rect(b0, a0, b1, a1) : rect(a0, b0, a1, b1); }
+  // Bands of length w that fill up along the axis (from the far end when
+  // back): numbers k0 to k1 in each of cols columns across, the odd columns
+  // shifted by shift. Kept within 5% of the box.
+  function bands(vert, back, cols, w, k0, k1, shift) {
+    return function (t) {
+      var rings = [], c, k, lo, hi;
+      for (c = 0; c < cols; c++) {
+        for (k = k0; k < k1; k++) {
+          lo = k * w + c % 2 * shift;
+          if (back) lo = 100 - lo - w * t;
+          hi = Math.max(-5, lo + w * t);
+          lo = Math.max(-5, lo);
+          rings.push(band(vert, lo, Math.max(lo, Math.min(105, hi)), 100 * c / cols, 100 * (c + 1) / cols));
+        }
+      }
+      return rings;
+    };
+  }
 
-  // Frames of a clip that changes non-linearly: one polygon per step.
-  function steps(n, fn) {
+  // Frames of a clip: the outlines at(t) when the share t of the box is shown,
+  // in n even steps (with one step the browser moves the corners in between).
+  function steps(n, at, evenodd) {
     var out = [], k;
-    for (k = 0; k <= n; k++) out.push({ clipPath: fn(k / n), offset: k / n });
+    for (k = 0; k <= n; k++) out.push({ clipPath: poly(at(k / n), evenodd) });
     return out;
   }
-  function clip(from, to) { return [{ clipPath: from }, { clipPath: to }]; }
 
-  // Outlines of the iris shapes around the centre, radius 1, and the scale at
-  // which each covers the whole box.
-  function shape(style) {
-    var p = [], i, n, r;
-    if (style === 'circle' || style === 'star') {
-      n = style === 'circle' ? 24 : 10;
-      for (i = 0; i < n; i++) {
-        r = style === 'star' && i % 2 ? 0.45 : 1;
-        p.push([r * Math.sin(2 * Math.PI * i / n), -r * Math.cos(2 * Math.PI * i / n)]);
-      }
-      return { p: p, cover: style === 'star' ? 3.2 : 1.42 };
-    }
-    if (style === 'diamond') return { p: [[0, -1], [1, 0], [0, 1], [-1, 0]], cover: 2 };
-    if (style === 'plus' || style === 'cross') {
-      var q = 0.35, c = style === 'cross' ? Math.SQRT1_2 : 1, s = style === 'cross' ? Math.SQRT1_2 : 0;
-      [[-q, -1], [q, -1], [q, -q], [1, -q], [1, q], [q, q], [q, 1], [-q, 1], [-q, q], [-1, q], [-1, -q], [-q, -q]]
-        .forEach(function (v) { p.push([v[0] * c - v[1] * s, v[0] * s + v[1] * c]); });
-      // the plus must reach the corners, the cross the middles of the sides
-      return { p: p, cover: style === 'cross' ? 2.1 : 2.9 };
-    }
-    return { p: [[-1, -1], [1, -1], [1, 1], [-1, 1]], cover: 1 };
-  }
-  function scaled(sh, k) {
-    return sh.p.map(function (v) { return [50 + 50 * k * v[0], 50 + 50 * k * v[1]]; });
-  }
+  var PI = Math.PI, TOP = -PI / 2;
 
-  function wedge(cx, cy, r, a0, a1) {
+  // The pie slice of a circle from angle a0 over the angle span.
+  function wedge(cx, cy, r, a0, span) {
     var ring = [[cx, cy]], i;
-    for (i = 0; i <= 8; i++) {
-      var a = a0 + (a1 - a0) * i / 8;
-      ring.push([cx + r * Math.cos(a), cy + r * Math.sin(a)]);
-    }
+    for (i = 0; i <= 8; i++) ring.push([cx + r * Math.cos(a0 + span * i / 8), cy + r * Math.sin(a0 + span * i / 8)]);
     return ring;
+  }
+
+  // Iris outlines around the centre, radius 1: the points (x, y) turned n
+  // times round the centre, starting at angle a0, as [n, cover, a0, x, y, ...],
+  // where cover is the scale at which the outline covers the whole box (the
+  // plus must reach the corners, the cross the middles of the sides).
+  var IRIS = {
+    circle: [24, 1.42, 0, 0, -1],
+    star: [5, 3.2, 0, 0, -1, 0.2645, -0.3641],
+    diamond: [4, 2, 0, 0, -1],
+    plus: [4, 2.9, 0, -0.35, -1, 0.35, -1, 0.35, -0.35],
+    cross: [4, 2.1, PI / 4, -0.35, -1, 0.35, -1, 0.35, -0.35],
+    square: [4, 1, 0, -1, -1]
+  };
+  // The iris outline at the share t of its covering size.
+  function iris(style, t) {
+    var s = IRIS[style] || IRIS.square, ring = [], i, j, a, k = 50 * t * s[1];
+    for (i = 0; i < s[0]; i++) {
+      a = s[2] + 2 * PI * i / s[0];
+      for (j = 3; j < s.length; j += 2) {
+        ring.push([50 + k * (s[j] * Math.cos(a) - s[j + 1] * Math.sin(a)), 50 + k * (s[j] * Math.sin(a) + s[j + 1] * Math.cos(a))]);
+      }
+    }
+    return [ring];
   }
 
   // Cells of a grid that appear one after another in the given order.
   function cells(nx, ny, order) {
     nx = Math.min(Math.max(nx, 1), 16);
     ny = Math.min(Math.max(ny, 1), 16);
-    var list = [], i, j, n;
+    var list = [], i, j, w = 100 / nx, h = 100 / ny;
     for (j = 0; j < ny; j++) for (i = 0; i < nx; i++) list.push([i, j]);
     list = order(list, nx, ny);
-    n = list.length;
-    var K = Math.min(n, 12);
+    var n = list.length, K = Math.min(n, 12);
     return steps(K, function (t) {
-      var k = Math.round(t * K);
-      return poly(list.map(function (c, idx) {
-        var w = 100 / nx, h = 100 / ny, x = c[0] * w, y = c[1] * h;
-        var on = Math.floor(idx * K / n) < k;
-        return on ? rect(x, y, x + w, y + h) : rect(x + w / 2, y + h / 2, x + w / 2, y + h / 2);
-      }));
+      return list.map(function (c, idx) {
+        // a cell not shown yet is an empty rectangle at its centre
+        var x = c[0] * w, y = c[1] * h, e = Math.floor(idx * K / n) < Math.round(t * K) ? 0 : 0.5;
+        return rect(x + w * e, y + h * e, x + w - w * e, y + h - h * e);
+      });
     });
   }
   function shuffle(list) {
@@ -824,103 +849,83 @@
   }
 
   // Keyframes that reveal the box, played forwards to show and backwards to hide.
-  function keyframes(f, opacity) {
-    var n = f.name, dir = f.direction || f.motion || '', i;
-    var num = function (k, d) { var v = parseInt(f[k], 10); return v > 0 ? v : d; };
+  function keyframes(f) {
+    var n = f.name, dir = f.direction || f.motion || '', at, k = 1, inn = false, i;
+    var num = function (key, d) { var v = parseInt(f[key], 10); return v > 0 ? v : d; };
+    // blinds, checkerboard: vertical for up and down, starting at the far end for up and left
+    var vert = dir === 'up' || dir === 'down', back = dir === 'up' || dir === 'left';
     switch (n) {
       case 'fade':
-        return [{ opacity: 0 }, { opacity: opacity }];
+        return [{ opacity: 0 }, { opacity: 1 }];
+      case 'pixelate':
+        return [{ filter: 'blur(' + num('maxsquare', 15) / 3 + 'px)', opacity: 0 }, { filter: 'blur(0px)', opacity: 1 }];
+      case 'stretch':
+        var origin = f.stretchstyle === 'spin' ? '50% 50%' : '0 50%';
+        return [{ transform: 'scaleX(0)', transformOrigin: origin }, { transform: 'scaleX(1)', transformOrigin: origin }];
+      case 'slide':
+        var swap = f.slidestyle === 'swap';
+        return [{ transform: swap ? 'translateY(-100%)' : 'translateX(-100%)', clipPath: swap ? 'inset(100% 0 0 0)' : 'inset(0 0 0 100%)' },
+                { transform: 'none', clipPath: 'inset(0 0 0 0)' }];
       case 'iris':
-        var sh = shape(f.irisstyle);
-        if (f.motion === 'in') {
-          var outer = rect(-1, -1, 101, 101);
-          return clip(poly([outer, scaled(sh, sh.cover)], 1), poly([outer, scaled(sh, 0)], 1));
-        }
-        return clip(poly([scaled(sh, 0)]), poly([scaled(sh, sh.cover)]));
+        inn = f.motion === 'in';
+        at = function (t) { return iris(f.irisstyle, t); };
+        break;
+      case 'barn':
+        // the opening between two doors; horizontal: a slit across the whole width
+        var hor = f.orientation === 'horizontal', e0 = inn = f.motion === 'in' ? -2 : 0;
+        at = function (t) { return [band(hor, 50 - 50 * t, 50 + 50 * t, e0, 100 - e0)]; };
+        break;
+      case 'inset':
+        at = function (t) { return [rect(0, 0, 100 * t, 100 * t)]; };
+        break;
       case 'wipe':
-        var v = f.wipestyle === '1', rev = f.motion === 'reverse';
-        return clip(v ? (rev ? 'inset(100% 0 0 0)' : 'inset(0 0 100% 0)')
-                      : (rev ? 'inset(0 0 0 100%)' : 'inset(0 100% 0 0)'), 'inset(0 0 0 0)');
+        // one band: wipe style 1 runs down, 0 runs right; reverse runs up or left
+        vert = f.wipestyle === '1';
+        back = f.motion === 'reverse';
+        // falls through
       case 'blinds':
-        var b = num('bands', 8), vert = dir === 'up' || dir === 'down', back = dir === 'up' || dir === 'left';
-        var bl = function (t) {
-          var rings = [], k, w = 100 / b;
-          for (k = 0; k < b; k++) {
-            var s0 = back ? (k + 1) * w - w * t : k * w, s1 = s0 + w * t;
-            rings.push(vert ? rect(0, s0, 100, s1) : rect(s0, 0, s1, 100));
-          }
-          return poly(rings);
-        };
-        return clip(bl(0), bl(1));
+        var b = n === 'wipe' ? 1 : num('bands', 8);
+        at = bands(vert, back, 1, 100 / b, 0, b, 0);
+        break;
       case 'checkerboard':
-        var sx = num('squaresx', 16), sy = num('squaresy', 16);
-        var ck = function (t) {
-          var rings = [], c, k, across = dir === 'up' || dir === 'down' ? sx : sy,
-            along = across === sx ? sy : sx, cw = 100 / across, ch = 100 / along;
-          for (c = 0; c < across; c++) {
-            for (k = -1; k < along / 2 + 1; k++) {
-              var s0 = 2 * k * ch + (c % 2) * ch, s1 = s0 + 2 * ch * t;
-              if (dir === 'up' || dir === 'left') { s0 = 100 - s0; s1 = 100 - s1; }
-              var lo = Math.max(-5, Math.min(s0, s1)), hi = Math.min(105, Math.max(s0, s1));
-              if (hi < lo) hi = lo;
-              rings.push(across === sx ? rect(c * cw, lo, c * cw + cw, hi) : rect(lo, c * cw, hi, c * cw + cw));
-            }
-          }
-          return poly(rings);
+        // columns of squares (rows for left and right), every other one a square ahead
+        var across = num(vert ? 'squaresx' : 'squaresy', 16), along = num(vert ? 'squaresy' : 'squaresx', 16);
+        at = bands(vert, back, across, 200 / along, -1, along / 2 + 1, 100 / along);
+        break;
+      case 'strips':
+        // a triangle growing from the corner the motion starts at
+        var m = f.motion || 'rightdown', cx = m.indexOf('left') === 0 ? 100 : 0, cy = /up$/.test(m) ? 100 : 0;
+        at = function (t) { var d = 200 * t; return [[[cx, cy], [cx + (cx ? -d : d), cy], [cx, cy + (cy ? -d : d)]]]; };
+        break;
+      case 'wheel':
+        var sp = num('spokes', 16);
+        k = 8;
+        at = function (t) {
+          for (var rings = [], s = 0; s < sp; s++) rings.push(wedge(50, 50, 75, TOP + 2 * PI * s / sp, 2 * PI / sp * t));
+          return rings;
         };
-        return clip(ck(0), ck(1));
+        break;
+      case 'radialwipe':
+        // clock: round from the top; wedge: both ways from the top; radial: round the top left corner
+        var st = f.wipestyle;
+        k = 12;
+        at = function (t) {
+          return [st === 'radial' ? wedge(0, 0, 150, 0, PI / 2 * t) : wedge(50, 50, 75, TOP - (st === 'wedge' ? PI * t : 0), 2 * PI * t)];
+        };
+        break;
       case 'randomdissolve':
         return cells(10, 10, shuffle);
       case 'randombars':
-        return f.orientation === 'vertical' ? cells(16, 1, shuffle) : cells(1, 16, shuffle);
-      case 'barn':
-        var hor = f.orientation === 'horizontal';
-        if (f.motion === 'in') {
-          var o2 = rect(-1, -1, 101, 101);
-          return clip(poly([o2, hor ? rect(-2, 0, 102, 100) : rect(0, -2, 100, 102)], 1),
-                      poly([o2, hor ? rect(-2, 50, 102, 50) : rect(50, -2, 50, 102)], 1));
-        }
-        return clip(hor ? 'inset(50% 0 50% 0)' : 'inset(0 50% 0 50%)', 'inset(0 0 0 0)');
-      case 'strips':
-        var m = f.motion || 'rightdown', cx = m.indexOf('left') === 0 ? 100 : 0, cy = /up$/.test(m) ? 100 : 0;
-        var sxs = cx ? -1 : 1, sys = cy ? -1 : 1;
-        var tri = function (t) { return poly([[[cx, cy], [cx + sxs * 200 * t, cy], [cx, cy + sys * 200 * t]]]); };
-        return clip(tri(0), tri(1));
-      case 'wheel':
-        var sp = num('spokes', 16);
-        return steps(8, function (t) {
-          var rings = [];
-          for (i = 0; i < sp; i++) {
-            var a0 = 2 * Math.PI * i / sp - Math.PI / 2;
-            rings.push(wedge(50, 50, 75, a0, a0 + 2 * Math.PI / sp * t));
-          }
-          return poly(rings);
-        });
-      case 'radialwipe':
-        var st = f.wipestyle, top = -Math.PI / 2;
-        return steps(12, function (t) {
-          if (st === 'wedge') return poly([wedge(50, 50, 75, top - Math.PI * t, top + Math.PI * t)]);
-          if (st === 'radial') return poly([wedge(0, 0, 150, 0, Math.PI / 2 * t)]);
-          return poly([wedge(50, 50, 75, top, top + 2 * Math.PI * t)]);
-        });
-      case 'slide':
-        return f.slidestyle === 'swap'
-          ? [{ transform: 'translateY(-100%)', clipPath: 'inset(100% 0 0 0)' }, { transform: 'none', clipPath: 'inset(0 0 0 0)' }]
-          : [{ transform: 'translateX(-100%)', clipPath: 'inset(0 0 0 100%)' }, { transform: 'none', clipPath: 'inset(0 0 0 0)' }];
-      case 'inset':
-        return clip('inset(0 100% 100% 0)', 'inset(0 0 0 0)');
-      case 'pixelate':
-        return [{ filter: 'blur(' + num('maxsquare', 15) / 3 + 'px)', opacity: 0 },
-                { filter: 'blur(0px)', opacity: opacity }];
-      case 'stretch':
-        return [{ transform: 'scaleX(0)', transformOrigin: f.stretchstyle === 'spin' ? '50% 50%' : '0 50%' },
-                { transform: 'scaleX(1)', transformOrigin: f.stretchstyle === 'spin' ? '50% 50%' : '0 50%' }];
+        var bars = f.orientation === 'vertical';
+        return cells(bars ? 16 : 1, bars ? 1 : 16, shuffle);
       case 'spiral':
-        return cells(num('gridsizex', 16), num('gridsizey', 16), spiral);
       case 'zigzag':
-        return cells(num('gridsizex', 16), num('gridsizey', 16), zigzag);
+        return cells(num('gridsizex', 16), num('gridsizey', 16), n === 'spiral' ? spiral : zigzag);
+      default:
+        return null;
     }
-    return null;
+    // "in": the box shows outside the outline, which shrinks from covering all of it
+    return steps(k, inn ? function (t) { return [rect(-1, -1, 101, 101)].concat(at(1 - t)); } : at, inn);
   }
 
   // -------------------------------------------------------------- events
@@ -1016,7 +1021,7 @@
     var it = itemOf(e.target), i;
     if (!it) {
       if (boxOf(e.target) || e.target.closest && e.target.closest('.qvt')) return;
-      for (i = 0; i < NS.menus.length; i++) if (!NS.menus[i].acc) closeAll(NS.menus[i]);
+      for (i = 0; i < menus.length; i++) if (!menus[i].acc) closeAll(menus[i]);
       return;
     }
     var m = it.m, shown = isOpen(it.sub), tap = m.click || m.acc || pointerType === 'touch';
@@ -1036,9 +1041,9 @@
   }
 
   function onContext(e) {
-    for (var i = 0; i < NS.menus.length; i++) {
-      var m = NS.menus[i];
-      if (m.type === 2 && m.root.el) {
+    for (var i = 0; i < menus.length; i++) {
+      var m = menus[i];
+      if (m.kind === 2 && m.root.el) {
         e.preventDefault();
         showContext(m, e.clientX, e.clientY);
         return;
@@ -1047,7 +1052,7 @@
   }
 
   function focusables(g) {
-    return g.items.filter(function (x) { return x.type !== 2 && x.el; });
+    return g.items.filter(function (x) { return x.kind !== 2 && x.el; });
   }
   function focusItem(it) {
     if (it && it.el) it.el.focus();
@@ -1066,7 +1071,7 @@
       } else if (it && isOpen(it.sub)) {
         closeFrom(it.m, 1);
       } else {
-        for (i = 0; i < NS.menus.length; i++) closeAll(NS.menus[i]);
+        for (i = 0; i < menus.length; i++) closeAll(menus[i]);
       }
       return;
     }
@@ -1102,8 +1107,8 @@
   // focus moving to another item closes the branches it is not in.
   function onFocusIn(e) {
     var it = itemOf(e.target), i, m, d;
-    for (i = 0; i < NS.menus.length; i++) {
-      m = NS.menus[i];
+    for (i = 0; i < menus.length; i++) {
+      m = menus[i];
       if (!it || it.m !== m) {
         if (!m.acc && !(m.host.contains(e.target))) closeAll(m);
         continue;
@@ -1115,9 +1120,9 @@
 
   var pending = 0;
   function onScroll(e) {
-    for (var i = 0; i < NS.menus.length; i++) {
-      var m = NS.menus[i], k;
-      if (m.type === 1 && m.root.el) follow(m);
+    for (var i = 0; i < menus.length; i++) {
+      var m = menus[i], k;
+      if (m.kind === 1 && m.root.el) follow(m);
       for (k = 1; k < m.open.length; k++) if (isOpen(m.open[k])) place(m.open[k]);
       m.pinned.forEach(function (g) { if (isOpen(g)) place(g); });
     }
@@ -1125,7 +1130,7 @@
     if (e && e.type === 'resize' && !pending) {
       pending = win.requestAnimationFrame(guard(function () {
         pending = 0;
-        NS.menus.forEach(fit);
+        menus.forEach(fit);
       }));
     }
   }
@@ -1157,7 +1162,7 @@
   function SysRemove(ids) {
     HaltDown();
     ids = [].concat(ids == null ? [] : ids);
-    NS.menus.forEach(function (m) {
+    menus.forEach(function (m) {
       if (!m.done) return;
       ids.forEach(function (id) {
         var it = typeof id === 'string' && Object.prototype.hasOwnProperty.call(m.items, id) ? m.items[id] : null;
@@ -1165,7 +1170,7 @@
         var chain = [], g = it.grp;
         while (g.parent) { chain.unshift(g); g = g.parent.grp; }
         if (g !== m.root) return;             // an item of a detached sub-menu
-        if (m.type === 2 && !m.root.shown) showContext(m, 0, 0);
+        if (m.kind === 2 && !m.root.shown) showContext(m, 0, 0);
         if (m.acc) unfold(m, true);
         chain.forEach(function (sub) {
           showGroup(sub);
@@ -1178,7 +1183,7 @@
   }
 
   function HaltDown() {
-    NS.menus.forEach(function (m) {
+    menus.forEach(function (m) {
       var marked = m.root.el ? doc.querySelectorAll('.qvk') : [];
       Array.prototype.forEach.call(marked, function (e) { e.classList.remove('qvk'); });
       var pinned = m.pinned;

@@ -13,15 +13,18 @@ const TARGET = path.join(root, 'runtime/minified/menu.js');
 
 const INTERNAL = new RegExp('^(' + ['grp', 'sub', 'depth', 'shown', 'pinned', 'showT', 'hideT', 'showDelay', 'hideDelay',
   'domId', 'drawn', 'rtl', 'acc', 'stack', 'last', 'done', 'pin', 'anim', 'fx', 'ref', 'items', 'root', 'host', 'open',
-  'parent', 'before', 'click', 'ms'].join('|') + ')$');
+  'parent', 'before', 'click', 'ms', 'groups', 'kind', 'btn', 'el'].join('|') + ')$');
 
 async function minified() {
   const { minify } = require(path.join(root, 'tests/runtime/node_modules/terser'));
   const out = await minify(fs.readFileSync(SOURCE, 'utf8'), {
     ecma: 2020,
-    compress: { passes: 3, unsafe: true, unsafe_arrows: true, unsafe_methods: true },
-    // the run-time's own object fields, none of which a page or a DOM object uses
-    mangle: { properties: { regex: INTERNAL } },
+    // hoisting the variable declarations lets more of them share one var
+    compress: { passes: 3, unsafe: true, unsafe_arrows: true, unsafe_methods: true, hoist_vars: true },
+    // The run-time's own object fields, none of which a page or a DOM object
+    // uses in menu.js. Some share a name with a DOM property (items, open,
+    // host, parent, ...), which terser leaves alone unless told with builtins.
+    mangle: { properties: { regex: INTERNAL, builtins: true } },
     format: { ecma: 2020, preamble: '/* Quorvane menu run-time (minified from menu.js) */' },
   });
   return out.code + '\n';
