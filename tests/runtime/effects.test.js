@@ -87,6 +87,54 @@ test('each of the 48 show effects reveals the sub-menu from nothing to all of it
   await b.screenshot('effects-half-way');
 });
 
+// Samples an n x n grid of cell centres over the sub-menu a quarter of the way
+// through its show effect: one string of 0 and 1 per row.
+function quarterPicture(page, id, n) {
+  return page.evaluate(async ([itemId, n]) => {
+    const el = document.querySelector(`[data-id=${itemId}]`);
+    el.focus();
+    el.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
+    const menu = document.getElementById(el.getAttribute('aria-controls'));
+    const anim = menu.getAnimations()[0];
+    anim.pause();
+    anim.currentTime = anim.effect.getTiming().duration / 4;
+    const x0 = parseFloat(menu.style.left), y0 = parseFloat(menu.style.top), w = menu.offsetWidth, h = menu.offsetHeight;
+    const rows = [];
+    for (let j = 0; j < n; j++) {
+      let row = '';
+      for (let i = 0; i < n; i++) {
+        const hit = document.elementFromPoint(x0 + w * (i + 0.5) / n, y0 + h * (j + 0.5) / n);
+        row += hit && menu.contains(hit) ? 1 : 0;
+      }
+      rows.push(row);
+    }
+    anim.finish();
+    el.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true }));
+    return rows;
+  }, [id, n]);
+}
+
+test('directional effects run the way they are named: right is down turned on its side', async () => {
+  const pairs = [
+    ['Checkerboard(squaresX=16,squaresY=16,direction=right,enabled=0,Duration=', 'Checkerboard(squaresX=16,squaresY=16,direction=down,enabled=0,Duration='],
+    ['Checkerboard(squaresX=8,squaresY=8,direction=left,enabled=0,Duration=', 'Checkerboard(squaresX=8,squaresY=8,direction=up,enabled=0,Duration='],
+    ['Blinds(bands=8,direction=RIGHT,enabled=0,Duration=', 'Blinds(bands=8,direction=DOWN,enabled=0,Duration='],
+    ['Wipe(GradientSize=1.0,wipeStyle=0,motion=forward,enabled=0,Duration=', 'Wipe(GradientSize=1.0,wipeStyle=1,motion=forward,enabled=0,Duration='],
+  ];
+  const templates = pairs.flat();
+  const menu = templates.map((template, i) => ({ ...item('t' + i, 'Effect ' + i),
+    sub: sub('s' + i, entries('e' + i + '_'), { 18: effectText(template, '') }) }));
+  const page = await b.open(pageHtml({ scripts: [s.buildScript(quick({ 4: '1' }), menu)] }));
+  const turned = (rows) => rows.map((_, i) => rows.map((row) => row[i]).join(''));
+  for (let p = 0; p < pairs.length; p++) {
+    const sideways = await quarterPicture(page, 't' + 2 * p, 32);
+    const upright = await quarterPicture(page, 't' + (2 * p + 1), 32);
+    assert.notDeepEqual(upright, turned(upright), `${pairs[p][1]} is not the same on its side`);
+    assert.deepEqual(sideways, turned(upright), pairs[p][0]);
+  }
+  assert.deepEqual(b.errors, []);
+});
+
 test('the hide effect plays before the sub-menu disappears; the duration comes from the text', async () => {
   const wheel = FILTERS.find(([c]) => c === 'Wheel')[1];
   const page = await b.open(pageHtml({ scripts: [s.buildScript(quick({ 4: '1' }), [
