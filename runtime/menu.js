@@ -33,7 +33,7 @@
   var ruleCache = {};      // item look -> class name
   var ruleCount = 0;
   var pointerType = 'mouse';
-  var lastPos = null, prevPos = null;  // pointer track, for aiming at sub-menus
+  var lastPos = null, prevPos = null;  // pointer track [x, y], for aiming at sub-menus
   var under = null;                    // the item under the pointer
   var TOP_Z = 2147483000;
 
@@ -172,14 +172,14 @@
       showDelay: int(g[4]),
       hideDelay: int(g[5])
     };
-    m.root = { a: a, id: '', items: [], depth: 0, m: m, parent: null, domId: 'qv' + n };
+    m.root = { a: a, items: [], depth: 0, m: m, parent: null, domId: 'qv' + n };
     m.kind = menuType(g);
     m.host = make('nav', 'qvhost');
     attr(m.host, 'aria-label', n ? 'Menu ' + (n + 1) : 'Menu');
     var s = doc.currentScript;
     if (m.kind === 0 || m.kind === 3) {
-      if (s && s.parentNode && doc.body && doc.body.contains(s)) s.parentNode.insertBefore(m.host, s);
-      else whenBody(function () { doc.body.insertBefore(m.host, doc.body.firstChild); });
+      if (s && s.parentNode && doc.body && doc.body.contains(s)) s.before(m.host);
+      else whenBody(function () { doc.body.prepend(m.host); });
     }
     menus.push(m);
     cur = m;
@@ -213,7 +213,7 @@
     if (!m) return;
     var ref = m.groups[arguments[1]];
     var a = take(arguments, 22, ref && ref.a), owner = m.last;
-    var g = { a: a, id: a[0], items: [], m: m, parent: null, depth: 0 };
+    var g = { a: a, items: [], m: m, parent: null, depth: 0 };
     // A sub-menu without an item to open it is kept off the page, so that the
     // nesting of the calls that follow stays right.
     if (owner && !owner.sub && owner.kind !== 2) {
@@ -242,7 +242,7 @@
     if (sheet) return;
     var st = make('style');
     st.textContent = BASE_CSS;
-    (doc.head || doc.documentElement).appendChild(st);
+    (doc.head || doc.documentElement).append(st);
     sheet = st.sheet;
   }
 
@@ -344,8 +344,8 @@
   function img(src, w, h, border, cls, alt) {
     var e = make('img', cls);
     e.alt = alt || '';
-    if (size(w)) e.style.width = size(w);
-    if (size(h)) e.style.height = size(h);
+    e.style.width = size(w);
+    e.style.height = size(h);
     e.style.borderWidth = px(border);
     e.src = src;
     return e;
@@ -357,9 +357,9 @@
     var bn = isBlank(src), bo = isBlank(over);
     cls = cls || '';
     if (bn && bo) return;
-    if (src === over) return el.appendChild(img(src, w, h, border, cls, alt));
-    if (!bn) el.appendChild(img(src, w, h, border, cls + ' qvn', alt));
-    if (!bo) el.appendChild(img(over, w, h, border, cls + ' qvv', alt));
+    if (src === over) return el.append(img(src, w, h, border, cls, alt));
+    if (!bn) el.append(img(src, w, h, border, cls + ' qvn', alt));
+    if (!bo) el.append(img(over, w, h, border, cls + ' qvv', alt));
   }
 
   function drawSeparator(it, a, horizontal) {
@@ -367,7 +367,7 @@
     attr(e, 'role', 'separator');
     attr(e, 'aria-orientation', horizontal ? 'vertical' : 'horizontal');
     if (!isBlank(a[3])) {
-      e.appendChild(img(a[3], a[6], a[5], 0));
+      e.append(img(a[3], a[6], a[5], 0));
       e.style.alignSelf = 'center';
     } else {
       e.style[horizontal ? 'width' : 'height'] = n + 'px';
@@ -401,9 +401,9 @@
         attr(c, 'data-g', decode(a[2]));
         c.innerHTML = '<span>' + a[2] + '</span>';
       } else c.innerHTML = a[2];
-      el.appendChild(c);
+      el.append(c);
     }
-    li.appendChild(el);
+    li.append(el);
     if (it.sub) {
       imagePair(el, a[7], a[8], a[10], a[9], a[54], '', 'qva');
       attr(el, 'aria-expanded', 'false');
@@ -413,7 +413,7 @@
       box.id = it.sub.domId;
       box._m = it.m;
       box._g = it.sub;
-      li.appendChild(box);
+      li.append(box);
     }
     el._q = it;
     it.el = el;
@@ -441,12 +441,11 @@
     var alpha = parseInt(a[21], 10), fade = alpha >= 0 && alpha < 100;
     if (fade) s.backgroundColor = 'color-mix(in srgb,' + s.backgroundColor + ' ' + alpha + '%,transparent)';
     g.fx = parseEffect(a[17]);
-    var frag = doc.createDocumentFragment(), e;
-    for (i = 0; i < g.items.length; i++) {
-      e = frag.appendChild(drawItem(g.items[i], horizontal));
-      if (fade) g.items[i].el.style.opacity = alpha / 100;
-    }
-    el.appendChild(frag);
+    el.append.apply(el, g.items.map(function (it) {
+      var li = drawItem(it, horizontal);
+      if (fade) it.el.style.opacity = alpha / 100;
+      return li;
+    }));
     el._m = g.m;
     el._g = g;
     g.drawn = true;
@@ -461,7 +460,7 @@
     var root = m.root, bar = root.el = make('ul', 'qvb'), g = m.g, t = m.kind;
     bar.id = root.domId;
     drawBox(root, bar);
-    m.host.appendChild(bar);
+    m.host.append(bar);
     if (t === 0 || t === 3) {
       m.host.style.justifyContent = HALIGN[g[15]] || 'flex-start';
       if (t === 3) {
@@ -486,7 +485,7 @@
         bar.style.display = 'none';
       }
       whenBody(function () {
-        doc.body.appendChild(m.host);
+        doc.body.append(m.host);
         rtl(m);
         if (t === 1) {
           follow(m);
@@ -538,7 +537,7 @@
       t.type = 'button';
       attr(t, 'aria-label', 'Menu');
       attr(t, 'aria-controls', m.root.domId);
-      t.appendChild(make('i'));
+      t.append(make('i'));
       // the button takes the look of the first item
       if (i && i.el && i.kind !== 2) {
         var cs = win.getComputedStyle(i.el);
@@ -546,7 +545,7 @@
         t.style.backgroundColor = cs.backgroundColor === 'rgba(0, 0, 0, 0)' ? bar.style.backgroundColor : cs.backgroundColor;
       }
       t.addEventListener('click', guard(function () { unfold(m, !host.classList.contains('qvopen')); }));
-      host.insertBefore(t, bar);
+      bar.before(t);
     }
     unfold(m, false);
   }
@@ -623,7 +622,7 @@
     if (m.kind === 2 && m.root.el && m.root.shown && !m.pinned.length) {
       m.root.shown = false;
       // give the focus back to where it was before the context menu opened
-      if (m.root.el.contains(doc.activeElement) && m.before && m.before.focus) m.before.focus({ preventScroll: true });
+      if (m.root.el.contains(doc.activeElement) && m.back && m.back.focus) m.back.focus({ preventScroll: true });
       play(m.root, false);
     }
   }
@@ -682,7 +681,7 @@
   function showContext(m, x, y) {
     var bar = m.root.el, s = bar.style, vp = viewport();
     closeFrom(m, 1);
-    if (!bar.contains(doc.activeElement)) m.before = doc.activeElement;
+    if (!bar.contains(doc.activeElement)) m.back = doc.activeElement;
     s.display = 'inline-flex';
     s.maxWidth = vp.w + 'px';
     var box = bar.getBoundingClientRect(), w = box.width, h = box.height;
@@ -708,10 +707,7 @@
       var f = /([a-z]+)\(([^)]*)\)\s*$/.exec(part), p;
       if (!f || f[1] === 'none') return;
       p = fx[i ? 'hide' : 'show'] = { name: f[1] };
-      f[2].split(',').forEach(function (kv) {
-        var e = kv.indexOf('=');
-        if (e > 0) p[kv.slice(0, e).trim()] = kv.slice(e + 1).trim();
-      });
+      f[2].replace(/(?:^|,)([^,=]+)=([^,]*)/g, function (all, key, value) { p[key.trim()] = value.trim(); });
     });
     return fx;
   }
@@ -942,15 +938,16 @@
   // sub-menu g: inside the triangle spanned by that point and g's near edge.
   function aiming(g) {
     if (!lastPos || !prevPos || !isOpen(g)) return false;
-    var r = g.el.getBoundingClientRect(), p = prevPos, q = lastPos, side = sideOf(g);
-    var nearX = Math.abs(r.left - p.x) < Math.abs(r.right - p.x) ? r.left : r.right;
-    var nearY = Math.abs(r.top - p.y) < Math.abs(r.bottom - p.y) ? r.top : r.bottom;
-    var corners = side === '2' || side === '8' ? [[r.left, nearY], [r.right, nearY]] : [[nearX, r.top], [nearX, r.bottom]];
-    return inTriangle(q, p, corners[0], corners[1]);
+    var r = g.el.getBoundingClientRect(), p = prevPos, side = sideOf(g), v = side === '2' || side === '8';
+    // the edge of g nearest to p that faces its opener
+    var near = v ? (Math.abs(r.top - p[1]) < Math.abs(r.bottom - p[1]) ? r.top : r.bottom)
+                 : (Math.abs(r.left - p[0]) < Math.abs(r.right - p[0]) ? r.left : r.right);
+    return inTriangle(lastPos, p, v ? [r.left, near] : [near, r.top], v ? [r.right, near] : [near, r.bottom]);
   }
+  // Points are [x, y].
   function inTriangle(q, a, b, c) {
-    var s = function (p1, p2, p3) { return (p1.x - p3[0]) * (p2[1] - p3[1]) - (p2[0] - p3[0]) * (p1.y - p3[1]); };
-    var A = [a.x, a.y], d1 = s(q, A, b), d2 = s(q, b, c), d3 = s(q, c, A);
+    var s = function (p, u, w) { return (p[0] - w[0]) * (u[1] - w[1]) - (u[0] - w[0]) * (p[1] - w[1]); };
+    var d1 = s(q, a, b), d2 = s(q, b, c), d3 = s(q, c, a);
     return !((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0));
   }
 
@@ -1007,7 +1004,7 @@
 
   function onMove(e) {
     prevPos = lastPos;
-    lastPos = { x: e.clientX, y: e.clientY };
+    lastPos = [e.clientX, e.clientY];
   }
 
   // Touch and pen taps come with emulated mouse events that must not count as hovering.
@@ -1165,7 +1162,7 @@
     menus.forEach(function (m) {
       if (!m.done) return;
       ids.forEach(function (id) {
-        var it = typeof id === 'string' && Object.prototype.hasOwnProperty.call(m.items, id) ? m.items[id] : null;
+        var it = typeof id === 'string' && id in m.items ? m.items[id] : null;
         if (!it) return;
         var chain = [], g = it.grp;
         while (g.parent) { chain.unshift(g); g = g.parent.grp; }
@@ -1185,7 +1182,7 @@
   function HaltDown() {
     menus.forEach(function (m) {
       var marked = m.root.el ? doc.querySelectorAll('.qvk') : [];
-      Array.prototype.forEach.call(marked, function (e) { e.classList.remove('qvk'); });
+      marked.forEach(function (e) { e.classList.remove('qvk'); });
       var pinned = m.pinned;
       m.pinned = [];
       pinned.forEach(function (g) { g.pin = false; });

@@ -13,7 +13,7 @@ const TARGET = path.join(root, 'runtime/minified/menu.js');
 
 const INTERNAL = new RegExp('^(' + ['grp', 'sub', 'depth', 'shown', 'pinned', 'showT', 'hideT', 'showDelay', 'hideDelay',
   'domId', 'drawn', 'rtl', 'acc', 'stack', 'last', 'done', 'pin', 'anim', 'fx', 'ref', 'items', 'root', 'host', 'open',
-  'parent', 'before', 'click', 'ms', 'groups', 'kind', 'btn', 'el'].join('|') + ')$');
+  'parent', 'back', 'click', 'ms', 'groups', 'kind', 'btn', 'el'].join('|') + ')$');
 
 async function minified() {
   const { minify } = require(path.join(root, 'tests/runtime/node_modules/terser'));
