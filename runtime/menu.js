@@ -121,6 +121,11 @@
     return { w: e.clientWidth || win.innerWidth, h: e.clientHeight || win.innerHeight };
   }
 
+  // Moves the focus without scrolling the page.
+  function focusQuietly(e) {
+    if (e && e.focus) e.focus({ preventScroll: true });
+  }
+
   function whenBody(fn) {
     if (doc.body) fn();
     else doc.addEventListener('DOMContentLoaded', guard(fn));
@@ -156,9 +161,8 @@
   }
 
   // The top-level bar uses the sub-menu layout at these global positions
-  // (sub-menu argument index -> BuildLayer argument index).
-  var BAR_FIELDS = { 3: 0, 6: 9, 7: 10, 8: 11, 9: 12, 10: 13, 11: 14, 12: 16, 13: 17,
-    14: 18, 15: 19, 17: 21, 18: 22, 19: 23, 20: 24, 21: 28 };
+  // (sub-menu argument index -> BuildLayer argument index; a hole: none).
+  var BAR_FIELDS = [, , , 0, , , 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, , 21, 22, 23, 24, 28];
 
   function BuildLayer() {
     if (cur) finish(cur);
@@ -457,15 +461,15 @@
     m.done = true;
     if (cur === m) cur = null;
     ensureSheet();
-    var root = m.root, bar = root.el = make('ul', 'qvb'), g = m.g, t = m.kind;
+    var root = m.root, bar = root.el = make('ul', 'qvb'), s = bar.style, g = m.g, t = m.kind;
     bar.id = root.domId;
     drawBox(root, bar);
     m.host.append(bar);
     if (t === 0 || t === 3) {
       m.host.style.justifyContent = HALIGN[g[15]] || 'flex-start';
       if (t === 3) {
-        bar.style.width = /^\d+(px|%)$/.test(g[27]) ? g[27] : '100%';
-        bar.style.display = 'flex';
+        s.width = /^\d+(px|%)$/.test(g[27]) ? g[27] : '100%';
+        s.display = 'flex';
         if (root.a[3] === 'h') bar.className += ' qvx';
       }
       whenBody(function () { play(root, true); });
@@ -476,13 +480,13 @@
         fit(m);
       }));
     } else {
-      bar.style.position = t === 1 && g[2] === 'xy' ? 'fixed' : 'absolute';
-      bar.style.zIndex = TOP_Z - 1;
+      s.position = t === 1 && g[2] === 'xy' ? 'fixed' : 'absolute';
+      s.zIndex = TOP_Z - 1;
       // at any width a floating or context menu wraps its items inside the window
-      bar.style.flexWrap = 'wrap';
+      s.flexWrap = 'wrap';
       if (t === 2) {
-        bar.style.position = 'fixed';
-        bar.style.display = 'none';
+        s.position = 'fixed';
+        s.display = 'none';
       }
       whenBody(function () {
         doc.body.append(m.host);
@@ -588,7 +592,7 @@
     attr(it.el, 'aria-expanded', 'false');
     if (under !== it || it.m.click === '0') setOver(it, false);
     // the focus never falls to the page: it goes back to the opener
-    if (g.el.contains(doc.activeElement)) it.el.focus({ preventScroll: true });
+    if (g.el.contains(doc.activeElement)) focusQuietly(it.el);
     play(g, false);
   }
 
@@ -622,7 +626,7 @@
     if (m.kind === 2 && m.root.el && m.root.shown && !m.pinned.length) {
       m.root.shown = false;
       // give the focus back to where it was before the context menu opened
-      if (m.root.el.contains(doc.activeElement) && m.back && m.back.focus) m.back.focus({ preventScroll: true });
+      if (m.root.el.contains(doc.activeElement)) focusQuietly(m.back);
       play(m.root, false);
     }
   }
@@ -690,7 +694,7 @@
     m.root.shown = true;
     play(m.root, true);
     var first = focusables(m.root)[0];
-    if (first) first.el.focus({ preventScroll: true });
+    focusQuietly(first && first.el);
   }
 
   // ------------------------------------------------------------- effects
@@ -1015,10 +1019,10 @@
   // Clicks: open sub-menus in click mode, in the accordion and on the first
   // tap of a touch; a click outside every menu closes them.
   function onClick(e) {
-    var it = itemOf(e.target), i;
+    var it = itemOf(e.target);
     if (!it) {
       if (boxOf(e.target) || e.target.closest && e.target.closest('.qvt')) return;
-      for (i = 0; i < menus.length; i++) if (!menus[i].acc) closeAll(menus[i]);
+      menus.forEach(function (m) { if (!m.acc) closeAll(m); });
       return;
     }
     var m = it.m, shown = isOpen(it.sub), tap = m.click || m.acc || pointerType === 'touch';
@@ -1060,7 +1064,7 @@
   // open, arrows move within and between menus, Escape closes and gives the
   // focus back. Left and right are mirrored on a right-to-left page.
   function onKey(e) {
-    var k = e.key, it = itemOf(e.target), i;
+    var k = e.key, it = itemOf(e.target);
     if (k === 'Escape' || k === 'Esc') {
       if (it && it.grp.depth > 0) {
         closeFrom(it.m, it.grp.depth);
@@ -1068,7 +1072,7 @@
       } else if (it && isOpen(it.sub)) {
         closeFrom(it.m, 1);
       } else {
-        for (i = 0; i < menus.length; i++) closeAll(menus[i]);
+        menus.forEach(closeAll);
       }
       return;
     }

@@ -25,7 +25,7 @@ async function minified() {
     // uses in menu.js. Some share a name with a DOM property (items, open,
     // host, parent, ...), which terser leaves alone unless told with builtins.
     mangle: { properties: { regex: INTERNAL, builtins: true } },
-    format: { ecma: 2020, preamble: '/* Quorvane menu run-time (minified from menu.js) */' },
+    format: { ecma: 2020, preamble: '/* Quorvane menu run-time */' },
   });
   return out.code + '\n';
 }
