@@ -323,8 +323,7 @@
     set(n, 'text-align', a[42] || 'left');
     set(n, 'cursor', link ? cursor(g[26], 'pointer') : cursor(g[25], 'default'));
     // normal state at even positions, hovered state right after
-    [[n, 0], [o, 1]].forEach(function (p) {
-      var s = p[0], k = p[1];
+    [n, o].forEach(function (s, k) {
       fonts(s, a, k);
       set(s, 'color', a[19 + k] || (k ? '' : '#000000'));
       set(s, 'text-decoration', a[23 + k]);
