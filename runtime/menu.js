@@ -282,10 +282,9 @@
     '.qva2 .qvi{width:auto' + IMP + 'white-space:normal' + IMP + 'min-height:44px}' +
     '.qva2 .qvs{width:auto' + IMP + 'height:1px' + IMP + '}';
 
+  // A new empty rule at the end of the sheet (insertRule gives its index).
   function rule(sel) {
-    var i = sheet.cssRules.length;
-    sheet.insertRule(sel + '{}', i);
-    return sheet.cssRules[i].style;
+    return sheet.cssRules[sheet.insertRule(sel + '{}', sheet.cssRules.length)].style;
   }
 
   // Item rules are marked important: the page's own rules for links (a:hover,
