@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/script/field_split.h"
 
@@ -12,6 +15,34 @@ namespace {
 
 constexpr std::uint32_t kUnknown = std::numeric_limits<std::uint32_t>::max();  // matches nothing stored
 constexpr size_t kSeeds = 3;  // records counted in full before the lists are walked
+
+// A query's fingerprint and which of its bytes count (1 where a candidate
+// may share the field, else 0).
+struct QueryPrint {
+    alignas(16) std::uint8_t bytes[ReferenceIndex::kPrintWidth] = {};
+    alignas(16) std::uint8_t counts[ReferenceIndex::kPrintWidth] = {};
+};
+
+// How many counting bytes of a candidate's fingerprint (`width` bytes, a
+// multiple of 16) equal the query's.
+size_t EqualBytes(const QueryPrint& query, const std::uint8_t* candidate, size_t width) {
+    static_assert(ReferenceIndex::kPrintWidth == 64, "at most four 16-byte blocks");
+#if defined(__SSE2__)
+    __m128i ones = _mm_setzero_si128();
+    for (size_t k = 0; k < width / 16; ++k) {
+        const __m128i x = _mm_load_si128(reinterpret_cast<const __m128i*>(query.bytes + 16 * k));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(candidate + 16 * k));
+        const __m128i c = _mm_load_si128(reinterpret_cast<const __m128i*>(query.counts + 16 * k));
+        ones = _mm_add_epi8(ones, _mm_and_si128(_mm_cmpeq_epi8(x, y), c));  // at most 4 per byte
+    }
+    const __m128i sums = _mm_sad_epu8(ones, _mm_setzero_si128());
+    return size_t(_mm_cvtsi128_si32(sums)) + size_t(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+#else
+    size_t equal = 0;
+    for (size_t p = 0; p < width; ++p) equal += query.counts[p] & (query.bytes[p] == candidate[p]);
+    return equal;
+#endif
+}
 
 // One position's list of records holding the searched value, cut at the stop.
 struct Run {
@@ -101,6 +132,17 @@ ReferenceIndex::ReferenceIndex(const std::vector<std::string>& records, size_t e
         postings_[p].resize(start.back());
     }
     std::vector<std::vector<std::uint32_t>> fill(postingStart_);
+    // Fingerprints cover the positions whose value varies, as far as they
+    // fit; every record shares a constant one with any query holding its value.
+    constant_.assign(valueIds_.size(), false);
+    slot_.assign(valueIds_.size(), kNoSlot);
+    size_t slots = 0;
+    for (size_t p = 0; p < valueIds_.size(); ++p) {
+        constant_[p] = frequency[p].size() == 1 && frequency[p][0] == count_;
+        if (!constant_[p] && slots < kPrintWidth) slot_[p] = std::uint8_t(slots++);
+    }
+    printWidth_ = (slots + 15) / 16 * 16;
+    prints_.assign(count_ * printWidth_, 0);
     ranks_.resize(ids_.size());
     for (size_t r = 0; r < count_; ++r) {
         const std::uint32_t* row = &ids_[offsets_[r]];
@@ -109,6 +151,7 @@ ReferenceIndex::ReferenceIndex(const std::vector<std::string>& records, size_t e
             const std::uint32_t slot = fill[p][row[p]]++;
             postings_[p][slot] = std::uint32_t(r);
             rank[p] = slot - postingStart_[p][row[p]];
+            if (slot_[p] != kNoSlot) prints_[r * printWidth_ + slot_[p]] = std::uint8_t(row[p]);
         }
     }
 }
@@ -181,27 +224,36 @@ long ReferenceIndex::Search(const std::uint32_t* ids, size_t fieldCount, size_t 
     std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.end - a.begin < b.end - b.begin; });
     size_t taken = fieldCount - runs.size();  // positions no candidate shares
 
+    // The query's fingerprint over the positions some candidate shares (only
+    // those can count); constant positions are shared by every candidate,
+    // and positions past the fingerprint are assumed shared by the bound.
+    QueryPrint print;
+    size_t alwaysShared = 0;
+    for (const Run& run : runs) {
+        const size_t p = run.position;
+        if (slot_[p] != kNoSlot) {
+            print.bytes[slot_[p]] = std::uint8_t(ids[p]);
+            print.counts[slot_[p]] = 1;
+        } else {
+            ++alwaysShared;
+        }
+    }
+
     const std::uint32_t stamp = scratch.NextStamp(count_);
     std::vector<std::uint32_t>& seen = scratch.seen;
     constexpr size_t kNone = std::numeric_limits<size_t>::max();
     size_t best = 0, bestIndex = kNone;
-    // A record first met in run r holds none of the values of the runs before
-    // it (they were walked in full), so its count is 1 plus its matches in the
-    // runs after r. Those are compared rarest first and given up as soon as
-    // the record can no longer reach `need`; it then can never win, since the
-    // best count only grows.
-    auto count = [&](std::uint32_t j, size_t r, size_t need) -> size_t {
+    // Counts the equal fields of record j unless its fingerprint shows it
+    // cannot reach `need` (then 0); it then can never win, since the best
+    // count only grows.
+    auto count = [&](std::uint32_t j, size_t need) -> size_t {
         seen[j] = stamp;
+        const size_t bound = EqualBytes(print, &prints_[size_t(j) * printWidth_], printWidth_) + alwaysShared;
+        if (bound < need) return 0;
         const std::uint32_t* row = &ids_[offsets_[j]];
-        const size_t fields = fieldCounts_[j];
-        const size_t most = runs.size() - r;  // this run and every later one
-        if (most < need) return 0;
-        size_t mismatches = 0, allowed = most - need;
-        for (size_t s = r + 1; s < runs.size(); ++s) {
-            const size_t p = runs[s].position;
-            if ((p >= fields || row[p] != ids[p]) && ++mismatches > allowed) return 0;
-        }
-        const size_t equal = most - mismatches;
+        const size_t n = std::min<size_t>(fieldCount, fieldCounts_[j]);
+        size_t equal = 0;
+        for (size_t p = 0; p < n; ++p) equal += row[p] == ids[p];
         if (equal > best || (equal == best && j < bestIndex)) {
             best = equal;
             bestIndex = j;
@@ -218,16 +270,7 @@ long ReferenceIndex::Search(const std::uint32_t* ids, size_t fieldCount, size_t 
     for (size_t k = runs.size(); k > 0 && k + kSeeds > runs.size(); --k) {
         const std::uint32_t j = *runs[k - 1].begin;
         if (seen[j] == stamp) continue;
-        seen[j] = stamp;
-        const std::uint32_t* row = &ids_[offsets_[j]];
-        const size_t n = std::min<size_t>(fieldCount, fieldCounts_[j]);
-        size_t equal = 0;
-        for (size_t p = 0; p < n; ++p) equal += row[p] == ids[p];
-        if (equal > best || (equal == best && j < bestIndex)) {
-            best = equal;
-            bestIndex = j;
-        }
-        if (equal >= earlyCount_ && j < earliest) earliest = j;
+        if (count(j, 0) >= earlyCount_ && j < earliest) earliest = j;
     }
 
     size_t r = 0;
@@ -237,7 +280,7 @@ long ReferenceIndex::Search(const std::uint32_t* ids, size_t fieldCount, size_t 
         // taken while an unseen record could still reach earlyCount.
         for (; r < runs.size() && fieldCount - taken >= earlyCount_; ++r, ++taken) {
             for (const std::uint32_t* j = runs[r].begin; j != runs[r].end && *j < earliest; ++j)
-                if (seen[*j] != stamp && count(*j, r, std::min(needed(*j), earlyCount_)) >= earlyCount_) earliest = *j;
+                if (seen[*j] != stamp && count(*j, std::min(needed(*j), earlyCount_)) >= earlyCount_) earliest = *j;
         }
         if (earliest != kNone) return long(earliest);
     }
@@ -246,7 +289,7 @@ long ReferenceIndex::Search(const std::uint32_t* ids, size_t fieldCount, size_t 
         if (best > bound) break;
         for (const std::uint32_t* j = runs[r].begin; j != runs[r].end; ++j) {
             if (best == bound && *j >= bestIndex) break;  // later records can only tie
-            if (seen[*j] != stamp) count(*j, r, needed(*j));
+            if (seen[*j] != stamp) count(*j, needed(*j));
         }
     }
     return bestIndex == kNone ? -1 : long(bestIndex);

@@ -19,6 +19,11 @@
 // For menus whose items share most fields this looks at a handful of records
 // per search; records that share values only with few others have short
 // lists. Memory is a few integers per field of the list.
+//
+// Every record also keeps a fingerprint: one byte per field whose value
+// varies in the list (the low byte of its value's number). Comparing two fingerprints takes a few vector
+// instructions and bounds from above how many fields two records share, so
+// most records met in the lists are given up on without reading their fields.
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -40,6 +45,7 @@ public:
     long Find(std::string_view record) const;
 
     static constexpr size_t kEarlyChoiceListSize = 1000;
+    static constexpr size_t kPrintWidth = 64;  // fields per fingerprint; later ones are read directly
 
 private:
     // stopRanks: per position, how many records before `stop` hold the value
@@ -62,6 +68,13 @@ private:
     std::vector<std::vector<std::uint32_t>> postingStart_;
     std::vector<std::vector<std::uint32_t>> postings_;
     std::vector<std::uint32_t> ranks_;    // per field of each record (as ids_): its place in its value's list
+    // Fingerprints: printWidth_ bytes per record, the low byte of the value id
+    // of each position that varies (slot_[p]; kNoSlot for the others).
+    static constexpr std::uint8_t kNoSlot = 0xFF;
+    std::vector<bool> constant_;          // per position: one value, held by every record
+    std::vector<std::uint8_t> slot_;
+    size_t printWidth_ = 0;
+    std::vector<std::uint8_t> prints_;
 };
 
 }  // namespace qv

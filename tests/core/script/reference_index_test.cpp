@@ -32,7 +32,9 @@ TEST(ReferenceIndex, ChoosesTheSameReferenceAsTheStraightforwardSearch) {
         size_t count, fields;
         int values;
         size_t early;
-    } shapes[] = {{60, 8, 2, 6}, {80, 23, 3, 21}, {50, 58, 2, 56}, {1100, 10, 2, 8}, {1200, 23, 2, 21}};
+    } shapes[] = {{60, 8, 2, 6},       {80, 23, 3, 21},    {50, 58, 2, 56}, {1100, 10, 2, 8}, {1200, 23, 2, 21},
+                  // More varying fields than a fingerprint holds; values whose numbers share their low byte.
+                  {1100, 100, 3, 90}, {600, 40, 700, 30}};
     for (const Shape& s : shapes) {
         auto list = RandomList(rng, s.count, s.fields, s.values);
         ReferenceIndex index(list, s.early);
