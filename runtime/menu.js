@@ -749,8 +749,9 @@
   // vert) and from b0 to b1 across it.
   function band(vert, a0, a1, b0, b1) { return vert ? rect(b0, a0, b1, a1) : rect(a0, b0, a1, b1); }
   // Bands of length w that fill up along the axis (from the far end when
-  // back): numbers k0 to k1 in each of cols columns across, the odd columns
-  // shifted by shift. Kept within 5% of the box.
+  // back): the k-th band starts at k * w, for k from k0 up to k1, in each of
+  // cols columns across, the odd columns shifted by shift. Clipped to 5%
+  // around the box.
   function bands(vert, back, cols, w, k0, k1, shift) {
     return function (t) {
       var rings = [], c, k, lo, hi;
@@ -758,9 +759,9 @@
         for (k = k0; k < k1; k++) {
           lo = k * w + c % 2 * shift;
           if (back) lo = 100 - lo - w * t;
-          hi = Math.max(-5, lo + w * t);
+          hi = Math.min(105, lo + w * t);
           lo = Math.max(-5, lo);
-          rings.push(band(vert, lo, Math.max(lo, Math.min(105, hi)), 100 * c / cols, 100 * (c + 1) / cols));
+          rings.push(band(vert, lo, Math.max(lo, hi), 100 * c / cols, 100 * (c + 1) / cols));
         }
       }
       return rings;
@@ -787,7 +788,8 @@
   // Iris outlines around the centre, radius 1: the points (x, y) turned n
   // times round the centre, starting at angle a0, as [n, cover, a0, x, y, ...],
   // where cover is the scale at which the outline covers the whole box (the
-  // plus must reach the corners, the cross the middles of the sides).
+  // plus must reach the corners, the cross the middles of the sides). The
+  // star's inner points lie at radius 0.45, a tenth of a turn on.
   var IRIS = {
     circle: [24, 1.42, 0, 0, -1],
     star: [5, 3.2, 0, 0, -1, 0.2645, -0.3641],
@@ -848,7 +850,7 @@
 
   // Keyframes that reveal the box, played forwards to show and backwards to hide.
   function keyframes(f) {
-    var n = f.name, dir = f.direction || f.motion || '', at, k = 1, inn = false, i;
+    var n = f.name, dir = f.direction || f.motion || '', at, k = 1, inn = false;
     var num = function (key, d) { var v = parseInt(f[key], 10); return v > 0 ? v : d; };
     // blinds, checkerboard: vertical for up and down, starting at the far end for up and left
     var vert = dir === 'up' || dir === 'down', back = dir === 'up' || dir === 'left';
@@ -870,7 +872,8 @@
         break;
       case 'barn':
         // the opening between two doors; horizontal: a slit across the whole width
-        var hor = f.orientation === 'horizontal', e0 = inn = f.motion === 'in' ? -2 : 0;
+        inn = f.motion === 'in';
+        var hor = f.orientation === 'horizontal', e0 = inn ? -2 : 0;
         at = function (t) { return [band(hor, 50 - 50 * t, 50 + 50 * t, e0, 100 - e0)]; };
         break;
       case 'inset':

@@ -22,6 +22,11 @@ const peer = path.join(__dirname, 'node_modules');
 const DESKTOP = { width: 1280, height: 800 };
 const ROUNDS = Math.max(21, Number(process.argv[2]) || 21);
 const median = (list) => list.slice().sort((a, b) => a - b)[Math.floor(list.length / 2)];
+// the middle half of the rounds, as "first quartile-third quartile"
+const quartiles = (list) => {
+  const sorted = list.slice().sort((a, b) => a - b), at = (q) => sorted[Math.floor((sorted.length - 1) * q)].toFixed(1);
+  return list.length ? at(0.25) + '-' + at(0.75) : '';
+};
 const gzip = (text) => zlib.gzipSync(text, { level: 9 }).length;
 const url = (file) => 'file://' + file;
 
@@ -150,9 +155,11 @@ async function speed(minified) {
     }
     await page.setViewportSize({ width: 800, height: 600 });
     return { rounds: ROUNDS, startMs: median(ours), peerStartMs: median(theirs), ratio: median(ours) / median(theirs),
+      startQuartiles: quartiles(ours), peerStartQuartiles: quartiles(theirs),
       runtimeLoadMs: median(runtimeLoad), dataScriptMs: median(dataScript),
       firstOpenMs: median(open), peerFirstOpenMs: median(peerOpen), collapse375Ms: median(collapse),
-      expand375Ms: median(expand) };
+      expand375Ms: median(expand), firstOpenQuartiles: quartiles(open), peerFirstOpenQuartiles: quartiles(peerOpen),
+      collapse375Quartiles: quartiles(collapse), expand375Quartiles: quartiles(expand) };
   } finally {
     await b.close();
   }
