@@ -140,13 +140,17 @@
     for (i = 0; i < n; i++) {
       v = args[i];
       if (typeof v !== 'string') {
-        // a library loaded later may have taken the name _; its value still marks
-        if (v === MARK || (v != null && v === win._)) v = ref ? ref[i] : '';
+        if (isMark(v)) v = ref ? ref[i] : '';
         v = v == null ? '' : String(v);
       }
       a[i] = v;
     }
     return a;
+  }
+
+  // A library loaded later may have taken the name _; its value still marks.
+  function isMark(v) {
+    return typeof v !== 'string' && (v === MARK || v != null && v === win._);
   }
 
   // An item's arguments, resolved on first use: its reference (and the
@@ -205,8 +209,9 @@
     var r = arguments, grp = m.stack[m.stack.length - 1] || m.root, id = r[0];
     var it = { r: r, ref: m.items[r[1]], grp: grp, m: m, sub: null };
     id = it.id = typeof id === 'string' ? id : '';
-    var t = r[49];
-    it.kind = int(typeof t === 'string' ? t : fields(it)[49]);
+    // the kind (item, image, separator) is needed now; the other arguments wait
+    // until the item is drawn. A repeated kind is the reference's.
+    it.kind = isMark(r[49]) ? (it.ref ? it.ref.kind : 0) : int(r[49]);
     grp.items.push(it);
     if (id) m.items[id] = it;
     m.last = it;
