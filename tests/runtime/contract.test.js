@@ -102,6 +102,23 @@ test('works from an http:// page as from a file:// page', async () => {
   }
 });
 
+test('an item whose kind is the marker has its reference\'s kind: text, separator or image', async () => {
+  // SwapDiv with every argument but the first three (and, given, the kind) repeated
+  const call = (id, ref, caption, kind) => {
+    const a = new Array(57).fill(ref ? '_' : "''");
+    Object.assign(a, { 0: `'${id}'`, 1: `'${ref}'`, 2: `'${caption}'` });
+    if (kind !== undefined) a[49] = `'${kind}'`;
+    return 'SwapDiv(' + a.join(',') + ');';
+  };
+  const script = 'BuildLayer();' + call('kxe1', '', 'Text', '0') + call('kxe2', '', '', '2') + call('kxe3', '', 'Pic', '1') +
+    call('kxe4', 'kxe1', 'Text 2') + call('kxe5', 'kxe2', '') + call('kxe6', 'kxe3', 'Pic 2') + 'HideDiv();';
+  const page = await b.open(pageHtml({ scripts: [script] }));
+  const kinds = await page.$$eval('.qvb > li', (l) => l.map((li) =>
+    li.classList.contains('qvs') ? 'separator' : li.querySelector('.qvc') ? 'text' : 'image'));
+  assert.deepEqual(kinds, ['text', 'separator', 'image', 'text', 'separator', 'image']);
+  assert.deepEqual(b.errors, []);
+});
+
 test('faulty scripts never throw and leave the page working', async () => {
   const cases = [
     ['too few and too many arguments', "BuildLayer('h');SwapDiv('kxe1','','Short');SwapDiv('kxe2','','Long'" +
