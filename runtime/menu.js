@@ -358,10 +358,11 @@
     return e;
   }
 
-  // Draws the normal and hovered image of one slot (icon, item image, arrow);
+  // Draws the normal and hovered image of one slot (icon, item image, arrow),
+  // whose arguments are, from k on: normal and hovered image, height, width;
   // blank.gif draws nothing in that state.
-  function imagePair(el, src, over, w, h, border, alt, cls) {
-    var bn = isBlank(src), bo = isBlank(over);
+  function imagePair(el, a, k, border, alt, cls) {
+    var src = a[k], over = a[k + 1], h = a[k + 2], w = a[k + 3], bn = isBlank(src), bo = isBlank(over);
     cls = cls || '';
     if (bn && bo) return;
     if (src === over) return el.append(img(src, w, h, border, cls, alt));
@@ -398,9 +399,9 @@
       if (it.sub) attr(el, 'role', 'button');
     }
     if (a[44]) el.title = decode(a[44]);
-    imagePair(el, a[3], a[4], a[6], a[5], a[55]);
+    imagePair(el, a, 3, a[55]);
     if (it.kind === 1) {
-      imagePair(el, a[50], a[51], a[53], a[52], a[56], decode(a[2]));
+      imagePair(el, a, 50, a[56], decode(a[2]));
     } else {
       var c = make('span', 'qvc');
       if (ghosted(a)) {
@@ -412,14 +413,12 @@
     }
     li.append(el);
     if (it.sub) {
-      imagePair(el, a[7], a[8], a[10], a[9], a[54], '', 'qva');
+      imagePair(el, a, 7, a[54], '', 'qva');
       attr(el, 'aria-expanded', 'false');
       attr(el, 'aria-controls', it.sub.domId);
       // the sub-menu's list exists from the start; its items come when it first opens
       var box = it.sub.el = make('ul', 'qvm');
       box.id = it.sub.domId;
-      box._m = it.m;
-      box._g = it.sub;
       li.append(box);
     }
     el._q = it;
@@ -454,7 +453,6 @@
       return li;
     }));
     el._m = g.m;
-    el._g = g;
     g.drawn = true;
     return el;
   }
@@ -865,11 +863,12 @@
       case 'pixelate':
         return [{ filter: 'blur(' + num('maxsquare', 15) / 3 + 'px)', opacity: 0 }, { filter: 'blur(0px)', opacity: 1 }];
       case 'stretch':
-        var origin = f.stretchstyle === 'spin' ? '50% 50%' : '0 50%';
+        var origin = f.stretchstyle === 'spin' ? '50%' : '0';
         return [{ transform: 'scaleX(0)', transformOrigin: origin }, { transform: 'scaleX(1)', transformOrigin: origin }];
       case 'slide':
+        // in from the left (swap: from the top), seen only inside its own place
         var swap = f.slidestyle === 'swap';
-        return [{ transform: swap ? 'translateY(-100%)' : 'translateX(-100%)', clipPath: swap ? 'inset(100% 0 0 0)' : 'inset(0 0 0 100%)' },
+        return [{ transform: 'translate' + (swap ? 'Y' : 'X') + '(-100%)', clipPath: swap ? 'inset(100% 0 0 0)' : 'inset(0 0 0 100%)' },
                 { transform: 'none', clipPath: 'inset(0 0 0 0)' }];
       case 'iris':
         inn = f.motion === 'in';
