@@ -13,7 +13,7 @@ namespace qv {
 
 namespace {
 
-constexpr std::uint32_t kUnknown = std::numeric_limits<std::uint32_t>::max();  // matches nothing stored
+constexpr std::uint32_t kUnknown = FieldValueTable::kMissing;  // matches nothing stored
 constexpr size_t kSeeds = 3;  // records counted in full before the lists are walked
 
 // A query's fingerprint and which of its bytes count (1 where a candidate
@@ -77,12 +77,8 @@ SearchScratch& Scratch() {
 
 ReferenceIndex::ReferenceIndex(const std::vector<std::string>& records, size_t earlyCount)
     : count_(records.size()), earlyCount_(earlyCount) {
-    std::vector<std::string_view> fields;
-    struct LastValue {
-        std::string_view text;  // points into values_
-        std::uint32_t id = kUnknown;
-    };
-    std::vector<LastValue> lastValue;
+    std::vector<std::string_view> fields, previous;
+    std::vector<std::uint32_t> previousIds;
     std::vector<std::vector<std::uint32_t>> frequency;  // per position, per value id
     offsets_.resize(count_);
     fieldCounts_.resize(count_);
@@ -91,27 +87,12 @@ ReferenceIndex::ReferenceIndex(const std::vector<std::string>& records, size_t e
         SplitFieldViews(records[r], fields);
         offsets_[r] = ids_.size();
         fieldCounts_[r] = std::uint32_t(fields.size());
-        if (valueIds_.size() < fields.size()) {
-            valueIds_.resize(fields.size());
-            frequency.resize(fields.size());
-            lastValue.resize(fields.size());
-        }
+        if (frequency.size() < fields.size()) frequency.resize(fields.size());
         for (size_t p = 0; p < fields.size(); ++p) {
-            // Neighbouring records mostly repeat a field: try the last value first.
-            std::uint32_t id;
-            if (lastValue[p].id != kUnknown && lastValue[p].text == fields[p]) {
-                id = lastValue[p].id;
-            } else {
-                auto& ids = valueIds_[p];
-                auto it = ids.find(fields[p]);
-                if (it == ids.end()) {
-                    values_.emplace_back(fields[p]);
-                    it = ids.emplace(values_.back(), std::uint32_t(ids.size())).first;
-                    frequency[p].push_back(0);
-                }
-                id = it->second;
-                lastValue[p] = {it->first, id};
-            }
+            // Neighbouring records mostly repeat a field: try the previous record's value first.
+            const std::uint32_t id = p < previous.size() && previous[p] == fields[p] ? previousIds[p]
+                                                                                 : values_.Intern(p, fields[p]);
+            if (id == frequency[p].size()) frequency[p].push_back(0);
             ++frequency[p][id];
             ids_.push_back(id);
         }
@@ -121,11 +102,14 @@ ReferenceIndex::ReferenceIndex(const std::vector<std::string>& records, size_t e
         const long first = FirstIdentical(&ids_[offsets_[r]], fields.size(), hash);
         if (first < 0) byHash_.emplace(hash, std::uint32_t(r));
         firstIdentical_[r] = first < 0 ? std::uint32_t(r) : std::uint32_t(first);
+        previous.swap(fields);
+        previousIds.assign(ids_.begin() + long(offsets_[r]), ids_.end());
     }
     // The lists of records per position and value, in list order.
-    postingStart_.resize(valueIds_.size());
-    postings_.resize(valueIds_.size());
-    for (size_t p = 0; p < valueIds_.size(); ++p) {
+    const size_t positions = values_.Positions();
+    postingStart_.resize(positions);
+    postings_.resize(positions);
+    for (size_t p = 0; p < positions; ++p) {
         std::vector<std::uint32_t>& start = postingStart_[p];
         start.assign(frequency[p].size() + 1, 0);
         for (size_t id = 0; id < frequency[p].size(); ++id) start[id + 1] = start[id] + frequency[p][id];
@@ -134,10 +118,10 @@ ReferenceIndex::ReferenceIndex(const std::vector<std::string>& records, size_t e
     std::vector<std::vector<std::uint32_t>> fill(postingStart_);
     // Fingerprints cover the positions whose value varies, as far as they
     // fit; every record shares a constant one with any query holding its value.
-    constant_.assign(valueIds_.size(), false);
-    slot_.assign(valueIds_.size(), kNoSlot);
+    constant_.assign(positions, false);
+    slot_.assign(positions, kNoSlot);
     size_t slots = 0;
-    for (size_t p = 0; p < valueIds_.size(); ++p) {
+    for (size_t p = 0; p < positions; ++p) {
         constant_[p] = frequency[p].size() == 1 && frequency[p][0] == count_;
         if (!constant_[p] && slots < kPrintWidth) slot_[p] = std::uint8_t(slots++);
     }
@@ -186,10 +170,7 @@ long ReferenceIndex::Find(std::string_view record) const {
     std::vector<std::uint32_t> ids(fields.size(), kUnknown);
     bool allKnown = true;
     for (size_t p = 0; p < fields.size(); ++p) {
-        if (p < valueIds_.size()) {
-            auto it = valueIds_[p].find(fields[p]);
-            if (it != valueIds_[p].end()) ids[p] = it->second;
-        }
+        ids[p] = values_.Find(p, fields[p]);
         allKnown = allKnown && ids[p] != kUnknown;
     }
     long identical = -1;
@@ -212,7 +193,7 @@ long ReferenceIndex::Search(const std::uint32_t* ids, size_t fieldCount, size_t 
     SearchScratch& scratch = Scratch();
     std::vector<Run>& runs = scratch.runs;
     runs.clear();
-    const size_t width = std::min(fieldCount, valueIds_.size());
+    const size_t width = std::min(fieldCount, values_.Positions());
     for (size_t p = 0; p < width; ++p) {
         if (ids[p] == kUnknown) continue;
         const std::uint32_t* all = postings_[p].data();

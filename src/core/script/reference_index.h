@@ -25,11 +25,12 @@
 // instructions and bounds from above how many fields two records share, so
 // most records met in the lists are given up on without reading their fields.
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "core/script/field_value_table.h"
 
 namespace qv {
 
@@ -61,8 +62,7 @@ private:
     std::vector<std::uint32_t> fieldCounts_;
     std::vector<std::uint32_t> firstIdentical_;  // per record: the first record with its very text
     std::unordered_multimap<std::uint64_t, std::uint32_t> byHash_;  // first records of each text
-    std::deque<std::string> values_;      // distinct field texts, owned
-    std::vector<std::unordered_map<std::string_view, std::uint32_t>> valueIds_;  // per position
+    FieldValueTable values_;              // distinct field texts, numbered per position
     // Per position: the records holding each value, grouped by value id
     // (postingStart_[p][id] .. postingStart_[p][id + 1] in postings_[p]).
     std::vector<std::vector<std::uint32_t>> postingStart_;
