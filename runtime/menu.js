@@ -112,8 +112,7 @@
     if (type !== '0' && type !== '1' || n <= 0) return '';
     color = color || '#C0C0C0';
     // simple: a hard offset copy; complex: a soft shadow fading out
-    return type === '0' ? n + 'px ' + n + 'px 0 ' + color
-                        : n + 'px ' + n + 'px ' + (2 * n) + 'px ' + color;
+    return n + 'px ' + n + 'px ' + (type === '0' ? 0 : 2 * n) + 'px ' + color;
   }
 
   function viewport() {
@@ -1047,14 +1046,12 @@
   }
 
   function onContext(e) {
-    for (var i = 0; i < menus.length; i++) {
-      var m = menus[i];
-      if (m.kind === 2 && m.root.el) {
-        e.preventDefault();
-        showContext(m, e.clientX, e.clientY);
-        return;
-      }
-    }
+    menus.some(function (m) {
+      if (m.kind !== 2 || !m.root.el) return false;
+      e.preventDefault();
+      showContext(m, e.clientX, e.clientY);
+      return true;
+    });
   }
 
   function focusables(g) {
@@ -1112,26 +1109,21 @@
   // Focus moving to the page outside every menu closes the open sub-menus;
   // focus moving to another item closes the branches it is not in.
   function onFocusIn(e) {
-    var it = itemOf(e.target), i, m, d;
-    for (i = 0; i < menus.length; i++) {
-      m = menus[i];
+    var it = itemOf(e.target), d = it && it.grp.depth + 1;
+    menus.forEach(function (m) {
       if (!it || it.m !== m) {
-        if (!m.acc && !(m.host.contains(e.target))) closeAll(m);
-        continue;
-      }
-      d = it.grp.depth + 1;
-      if (!m.acc && m.open[d] && m.open[d] !== it.sub && isOpen(m.open[d])) closeFrom(m, d);
-    }
+        if (!m.acc && !m.host.contains(e.target)) closeAll(m);
+      } else if (!m.acc && m.open[d] && m.open[d] !== it.sub && isOpen(m.open[d])) closeFrom(m, d);
+    });
   }
 
   var pending = 0;
   function onScroll(e) {
-    for (var i = 0; i < menus.length; i++) {
-      var m = menus[i], k;
+    menus.forEach(function (m) {
       if (m.kind === 1 && m.root.el) follow(m);
-      for (k = 1; k < m.open.length; k++) if (isOpen(m.open[k])) place(m.open[k]);
-      m.pinned.forEach(function (g) { if (isOpen(g)) place(g); });
-    }
+      // every open sub-menu, and those design mode keeps open, stays beside its opener
+      m.open.concat(m.pinned).forEach(function (g) { if (isOpen(g)) place(g); });
+    });
     // a changed width may fold or unfold a bar; checked once per frame
     if (e && e.type === 'resize' && !pending) {
       pending = win.requestAnimationFrame(guard(function () {
