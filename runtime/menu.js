@@ -317,7 +317,7 @@
     var name = ruleCache[key];
     if (name) return name;
     name = ruleCache[key] = 'qv' + (++ruleCount);
-    var g = it.m.g, n = rule('.' + name), o = rule('.' + name + '.qvo'), i;
+    var g = it.m.g, n = rule('.' + name), o = rule('.' + name + '.qvo');
     set(n, 'padding', px(pad));
     set(n, 'width', size(a[12]));
     set(n, 'height', size(a[11]));
@@ -333,7 +333,7 @@
       set(s, 'background-color', a[25 + k] || 'transparent');
       set(s, 'background-image', isBlank(a[27 + k]) ? 'none' : cssUrl(a[27 + k]));
       set(s, 'background-repeat', repeat(a[31 + k], a[29 + k]));
-      for (i = 0; i < 4; i++) set(s, 'border-' + SIDES[i], a[33 + 4 * k + i] || 'none');
+      SIDES.forEach(function (side, i) { set(s, 'border-' + side, a[33 + 4 * k + i] || 'none'); });
     });
     if (ghosted(a)) {
       fonts(rule('.' + name + ' .qvg:after'), a, 1);
@@ -428,13 +428,13 @@
   // The frame of the bar or of a sub-menu: layout, spacing, borders,
   // background, shadow and opacity, and its items.
   function drawBox(g, el) {
-    var a = g.a, s = el.style, i;
+    var a = g.a, s = el.style;
     var horizontal = a[3] === 'h';
     if (horizontal) el.className += ' qvh';
     var gap = px(a[7]);
     s.padding = gap;
     s.gap = gap;
-    for (i = 0; i < 4; i++) s.setProperty('border-' + SIDES[i], a[8 + i] || 'none');
+    SIDES.forEach(function (side, i) { s.setProperty('border-' + side, a[8 + i] || 'none'); });
     s.backgroundColor = a[12] || 'transparent';
     if (!isBlank(a[13])) {
       s.backgroundImage = cssUrl(a[13]);
