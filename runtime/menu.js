@@ -169,8 +169,7 @@
 
   function BuildLayer() {
     if (cur) finish(cur);
-    var g = take(arguments, 31), a = [], i;
-    for (i = 0; i < 22; i++) a[i] = i in BAR_FIELDS ? g[BAR_FIELDS[i]] : '';
+    var g = take(arguments, 31), a = Array.from(BAR_FIELDS, function (k) { return k == null ? '' : g[k]; });
     var n = menus.length;
     var m = {
       n: n, g: g, items: Object.create(null), groups: Object.create(null), stack: [], last: null,
@@ -905,8 +904,7 @@
         var sp = num('spokes', 16);
         k = 8;
         at = function (t) {
-          for (var rings = [], s = 0; s < sp; s++) rings.push(wedge(50, 50, 75, TOP + 2 * PI * s / sp, 2 * PI / sp * t));
-          return rings;
+          return Array.from({ length: sp }, function (x, s) { return wedge(50, 50, 75, TOP + 2 * PI * s / sp, 2 * PI / sp * t); });
         };
         break;
       case 'radialwipe':
