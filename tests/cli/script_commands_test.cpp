@@ -141,10 +141,15 @@ TEST_F(ScriptCommandsTest, PublishInsertsTheMenuAndCopiesItsFiles) {
     EXPECT_EQ(Read(dir / "site/images/blank.gif"), "GIF89a");
     EXPECT_EQ(Read(dir / "site/js/menu.js"), "/* run-time */");
 
-    // Without folder options everything lands beside the page.
+    // Without folder options the files go where the page's references
+    // point (images/ and js/ below the page), not beside the page.
+    fs::remove_all(dir / "site/images");
+    fs::remove_all(dir / "site/js");
     ASSERT_EQ(Run({"publish", project, "--page", page.string(), "--line", "0", "--column", "0"}), 0);
-    EXPECT_EQ(Read(dir / "site/menu.js"), "/* run-time */");
-    EXPECT_EQ(Read(dir / "site/home.gif"), "GIF-home");
+    EXPECT_EQ(Read(dir / "site/js/menu.js"), "/* run-time */");
+    EXPECT_EQ(Read(dir / "site/images/home.gif"), "GIF-home");
+    EXPECT_FALSE(fs::exists(dir / "site/menu.js"));
+    EXPECT_FALSE(fs::exists(dir / "site/home.gif"));
     const std::string twice = Read(page);
     EXPECT_EQ(twice.find("js/menu.js"), twice.rfind("js/menu.js"));  // one head tag
 }

@@ -6,6 +6,7 @@
 #include "core/lang/messages.h"
 #include "core/publish/page_lines.h"
 #include "core/publish/page_update.h"
+#include "core/publish/resource_path_page.h"
 #include "core/publish/script_tags.h"
 #include "core/script/script_writer.h"
 #include "core/script/resources.h"
@@ -27,8 +28,11 @@ int CmdPublish(const std::vector<std::string>& args, const std::string& installD
     if (!LoadMenuProject(p.positional()[0], project, io, installDir)) return 1;
 
     const std::string pageFile = p.value("--page");
-    const std::string imageFolder = p.value("--image-dir", kSamePathWithPage);
-    const std::string scriptFolder = p.value("--script-dir", kSamePathWithPage);
+    // Without folders, the files go where the page's references point.
+    const std::string imageFolder =
+        p.has("--image-dir") ? p.value("--image-dir") : DefaultPublishFolder(pageFile, project.paths.imagePath);
+    const std::string scriptFolder =
+        p.has("--script-dir") ? p.value("--script-dir") : DefaultPublishFolder(pageFile, project.paths.scriptPath);
     // Every destination folder exists before the page is touched, so a bad
     // folder never leaves a page that already holds the menu.
     if (!PrepareResourceFolders(imageFolder, scriptFolder)) {

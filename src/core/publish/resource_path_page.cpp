@@ -1,5 +1,8 @@
 #include "core/publish/resource_path_page.h"
 
+#include <filesystem>
+
+#include "core/script/resources.h"
 #include "core/script/web_paths.h"
 #include "core/support/text.h"
 
@@ -8,6 +11,14 @@ namespace qv {
 std::string FolderOfPath(const std::string& path) {
     size_t cut = path.find_last_of("\\/");
     return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+}
+
+std::string DefaultPublishFolder(const std::string& pageFile, const std::string& webPath) {
+    const std::string web = ReplaceAll(TrimBlanks(webPath), "\\", "/");
+    if (web.empty() || web[0] == '/' || web.find(':') != std::string::npos) return kSamePathWithPage;
+    std::string folder = (std::filesystem::path(FolderOfPath(pageFile)) / web).lexically_normal().string();
+    if (folder.empty() || folder == "." || folder == "./") return kSamePathWithPage;  // the page's own folder
+    return folder;
 }
 
 // The proposal for one folder field: a single folder name below the root,

@@ -29,4 +29,11 @@ ResourcePathView ResourcePathPage(const ResourcePathRequest& request);
 // The folder part of a file path including its last "/" or "\"; "" when none.
 std::string FolderOfPath(const std::string& path);
 
+// Where publishing from the command line puts the files of a web path
+// (ImagePath or ScriptPath) when no folder is given: below the page's folder
+// at that relative path, so the published page finds them; "N/A" (the
+// page's own folder) for an empty web path or one that is not relative (an
+// address or an absolute path, which only the user can map to a folder).
+std::string DefaultPublishFolder(const std::string& pageFile, const std::string& webPath);
+
 }  // namespace qv

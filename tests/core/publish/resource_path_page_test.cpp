@@ -72,3 +72,27 @@ TEST(IncludeFileName, JsIsAppendedUnlessTheNameEndsInExactlyDotJs) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(ResourcePathPage, CommandLinePublishPutsFilesWhereThePageLooksForThem) {
+    const struct {
+        const char *page, *webPath, *folder;
+    } cases[] = {
+        {"/srv/site/index.htm", "images/", "/srv/site/images/"},
+        {"/srv/site/index.htm", "img\\icons", "/srv/site/img/icons"},
+        {"/srv/site/sub/page.htm", "../js/", "/srv/site/js/"},
+        {"index.htm", "js/", "js/"},
+        {"/srv/site/index.htm", "", "N/A"},
+        {"/srv/site/index.htm", "  ", "N/A"},
+        {"/srv/site/index.htm", "./", "/srv/site/"},
+        {"index.htm", "./", "N/A"},
+        {"/srv/site/index.htm", "/js/", "N/A"},                    // from the server's root: unknown here
+        {"/srv/site/index.htm", "http://cdn.example/js/", "N/A"},  // an address
+    };
+    for (const auto& c : cases) EXPECT_EQ(DefaultPublishFolder(c.page, c.webPath), c.folder) << c.webPath;
+}
+
+}  // namespace
+}  // namespace qv
