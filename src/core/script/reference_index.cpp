@@ -118,12 +118,11 @@ ReferenceIndex::ReferenceIndex(const std::vector<std::string>& records, size_t e
     std::vector<std::vector<std::uint32_t>> fill(postingStart_);
     // Fingerprints cover the positions whose value varies, as far as they
     // fit; every record shares a constant one with any query holding its value.
-    constant_.assign(positions, false);
     slot_.assign(positions, kNoSlot);
     size_t slots = 0;
     for (size_t p = 0; p < positions; ++p) {
-        constant_[p] = frequency[p].size() == 1 && frequency[p][0] == count_;
-        if (!constant_[p] && slots < kPrintWidth) slot_[p] = std::uint8_t(slots++);
+        const bool constant = frequency[p].size() == 1 && frequency[p][0] == count_;
+        if (!constant && slots < kPrintWidth) slot_[p] = std::uint8_t(slots++);
     }
     printWidth_ = (slots + 15) / 16 * 16;
     prints_.assign(count_ * printWidth_, 0);
@@ -229,7 +228,7 @@ long ReferenceIndex::Search(const std::uint32_t* ids, size_t fieldCount, size_t 
     // count only grows.
     auto count = [&](std::uint32_t j, size_t need) -> size_t {
         seen[j] = stamp;
-        const size_t bound = EqualBytes(print, &prints_[size_t(j) * printWidth_], printWidth_) + alwaysShared;
+        const size_t bound = EqualBytes(print, prints_.data() + size_t(j) * printWidth_, printWidth_) + alwaysShared;
         if (bound < need) return 0;
         const std::uint32_t* row = &ids_[offsets_[j]];
         const size_t n = std::min<size_t>(fieldCount, fieldCounts_[j]);

@@ -71,7 +71,6 @@ private:
     // Fingerprints: printWidth_ bytes per record, the low byte of the value id
     // of each position that varies (slot_[p]; kNoSlot for the others).
     static constexpr std::uint8_t kNoSlot = 0xFF;
-    std::vector<bool> constant_;          // per position: one value, held by every record
     std::vector<std::uint8_t> slot_;
     size_t printWidth_ = 0;
     std::vector<std::uint8_t> prints_;

@@ -79,6 +79,15 @@ TEST(ReferenceIndex, AnOverlongRecordCostsOnlyItsOwnFields) {
     EXPECT_EQ(index.Find("2,k5,a,b,x,y,"), 5);  // four equal fields: the early choice
 }
 
+// Every record alike: no field varies, so records carry no fingerprint at all.
+TEST(ReferenceIndex, AListWhoseFieldsNeverVarySearchesOtherTexts) {
+    const std::vector<std::string> list(3, "2,a,b,c");
+    ReferenceIndex index(list, 3);
+    for (const char* text : {"2,a,b,x", "2,x,y,z", "2,a,b", "2,a,b,c,d"})
+        EXPECT_EQ(index.Find(text), baseline::FindReference(list, text, 3)) << text;
+    EXPECT_EQ(index.FindForEntry(2), baseline::FindReference(list, list[2], 3));
+}
+
 TEST(ReferenceIndex, TiesKeepTheEarlierAndAnIdenticalEarlierRecordEndsTheSearch) {
     std::vector<std::string> list = {"2,a,x,", "2,b,x,", "2,a,x,", "2,c,y,"};
     ReferenceIndex index(list, 56);
