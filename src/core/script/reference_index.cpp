@@ -24,16 +24,24 @@ struct QueryPrint {
 };
 
 // How many counting bytes of a candidate's fingerprint (`width` bytes, a
-// multiple of 16) equal the query's.
-size_t EqualBytes(const QueryPrint& query, const std::uint8_t* candidate, size_t width) {
+// multiple of 16) equal the query's. Unrolled by width: this runs for
+// nearly every record a search meets.
+inline size_t EqualBytes(const QueryPrint& query, const std::uint8_t* candidate, size_t width) {
     static_assert(ReferenceIndex::kPrintWidth == 64, "at most four 16-byte blocks");
 #if defined(__SSE2__)
-    __m128i ones = _mm_setzero_si128();
-    for (size_t k = 0; k < width / 16; ++k) {
+    auto block = [&](size_t k) {
         const __m128i x = _mm_load_si128(reinterpret_cast<const __m128i*>(query.bytes + 16 * k));
         const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(candidate + 16 * k));
         const __m128i c = _mm_load_si128(reinterpret_cast<const __m128i*>(query.counts + 16 * k));
-        ones = _mm_add_epi8(ones, _mm_and_si128(_mm_cmpeq_epi8(x, y), c));  // at most 4 per byte
+        return _mm_and_si128(_mm_cmpeq_epi8(x, y), c);  // 1 where equal and counting
+    };
+    __m128i ones = _mm_setzero_si128();
+    switch (width / 16) {
+    case 4: ones = _mm_add_epi8(ones, block(3)); [[fallthrough]];
+    case 3: ones = _mm_add_epi8(ones, block(2)); [[fallthrough]];
+    case 2: ones = _mm_add_epi8(ones, block(1)); [[fallthrough]];
+    case 1: ones = _mm_add_epi8(ones, block(0)); break;
+    default: return 0;
     }
     const __m128i sums = _mm_sad_epu8(ones, _mm_setzero_si128());
     return size_t(_mm_cvtsi128_si32(sums)) + size_t(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
@@ -126,15 +134,22 @@ ReferenceIndex::ReferenceIndex(const std::vector<std::string>& records, size_t e
     }
     printWidth_ = (slots + 15) / 16 * 16;
     prints_.assign(count_ * printWidth_, 0);
-    ranks_.resize(ids_.size());
-    for (size_t r = 0; r < count_; ++r) {
-        const std::uint32_t* row = &ids_[offsets_[r]];
-        std::uint32_t* rank = &ranks_[offsets_[r]];
-        for (size_t p = 0; p < fieldCounts_[r]; ++p) {
-            const std::uint32_t slot = fill[p][row[p]]++;
-            postings_[p][slot] = std::uint32_t(r);
-            rank[p] = slot - postingStart_[p][row[p]];
-            if (slot_[p] != kNoSlot) prints_[r * printWidth_ + slot_[p]] = std::uint8_t(row[p]);
+    // Filled a block of records at a time, position by position: the
+    // block's fields stay in cache while each position's lists are written
+    // in a few streams, instead of every record writing to all of them.
+    constexpr size_t kBlock = 512;
+    for (size_t first = 0; first < count_; first += kBlock) {
+        const size_t last = std::min(count_, first + kBlock);
+        for (size_t p = 0; p < positions; ++p) {
+            std::uint32_t* cursor = fill[p].data();
+            std::uint32_t* list = postings_[p].data();
+            const std::uint8_t slot = slot_[p];
+            for (size_t r = first; r < last; ++r) {
+                if (p >= fieldCounts_[r]) continue;
+                const std::uint32_t id = ids_[offsets_[r] + p];
+                list[cursor[id]++] = std::uint32_t(r);
+                if (slot != kNoSlot) prints_[r * printWidth_ + slot] = std::uint8_t(id);
+            }
         }
     }
 }
@@ -157,10 +172,8 @@ long ReferenceIndex::FirstIdentical(const std::uint32_t* ids, size_t fieldCount,
 
 long ReferenceIndex::FindForEntry(size_t index) const {
     if (index >= count_) return -1;
-    // The stop is a record with these very fields: its rank in each list is
-    // the number of records before it there.
-    const size_t stop = firstIdentical_[index];
-    return Search(&ids_[offsets_[index]], fieldCounts_[index], stop, &ranks_[offsets_[stop]]);
+    // The search ends at the first record with this very text.
+    return Search(&ids_[offsets_[index]], fieldCounts_[index], firstIdentical_[index]);
 }
 
 long ReferenceIndex::Find(std::string_view record) const {
@@ -175,7 +188,7 @@ long ReferenceIndex::Find(std::string_view record) const {
     long identical = -1;
     if (allKnown)
         identical = FirstIdentical(ids.data(), ids.size(), HashOf(ids.data(), ids.size()) ^ std::hash<std::string_view>{}(record));
-    return Search(ids.data(), ids.size(), identical < 0 ? count_ : size_t(identical), nullptr);
+    return Search(ids.data(), ids.size(), identical < 0 ? count_ : size_t(identical));
 }
 
 // Candidates are the records before `stop`. A record not yet counted holds
@@ -183,8 +196,7 @@ long ReferenceIndex::Find(std::string_view record) const {
 // fieldCount - taken equal fields: once the best count found exceeds that,
 // nothing unseen can win; when it equals it, only an earlier record could
 // (a tie keeps the earlier one).
-long ReferenceIndex::Search(const std::uint32_t* ids, size_t fieldCount, size_t stop,
-                            const std::uint32_t* stopRanks) const {
+long ReferenceIndex::Search(const std::uint32_t* ids, size_t fieldCount, size_t stop) const {
     if (stop == 0) return -1;
     const bool earlyChoice = count_ >= kEarlyChoiceListSize;
     if (earlyChoice && earlyCount_ == 0) return 0;  // every candidate is close enough
@@ -197,11 +209,14 @@ long ReferenceIndex::Search(const std::uint32_t* ids, size_t fieldCount, size_t 
         if (ids[p] == kUnknown) continue;
         const std::uint32_t* all = postings_[p].data();
         const std::uint32_t* begin = all + postingStart_[p][ids[p]];
-        const std::uint32_t* end = stopRanks ? begin + stopRanks[p]
-                                             : std::lower_bound(begin, all + postingStart_[p][ids[p] + 1], std::uint32_t(stop));
-        if (begin != end) runs.push_back({begin, end, p});
+        const std::uint32_t* end = all + postingStart_[p][ids[p] + 1];
+        if (begin != end && *begin < stop) runs.push_back({begin, end, p});
     }
+    // Shortest lists first. A list is cut at the stop only when it is
+    // walked: most are never walked, and their whole lengths order them
+    // about as well.
     std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.end - a.begin < b.end - b.begin; });
+    auto cut = [&](Run& run) { run.end = std::lower_bound(run.begin, run.end, std::uint32_t(stop)); };
     size_t taken = fieldCount - runs.size();  // positions no candidate shares
 
     // The query's fingerprint over the positions some candidate shares (only
@@ -224,12 +239,16 @@ long ReferenceIndex::Search(const std::uint32_t* ids, size_t fieldCount, size_t 
     constexpr size_t kNone = std::numeric_limits<size_t>::max();
     size_t best = 0, bestIndex = kNone;
     // Counts the equal fields of record j unless its fingerprint shows it
-    // cannot reach `need` (then 0); it then can never win, since the best
-    // count only grows.
+    // cannot reach `need` (then 0; it never will, since what a record must
+    // reach only grows) or it was counted already (then 0 too: counting it
+    // again would change nothing). The fingerprint comes first because
+    // nearly every record met fails it.
+    const std::uint8_t* const prints = prints_.data();
+    const size_t printWidth = printWidth_;
     auto count = [&](std::uint32_t j, size_t need) -> size_t {
+        const size_t bound = EqualBytes(print, prints + size_t(j) * printWidth, printWidth) + alwaysShared;
+        if (bound < need || seen[j] == stamp) return 0;
         seen[j] = stamp;
-        const size_t bound = EqualBytes(print, prints_.data() + size_t(j) * printWidth_, printWidth_) + alwaysShared;
-        if (bound < need) return 0;
         const std::uint32_t* row = &ids_[offsets_[j]];
         const size_t n = std::min<size_t>(fieldCount, fieldCounts_[j]);
         size_t equal = 0;
@@ -259,17 +278,19 @@ long ReferenceIndex::Search(const std::uint32_t* ids, size_t fieldCount, size_t 
         // fieldCount - earlyCount positions, so it is in one of the lists
         // taken while an unseen record could still reach earlyCount.
         for (; r < runs.size() && fieldCount - taken >= earlyCount_; ++r, ++taken) {
+            cut(runs[r]);
             for (const std::uint32_t* j = runs[r].begin; j != runs[r].end && *j < earliest; ++j)
-                if (seen[*j] != stamp && count(*j, std::min(needed(*j), earlyCount_)) >= earlyCount_) earliest = *j;
+                if (count(*j, std::min(needed(*j), earlyCount_)) >= earlyCount_) earliest = *j;
         }
         if (earliest != kNone) return long(earliest);
     }
     for (; r < runs.size(); ++r, ++taken) {
         const size_t bound = fieldCount - taken;  // the most an unseen record shares
         if (best > bound) break;
+        cut(runs[r]);
         for (const std::uint32_t* j = runs[r].begin; j != runs[r].end; ++j) {
             if (best == bound && *j >= bestIndex) break;  // later records can only tie
-            if (seen[*j] != stamp) count(*j, needed(*j));
+            count(*j, needed(*j));
         }
     }
     return bestIndex == kNone ? -1 : long(bestIndex);

@@ -49,9 +49,8 @@ public:
     static constexpr size_t kPrintWidth = 64;  // fields per fingerprint; later ones are read directly
 
 private:
-    // stopRanks: per position, how many records before `stop` hold the value
-    // searched for (the stop's own ranks), or null to look it up.
-    long Search(const std::uint32_t* ids, size_t fieldCount, size_t stop, const std::uint32_t* stopRanks) const;
+    // Candidates are the records before `stop`.
+    long Search(const std::uint32_t* ids, size_t fieldCount, size_t stop) const;
     long FirstIdentical(const std::uint32_t* ids, size_t fieldCount, std::uint64_t hash) const;
     static std::uint64_t HashOf(const std::uint32_t* ids, size_t fieldCount);
 
@@ -67,7 +66,6 @@ private:
     // (postingStart_[p][id] .. postingStart_[p][id + 1] in postings_[p]).
     std::vector<std::vector<std::uint32_t>> postingStart_;
     std::vector<std::vector<std::uint32_t>> postings_;
-    std::vector<std::uint32_t> ranks_;    // per field of each record (as ids_): its place in its value's list
     // Fingerprints: printWidth_ bytes per record, the low byte of the value id
     // of each position that varies (slot_[p]; kNoSlot for the others).
     static constexpr std::uint8_t kNoSlot = 0xFF;
