@@ -57,6 +57,8 @@ struct Run {
     const std::uint32_t* begin;
     const std::uint32_t* end;
     size_t position;
+    std::uint8_t groups;            // the groups holding the value
+    const std::uint32_t* parts;     // where each group's part starts, for a long list; else null
 };
 
 // Scratch of one thread's searches: which records a search has counted.
@@ -65,6 +67,8 @@ struct SearchScratch {
     std::vector<std::uint32_t> seen;
     std::uint32_t stamp = 0;
     std::vector<Run> runs;
+    std::vector<std::uint64_t> shortest;  // a heap of (length, run) keys
+    std::vector<std::uint32_t> taken;     // runs in the order taken, shortest first
 
     std::uint32_t NextStamp(size_t records) {
         if (seen.size() < records) seen.resize(records, 0);
@@ -100,7 +104,11 @@ ReferenceIndex::ReferenceIndex(const std::vector<std::string>& records, size_t e
             // Neighbouring records mostly repeat a field: try the previous record's value first.
             const std::uint32_t id = p < previous.size() && previous[p] == fields[p] ? previousIds[p]
                                                                                  : values_.Intern(p, fields[p]);
-            if (id == frequency[p].size()) frequency[p].push_back(0);
+            if (id == frequency[p].size()) {
+                frequency[p].push_back(0);
+                firstHolder_.resize(frequency.size());
+                firstHolder_[p].push_back(std::uint32_t(r));
+            }
             ++frequency[p][id];
             ids_.push_back(id);
         }
@@ -113,7 +121,17 @@ ReferenceIndex::ReferenceIndex(const std::vector<std::string>& records, size_t e
         previous.swap(fields);
         previousIds.assign(ids_.begin() + long(offsets_[r]), ids_.end());
     }
-    // The lists of records per position and value, in list order.
+    ChooseGroups(frequency);
+    // Records by group, each group in list order: filled in this order, every
+    // value's list holds its records group after group, each part in list order.
+    std::vector<std::uint32_t> byGroup(count_);
+    {
+        std::vector<size_t> next(groupCount_ + 1, 0);
+        for (size_t r = 0; r < count_; ++r) ++next[groupOf_[r] + 1];
+        for (size_t g = 0; g < groupCount_; ++g) next[g + 1] += next[g];
+        for (size_t r = 0; r < count_; ++r) byGroup[next[groupOf_[r]]++] = std::uint32_t(r);
+    }
+    // The lists of records per position and value.
     const size_t positions = values_.Positions();
     postingStart_.resize(positions);
     postings_.resize(positions);
@@ -122,6 +140,7 @@ ReferenceIndex::ReferenceIndex(const std::vector<std::string>& records, size_t e
         start.assign(frequency[p].size() + 1, 0);
         for (size_t id = 0; id < frequency[p].size(); ++id) start[id + 1] = start[id] + frequency[p][id];
         postings_[p].resize(start.back());
+        groupMasks_.emplace_back(frequency[p].size(), std::uint8_t(0));
     }
     std::vector<std::vector<std::uint32_t>> fill(postingStart_);
     // Fingerprints cover the positions whose value varies, as far as they
@@ -143,15 +162,95 @@ ReferenceIndex::ReferenceIndex(const std::vector<std::string>& records, size_t e
         for (size_t p = 0; p < positions; ++p) {
             std::uint32_t* cursor = fill[p].data();
             std::uint32_t* list = postings_[p].data();
+            std::uint8_t* masks = groupMasks_[p].data();
             const std::uint8_t slot = slot_[p];
-            for (size_t r = first; r < last; ++r) {
+            for (size_t k = first; k < last; ++k) {
+                const std::uint32_t r = byGroup[k];
                 if (p >= fieldCounts_[r]) continue;
                 const std::uint32_t id = ids_[offsets_[r] + p];
-                list[cursor[id]++] = std::uint32_t(r);
-                if (slot != kNoSlot) prints_[r * printWidth_ + slot] = std::uint8_t(id);
+                list[cursor[id]++] = r;
+                masks[id] |= std::uint8_t(1u << groupOf_[r]);
+                if (slot != kNoSlot) prints_[size_t(r) * printWidth_ + slot] = std::uint8_t(id);
             }
         }
     }
+    // Where each group's part of a long list starts, so a search finds it at once.
+    partsAt_.resize(positions);
+    if (groupCount_ == 1) return;
+    for (size_t p = 0; p < positions; ++p) {
+        partsAt_[p].assign(frequency[p].size(), kNoParts);
+        for (size_t id = 0; id < frequency[p].size(); ++id) {
+            if (frequency[p][id] < kPartsFrom) continue;
+            partsAt_[p][id] = std::uint32_t(partStarts_.size());
+            const std::uint32_t* list = postings_[p].data() + postingStart_[p][id];
+            std::uint32_t k = 0;
+            for (size_t g = 0; g < groupCount_; ++g) {
+                partStarts_.push_back(k);
+                while (k < frequency[p][id] && groupOf_[list[k]] == g) ++k;
+            }
+            partStarts_.push_back(k);
+        }
+    }
+}
+
+// Groups records by their value at one position, the one that splits the
+// list best into a few large parts (its commonest values a group each, the
+// rest one more). Menus give items a handful of styles, and a style sets
+// many fields at once: a record of another style shares few of a record's
+// values, so a search can pass over all of that style's records at once
+// (see Search). The split is scored by the chance that two records fall in
+// different groups, about the share of records a search may pass over;
+// below kMinSplit there is too little to gain for the cost of the parts.
+// Any choice gives the same answers; a poor one only saves less.
+void ReferenceIndex::ChooseGroups(const std::vector<std::vector<std::uint32_t>>& frequency) {
+    constexpr double kMinSplit = 0.25;
+    double bestSplit = kMinSplit;
+    std::vector<std::uint32_t> top, ids;
+    for (size_t p = 0; p < frequency.size(); ++p) {
+        // The commonest values, by a running selection (some positions hold a value per record).
+        ids.clear();
+        for (std::uint32_t id = 0; id < frequency[p].size(); ++id) {
+            auto more = [&](std::uint32_t a, std::uint32_t b) { return frequency[p][a] > frequency[p][b]; };
+            if (ids.size() == kMaxGroups - 1 && !more(id, ids.back())) continue;
+            if (ids.size() < kMaxGroups - 1) ids.push_back(id);
+            size_t at = ids.size() - 1;
+            for (; at > 0 && more(id, ids[at - 1]); --at) ids[at] = ids[at - 1];
+            ids[at] = id;
+        }
+        // Records without the position fall in the last group, with the other values.
+        double same = 0;
+        size_t rest = count_;
+        auto add = [&](size_t n) { same += double(n) * double(n) / (double(count_) * double(count_)); };
+        for (std::uint32_t id : ids) {
+            add(frequency[p][id]);
+            rest -= frequency[p][id];
+        }
+        add(rest);
+        if (1 - same > bestSplit + 1e-9) {
+            bestSplit = 1 - same;
+            groupPosition_ = p;
+            top = ids;
+        }
+    }
+    groupOf_.assign(count_, 0);
+    if (top.empty()) {
+        groupCount_ = 1;
+        return;
+    }
+    groupCount_ = top.size() + 1;
+    std::vector<std::uint8_t> groupOfValue(frequency[groupPosition_].size(), std::uint8_t(top.size()));
+    for (size_t g = 0; g < top.size(); ++g) groupOfValue[top[g]] = std::uint8_t(g);
+    for (size_t r = 0; r < count_; ++r)
+        groupOf_[r] = fieldCounts_[r] > groupPosition_ ? groupOfValue[ids_[offsets_[r] + groupPosition_]]
+                                                       : std::uint8_t(top.size());
+    groupOfValue_ = std::move(groupOfValue);
+}
+
+std::uint8_t ReferenceIndex::GroupOfQuery(const std::uint32_t* ids, size_t fieldCount) const {
+    if (groupCount_ == 1) return 0;
+    const std::uint8_t rest = std::uint8_t(groupCount_ - 1);
+    if (fieldCount <= groupPosition_ || ids[groupPosition_] == kUnknown) return rest;
+    return groupOfValue_[ids[groupPosition_]];
 }
 
 std::uint64_t ReferenceIndex::HashOf(const std::uint32_t* ids, size_t fieldCount) {
@@ -191,11 +290,14 @@ long ReferenceIndex::Find(std::string_view record) const {
     return Search(ids.data(), ids.size(), identical < 0 ? count_ : size_t(identical));
 }
 
-// Candidates are the records before `stop`. A record not yet counted holds
-// none of the values of the positions taken so far, so it has at most
-// fieldCount - taken equal fields: once the best count found exceeds that,
-// nothing unseen can win; when it equals it, only an earlier record could
-// (a tie keeps the earlier one).
+// Candidates are the records before `stop`. The search takes the lists of
+// the searched values shortest first, group by group (the searched record's
+// own group first). A record of group g not met in the lists taken so far
+// holds none of their values, so it has at most as many equal fields as
+// there are lists left that hold records of g: once the best count found
+// exceeds that, nothing unseen in g can win; when it equals it, only an
+// earlier record could (a tie keeps the earlier one). Records of another
+// style share few values, so most groups are done before their first list.
 long ReferenceIndex::Search(const std::uint32_t* ids, size_t fieldCount, size_t stop) const {
     if (stop == 0) return -1;
     const bool earlyChoice = count_ >= kEarlyChoiceListSize;
@@ -206,24 +308,39 @@ long ReferenceIndex::Search(const std::uint32_t* ids, size_t fieldCount, size_t 
     runs.clear();
     const size_t width = std::min(fieldCount, values_.Positions());
     for (size_t p = 0; p < width; ++p) {
-        if (ids[p] == kUnknown) continue;
+        const std::uint32_t id = ids[p];
+        if (id == kUnknown || firstHolder_[p][id] >= stop) continue;  // no candidate holds it
         const std::uint32_t* all = postings_[p].data();
-        const std::uint32_t* begin = all + postingStart_[p][ids[p]];
-        const std::uint32_t* end = all + postingStart_[p][ids[p] + 1];
-        if (begin != end && *begin < stop) runs.push_back({begin, end, p});
+        const std::uint32_t parts = partsAt_[p].empty() ? kNoParts : partsAt_[p][id];
+        runs.push_back({all + postingStart_[p][id], all + postingStart_[p][id + 1], p, groupMasks_[p][id],
+                        parts == kNoParts ? nullptr : &partStarts_[parts]});
     }
-    // Shortest lists first. A list is cut at the stop only when it is
-    // walked: most are never walked, and their whole lengths order them
-    // about as well.
-    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.end - a.begin < b.end - b.begin; });
-    auto cut = [&](Run& run) { run.end = std::lower_bound(run.begin, run.end, std::uint32_t(stop)); };
-    size_t taken = fieldCount - runs.size();  // positions no candidate shares
+    // Lists are taken shortest first (their whole lengths order them about
+    // as well as their lengths before the stop). A search takes only a few,
+    // so they are ordered as they are taken.
+    std::vector<std::uint64_t>& shortest = scratch.shortest;
+    std::vector<std::uint32_t>& taken = scratch.taken;
+    shortest.clear();
+    taken.clear();
+    for (size_t k = 0; k < runs.size(); ++k)
+        shortest.push_back(std::uint64_t(runs[k].end - runs[k].begin) << 32 | k);  // both below 2^32
+    std::make_heap(shortest.begin(), shortest.end(), std::greater<>());
+    auto run = [&](size_t r) -> const Run& {
+        while (taken.size() <= r) {
+            std::pop_heap(shortest.begin(), shortest.end(), std::greater<>());
+            taken.push_back(std::uint32_t(shortest.back()));
+            shortest.pop_back();
+        }
+        return runs[taken[r]];
+    };
 
     // The query's fingerprint over the positions some candidate shares (only
     // those can count); constant positions are shared by every candidate,
     // and positions past the fingerprint are assumed shared by the bound.
     QueryPrint print;
     size_t alwaysShared = 0;
+    // Per group: how many lists hold records of it (the most an unseen record of it can share).
+    size_t left[kMaxGroups] = {};
     for (const Run& run : runs) {
         const size_t p = run.position;
         if (slot_[p] != kNoSlot) {
@@ -232,6 +349,7 @@ long ReferenceIndex::Search(const std::uint32_t* ids, size_t fieldCount, size_t 
         } else {
             ++alwaysShared;
         }
+        for (unsigned m = run.groups; m != 0; m &= m - 1) ++left[__builtin_ctz(m)];
     }
 
     const std::uint32_t stamp = scratch.NextStamp(count_);
@@ -245,7 +363,7 @@ long ReferenceIndex::Search(const std::uint32_t* ids, size_t fieldCount, size_t 
     // nearly every record met fails it.
     const std::uint8_t* const prints = prints_.data();
     const size_t printWidth = printWidth_;
-    auto count = [&](std::uint32_t j, size_t need) -> size_t {
+    auto count = [&](std::uint32_t j, size_t need) __attribute__((always_inline)) -> size_t {
         const size_t bound = EqualBytes(print, prints + size_t(j) * printWidth, printWidth) + alwaysShared;
         if (bound < need || seen[j] == stamp) return 0;
         seen[j] = stamp;
@@ -261,36 +379,65 @@ long ReferenceIndex::Search(const std::uint32_t* ids, size_t fieldCount, size_t 
     };
     // The count a record at j must reach to matter: beat the best, or tie it from before it.
     auto needed = [&](std::uint32_t j) { return best == 0 ? size_t(1) : j < bestIndex ? best : best + 1; };
+    // The records of group g in a list (a walk ends at the stop).
+    auto part = [&](const Run& run, size_t g) {
+        if (groupCount_ == 1) return std::make_pair(run.begin, run.end);
+        if (run.parts) return std::make_pair(run.begin + run.parts[g], run.begin + run.parts[g + 1]);
+        const std::uint32_t* begin = std::partition_point(run.begin, run.end, [&](std::uint32_t j) { return groupOf_[j] < g; });
+        return std::make_pair(begin, std::partition_point(begin, run.end, [&](std::uint32_t j) { return groupOf_[j] == g; }));
+    };
+
+    // The searched record's own group first: its close relatives are there.
+    size_t order[kMaxGroups];
+    const size_t own = GroupOfQuery(ids, fieldCount);
+    order[0] = own;
+    for (size_t g = 0, k = 1; g < groupCount_; ++g)
+        if (g != own) order[k++] = g;
+    size_t next[kMaxGroups] = {};  // per group: the first list not yet taken
 
     // A good count early makes every later record cheap to give up on: count
-    // in full the first record of each of the longest lists (the records
-    // holding the most common values, likely the closest relatives).
+    // in full the first record of the group in each of the longest lists
+    // (the records holding the most common values, likely close relatives).
     size_t earliest = kNone;
-    for (size_t k = runs.size(); k > 0 && k + kSeeds > runs.size(); --k) {
-        const std::uint32_t j = *runs[k - 1].begin;
-        if (seen[j] == stamp) continue;
-        if (count(j, 0) >= earlyCount_ && j < earliest) earliest = j;
+    size_t seeds[kSeeds];
+    size_t seedCount = 0;
+    auto longer = [&](size_t a, size_t b) { return runs[a].end - runs[a].begin > runs[b].end - runs[b].begin; };
+    for (size_t k = 0; k < runs.size(); ++k) {
+        if (seedCount == kSeeds && !longer(k, seeds[kSeeds - 1])) continue;
+        size_t at = seedCount < kSeeds ? seedCount++ : kSeeds - 1;
+        for (; at > 0 && longer(k, seeds[at - 1]); --at) seeds[at] = seeds[at - 1];
+        seeds[at] = k;
+    }
+    for (size_t k = 0; k < seedCount; ++k) {
+        const auto [begin, end] = part(runs[seeds[k]], own);
+        if (begin != end && *begin < stop && count(*begin, 0) >= earlyCount_ && *begin < earliest) earliest = *begin;
     }
 
-    size_t r = 0;
     if (earlyChoice) {
-        // The first record with earlyCount equal fields: it differs in at most
-        // fieldCount - earlyCount positions, so it is in one of the lists
-        // taken while an unseen record could still reach earlyCount.
-        for (; r < runs.size() && fieldCount - taken >= earlyCount_; ++r, ++taken) {
-            cut(runs[r]);
-            for (const std::uint32_t* j = runs[r].begin; j != runs[r].end && *j < earliest; ++j)
-                if (count(*j, std::min(needed(*j), earlyCount_)) >= earlyCount_) earliest = *j;
+        // The first record with earlyCount equal fields: it is in one of the
+        // lists taken while an unseen record of its group could still reach earlyCount.
+        for (size_t k = 0; k < groupCount_; ++k) {
+            const size_t g = order[k];
+            for (size_t& r = next[g]; r < runs.size() && left[g] >= earlyCount_; ++r) {
+                if (!((run(r).groups >> g) & 1u)) continue;
+                const auto [begin, end] = part(run(r), g);
+                for (const std::uint32_t* j = begin; j != end && *j < earliest && *j < stop; ++j)
+                    if (count(*j, std::min(needed(*j), earlyCount_)) >= earlyCount_) earliest = *j;
+                --left[g];
+            }
         }
         if (earliest != kNone) return long(earliest);
     }
-    for (; r < runs.size(); ++r, ++taken) {
-        const size_t bound = fieldCount - taken;  // the most an unseen record shares
-        if (best > bound) break;
-        cut(runs[r]);
-        for (const std::uint32_t* j = runs[r].begin; j != runs[r].end; ++j) {
-            if (best == bound && *j >= bestIndex) break;  // later records can only tie
-            count(*j, needed(*j));
+    for (size_t k = 0; k < groupCount_; ++k) {
+        const size_t g = order[k];
+        for (size_t& r = next[g]; r < runs.size() && left[g] != 0 && best <= left[g]; ++r) {
+            if (!((run(r).groups >> g) & 1u)) continue;
+            const auto [begin, end] = part(run(r), g);
+            for (const std::uint32_t* j = begin; j != end && *j < stop; ++j) {
+                if (best > left[g] || (best == left[g] && *j >= bestIndex)) break;  // later records can only tie
+                count(*j, needed(*j));
+            }
+            --left[g];
         }
     }
     return bestIndex == kNone ? -1 : long(bestIndex);

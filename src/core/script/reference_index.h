@@ -47,12 +47,15 @@ public:
 
     static constexpr size_t kEarlyChoiceListSize = 1000;
     static constexpr size_t kPrintWidth = 64;  // fields per fingerprint; later ones are read directly
+    static constexpr size_t kMaxGroups = 8;
 
 private:
     // Candidates are the records before `stop`.
     long Search(const std::uint32_t* ids, size_t fieldCount, size_t stop) const;
     long FirstIdentical(const std::uint32_t* ids, size_t fieldCount, std::uint64_t hash) const;
     static std::uint64_t HashOf(const std::uint32_t* ids, size_t fieldCount);
+    void ChooseGroups(const std::vector<std::vector<std::uint32_t>>& frequency);
+    std::uint8_t GroupOfQuery(const std::uint32_t* ids, size_t fieldCount) const;
 
     size_t count_ = 0;
     size_t earlyCount_;
@@ -63,9 +66,24 @@ private:
     std::unordered_multimap<std::uint64_t, std::uint32_t> byHash_;  // first records of each text
     FieldValueTable values_;              // distinct field texts, numbered per position
     // Per position: the records holding each value, grouped by value id
-    // (postingStart_[p][id] .. postingStart_[p][id + 1] in postings_[p]).
+    // (postingStart_[p][id] .. postingStart_[p][id + 1] in postings_[p]);
+    // each value's list holds its records group after group, each group's
+    // part in list order.
     std::vector<std::vector<std::uint32_t>> postingStart_;
     std::vector<std::vector<std::uint32_t>> postings_;
+    std::vector<std::vector<std::uint32_t>> firstHolder_;  // per position and value id: its first record
+    std::vector<std::vector<std::uint8_t>> groupMasks_;    // per position and value id: the groups holding it
+    // Lists of at least kPartsFrom records: where each group's part starts
+    // (groupCount_ + 1 offsets in partStarts_ from partsAt_[p][id], or kNoParts).
+    static constexpr std::uint32_t kPartsFrom = 32;
+    static constexpr std::uint32_t kNoParts = 0xFFFFFFFFu;
+    std::vector<std::vector<std::uint32_t>> partsAt_;
+    std::vector<std::uint32_t> partStarts_;
+    // Records are grouped by their value at one position (see ChooseGroups).
+    size_t groupPosition_ = 0;
+    size_t groupCount_ = 1;
+    std::vector<std::uint8_t> groupOf_;       // per record
+    std::vector<std::uint8_t> groupOfValue_;  // per value id at groupPosition_
     // Fingerprints: printWidth_ bytes per record, the low byte of the value id
     // of each position that varies (slot_[p]; kNoSlot for the others).
     static constexpr std::uint8_t kNoSlot = 0xFF;

@@ -49,6 +49,42 @@ TEST(ReferenceIndex, ChoosesTheSameReferenceAsTheStraightforwardSearch) {
     }
 }
 
+// Records of a few styles: one field names the style, which sets most of
+// the others, with a few fields changed here and there, and a third of the
+// records too short to hold the style field at all. Searches pass over
+// whole styles at once here, also in lists long enough to be split by style.
+TEST(ReferenceIndex, StylesChooseTheSameReferenceAsTheStraightforwardSearch) {
+    std::mt19937 rng(11);
+    for (size_t count : {size_t(400), size_t(1500)}) {
+        std::vector<std::string> list;
+        for (size_t r = 0; r < count; ++r) {
+            const int style = int(rng() % 4);
+            const bool shortOne = rng() % 3 == 0;
+            std::string rec = "2,id" + std::to_string(r);
+            for (int f = 0; f < 12; ++f) {
+                const bool changed = rng() % 6 == 0;
+                rec += ",s" + std::to_string(changed ? int(rng() % 5) : style) + "f" + std::to_string(f);
+            }
+            if (!shortOne) rec += ",style" + std::to_string(style) + ",tail" + std::to_string(rng() % 2);
+            list.push_back(rec);
+        }
+        for (size_t early : {size_t(12), size_t(14)}) {
+            ReferenceIndex index(list, early);
+            for (size_t i = 0; i < list.size(); ++i)
+                ASSERT_EQ(index.FindForEntry(i), baseline::FindReference(list, list[i], early))
+                    << count << " records, entry " << i << ", early " << early;
+            // Texts not in the list: another record's fields with its identifier
+            // (a value only that record holds), with a new style, or cut short.
+            for (size_t k = 0; k < 40; ++k) {
+                std::string outsider = list[rng() % list.size()];
+                if (k % 3 == 1) outsider = outsider.substr(0, outsider.find(",s")) + ",s9f0,s9f1" + outsider.substr(outsider.find(",s") + 7);
+                if (k % 3 == 2) outsider = outsider.substr(0, outsider.size() / 2);
+                ASSERT_EQ(index.Find(outsider), baseline::FindReference(list, outsider, early)) << outsider;
+            }
+        }
+    }
+}
+
 // Menus with the look of real ones and the adversarial pairing of the
 // benchmarks, above and below the early-choice size.
 TEST(ReferenceIndex, BenchmarkMenusChooseTheSameReferenceAsTheStraightforwardSearch) {
