@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::uint32_t kUnknown = FieldValueTable::kMissing;  // matches nothing stored
 constexpr size_t kSeeds = 3;  // records counted in full before the lists are walked
+constexpr size_t kHeapTakes = 8;  // lists taken one by one from a heap; a search needing more sorts the rest
 
 // A query's fingerprint and which of its bytes count (1 where a candidate
 // may share the field, else 0).
@@ -57,8 +58,8 @@ struct Run {
     const std::uint32_t* begin;
     const std::uint32_t* end;
     size_t position;
-    std::uint8_t groups;            // the groups holding the value
-    const std::uint32_t* parts;     // where each group's part starts, for a long list; else null
+    std::uint8_t groups;  // the groups holding the value
+    std::uint32_t id;     // the value
 };
 
 // Scratch of one thread's searches: which records a search has counted.
@@ -92,6 +93,7 @@ ReferenceIndex::ReferenceIndex(const std::vector<std::string>& records, size_t e
     std::vector<std::string_view> fields, previous;
     std::vector<std::uint32_t> previousIds;
     std::vector<std::vector<std::uint32_t>> frequency;  // per position, per value id
+    std::vector<std::vector<std::uint32_t>> firstHolder;  // per position, per value id
     offsets_.resize(count_);
     fieldCounts_.resize(count_);
     firstIdentical_.resize(count_);
@@ -106,8 +108,8 @@ ReferenceIndex::ReferenceIndex(const std::vector<std::string>& records, size_t e
                                                                                  : values_.Intern(p, fields[p]);
             if (id == frequency[p].size()) {
                 frequency[p].push_back(0);
-                firstHolder_.resize(frequency.size());
-                firstHolder_[p].push_back(std::uint32_t(r));
+                firstHolder.resize(frequency.size());
+                firstHolder[p].push_back(std::uint32_t(r));
             }
             ++frequency[p][id];
             ids_.push_back(id);
@@ -133,16 +135,23 @@ ReferenceIndex::ReferenceIndex(const std::vector<std::string>& records, size_t e
     }
     // The lists of records per position and value.
     const size_t positions = values_.Positions();
-    postingStart_.resize(positions);
+    lists_.resize(positions);
     postings_.resize(positions);
+    std::vector<std::vector<std::uint32_t>> fill(positions);
     for (size_t p = 0; p < positions; ++p) {
-        std::vector<std::uint32_t>& start = postingStart_[p];
-        start.assign(frequency[p].size() + 1, 0);
-        for (size_t id = 0; id < frequency[p].size(); ++id) start[id + 1] = start[id] + frequency[p][id];
-        postings_[p].resize(start.back());
-        groupMasks_.emplace_back(frequency[p].size(), std::uint8_t(0));
+        const size_t values = frequency[p].size();
+        lists_[p].resize(values + 1);
+        fill[p].resize(values);
+        std::uint32_t start = 0;
+        for (size_t id = 0; id < values; ++id) {
+            lists_[p][id] = {start, firstHolder[p][id]};
+            fill[p][id] = start;
+            start += frequency[p][id];
+        }
+        lists_[p][values] = {start, std::uint32_t(count_)};
+        postings_[p].resize(start);
+        if (groupCount_ > 1) groupMasks_.emplace_back(values, std::uint8_t(0));
     }
-    std::vector<std::vector<std::uint32_t>> fill(postingStart_);
     // Fingerprints cover the positions whose value varies, as far as they
     // fit; every record shares a constant one with any query holding its value.
     slot_.assign(positions, kNoSlot);
@@ -162,27 +171,27 @@ ReferenceIndex::ReferenceIndex(const std::vector<std::string>& records, size_t e
         for (size_t p = 0; p < positions; ++p) {
             std::uint32_t* cursor = fill[p].data();
             std::uint32_t* list = postings_[p].data();
-            std::uint8_t* masks = groupMasks_[p].data();
+            std::uint8_t* masks = groupCount_ > 1 ? groupMasks_[p].data() : nullptr;
             const std::uint8_t slot = slot_[p];
             for (size_t k = first; k < last; ++k) {
                 const std::uint32_t r = byGroup[k];
                 if (p >= fieldCounts_[r]) continue;
                 const std::uint32_t id = ids_[offsets_[r] + p];
                 list[cursor[id]++] = r;
-                masks[id] |= std::uint8_t(1u << groupOf_[r]);
+                if (masks) masks[id] |= std::uint8_t(1u << groupOf_[r]);
                 if (slot != kNoSlot) prints_[size_t(r) * printWidth_ + slot] = std::uint8_t(id);
             }
         }
     }
     // Where each group's part of a long list starts, so a search finds it at once.
-    partsAt_.resize(positions);
     if (groupCount_ == 1) return;
+    partsAt_.resize(positions);
     for (size_t p = 0; p < positions; ++p) {
         partsAt_[p].assign(frequency[p].size(), kNoParts);
         for (size_t id = 0; id < frequency[p].size(); ++id) {
             if (frequency[p][id] < kPartsFrom) continue;
             partsAt_[p][id] = std::uint32_t(partStarts_.size());
-            const std::uint32_t* list = postings_[p].data() + postingStart_[p][id];
+            const std::uint32_t* list = postings_[p].data() + lists_[p][id].start;
             std::uint32_t k = 0;
             for (size_t g = 0; g < groupCount_; ++g) {
                 partStarts_.push_back(k);
@@ -309,11 +318,11 @@ long ReferenceIndex::Search(const std::uint32_t* ids, size_t fieldCount, size_t 
     const size_t width = std::min(fieldCount, values_.Positions());
     for (size_t p = 0; p < width; ++p) {
         const std::uint32_t id = ids[p];
-        if (id == kUnknown || firstHolder_[p][id] >= stop) continue;  // no candidate holds it
+        if (id == kUnknown) continue;
+        const ValueList& list = lists_[p][id];
+        if (list.first >= stop) continue;  // no candidate holds it
         const std::uint32_t* all = postings_[p].data();
-        const std::uint32_t parts = partsAt_[p].empty() ? kNoParts : partsAt_[p][id];
-        runs.push_back({all + postingStart_[p][id], all + postingStart_[p][id + 1], p, groupMasks_[p][id],
-                        parts == kNoParts ? nullptr : &partStarts_[parts]});
+        runs.push_back({all + list.start, all + (&list)[1].start, p, std::uint8_t(groupCount_ > 1 ? groupMasks_[p][id] : 1), id});
     }
     // Lists are taken shortest first (their whole lengths order them about
     // as well as their lengths before the stop). A search takes only a few,
@@ -327,6 +336,12 @@ long ReferenceIndex::Search(const std::uint32_t* ids, size_t fieldCount, size_t 
     std::make_heap(shortest.begin(), shortest.end(), std::greater<>());
     auto run = [&](size_t r) -> const Run& {
         while (taken.size() <= r) {
+            if (taken.size() == kHeapTakes) {  // a long search: order the rest at once
+                std::sort(shortest.begin(), shortest.end());
+                for (std::uint64_t key : shortest) taken.push_back(std::uint32_t(key));
+                shortest.clear();
+                break;
+            }
             std::pop_heap(shortest.begin(), shortest.end(), std::greater<>());
             taken.push_back(std::uint32_t(shortest.back()));
             shortest.pop_back();
@@ -382,7 +397,11 @@ long ReferenceIndex::Search(const std::uint32_t* ids, size_t fieldCount, size_t 
     // The records of group g in a list (a walk ends at the stop).
     auto part = [&](const Run& run, size_t g) {
         if (groupCount_ == 1) return std::make_pair(run.begin, run.end);
-        if (run.parts) return std::make_pair(run.begin + run.parts[g], run.begin + run.parts[g + 1]);
+        const std::uint32_t parts = partsAt_[run.position][run.id];
+        if (parts != kNoParts) {
+            const std::uint32_t* starts = &partStarts_[parts];
+            return std::make_pair(run.begin + starts[g], run.begin + starts[g + 1]);
+        }
         const std::uint32_t* begin = std::partition_point(run.begin, run.end, [&](std::uint32_t j) { return groupOf_[j] < g; });
         return std::make_pair(begin, std::partition_point(begin, run.end, [&](std::uint32_t j) { return groupOf_[j] == g; }));
     };

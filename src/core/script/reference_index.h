@@ -11,14 +11,22 @@
 //
 // Each record is split and its field values interned once. For every
 // position and value the index keeps the list of records holding that value
-// there (in list order), so a search only looks at records that share a
-// field with the one searched for. It takes the positions whose lists are
-// shortest first: a record not met in the lists taken so far differs in all
-// of those positions, which bounds its count, and the search ends as soon as
-// no record left unseen can beat (or tie earlier with) the best one found.
+// there, so a search only looks at records that share a field with the one
+// searched for. It takes the positions whose lists are shortest first: a
+// record not met in the lists taken so far differs in all of those
+// positions, which bounds its count, and the search ends as soon as no
+// record left unseen can beat (or tie earlier with) the best one found.
 // For menus whose items share most fields this looks at a handful of records
 // per search; records that share values only with few others have short
 // lists. Memory is a few integers per field of the list.
+//
+// Records are also grouped by their value at the one position that splits
+// the list best (in a menu, a field that names the style, such as the font).
+// Lists keep each group's records together, and the bound is kept per group:
+// a record can only share values whose lists hold records of its group. A
+// record of another style shares few values, so a search usually passes over
+// every other group without meeting one of its records. The searched
+// record's own group comes first; there its closest relatives are.
 //
 // Every record also keeps a fingerprint: one byte per field whose value
 // varies in the list (the low byte of its value's number). Comparing two fingerprints takes a few vector
@@ -65,18 +73,22 @@ private:
     std::vector<std::uint32_t> firstIdentical_;  // per record: the first record with its very text
     std::unordered_multimap<std::uint64_t, std::uint32_t> byHash_;  // first records of each text
     FieldValueTable values_;              // distinct field texts, numbered per position
-    // Per position: the records holding each value, grouped by value id
-    // (postingStart_[p][id] .. postingStart_[p][id + 1] in postings_[p]);
-    // each value's list holds its records group after group, each group's
-    // part in list order.
-    std::vector<std::vector<std::uint32_t>> postingStart_;
-    std::vector<std::vector<std::uint32_t>> postings_;
-    std::vector<std::vector<std::uint32_t>> firstHolder_;  // per position and value id: its first record
-    std::vector<std::vector<std::uint8_t>> groupMasks_;    // per position and value id: the groups holding it
-    // Lists of at least kPartsFrom records: where each group's part starts
-    // (groupCount_ + 1 offsets in partStarts_ from partsAt_[p][id], or kNoParts).
-    static constexpr std::uint32_t kPartsFrom = 32;
+    // Per position: the records holding each value, value after value in
+    // postings_[p] (lists_[p][id].start up to lists_[p][id + 1].start); each
+    // value's list holds its records group after group, each group's part in
+    // list order.
+    static constexpr std::uint32_t kPartsFrom = 32;  // lists this long keep where their parts start
     static constexpr std::uint32_t kNoParts = 0xFFFFFFFFu;
+    struct ValueList {  // read together for every value searched
+        std::uint32_t start;
+        std::uint32_t first;  // the first record holding the value
+    };
+    std::vector<std::vector<ValueList>> lists_;  // per position: per value id, and one past the last
+    std::vector<std::vector<std::uint32_t>> postings_;
+    // With more than one group, per position and value id: the groups holding
+    // it (a bit each), and for a long list where its groupCount_ + 1 part
+    // offsets start in partStarts_ (else kNoParts).
+    std::vector<std::vector<std::uint8_t>> groupMasks_;
     std::vector<std::vector<std::uint32_t>> partsAt_;
     std::vector<std::uint32_t> partStarts_;
     // Records are grouped by their value at one position (see ChooseGroups).
