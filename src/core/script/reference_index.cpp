@@ -15,7 +15,19 @@ namespace {
 
 constexpr std::uint32_t kUnknown = FieldValueTable::kMissing;  // matches nothing stored
 constexpr size_t kSeeds = 3;  // records counted in full before the lists are walked
-constexpr size_t kHeapTakes = 8;  // lists taken one by one from a heap; a search needing more sorts the rest
+constexpr size_t kHeapTakes = 8;
+
+// Per group mask: a byte per group, 1 where the mask has the group's bit. The
+// lists' masks are summed eight groups at a time this way.
+struct ByteSpread {
+    std::uint64_t of[256] = {};
+    constexpr ByteSpread() {
+        for (unsigned m = 0; m < 256; ++m)
+            for (unsigned g = 0; g < 8; ++g) of[m] |= std::uint64_t((m >> g) & 1u) << (8 * g);
+    }
+};
+constexpr ByteSpread kByteSpread;
+static_assert(ReferenceIndex::kMaxGroups == 8, "a group mask is one byte");  // lists taken one by one from a heap; a search needing more sorts the rest
 
 // A query's fingerprint and which of its bytes count (1 where a candidate
 // may share the field, else 0).
@@ -356,6 +368,13 @@ long ReferenceIndex::Search(const std::uint32_t* ids, size_t fieldCount, size_t 
     size_t alwaysShared = 0;
     // Per group: how many lists hold records of it (the most an unseen record of it can share).
     size_t left[kMaxGroups] = {};
+    std::uint64_t summed = 0;  // a byte per group, emptied into left before it can overflow
+    size_t inSum = 0;
+    auto empty = [&] {
+        for (size_t g = 0; g < kMaxGroups; ++g) left[g] += (summed >> (8 * g)) & 0xFFu;
+        summed = 0;
+        inSum = 0;
+    };
     for (const Run& run : runs) {
         const size_t p = run.position;
         if (slot_[p] != kNoSlot) {
@@ -364,8 +383,10 @@ long ReferenceIndex::Search(const std::uint32_t* ids, size_t fieldCount, size_t 
         } else {
             ++alwaysShared;
         }
-        for (unsigned m = run.groups; m != 0; m &= m - 1) ++left[__builtin_ctz(m)];
+        summed += kByteSpread.of[run.groups];
+        if (++inSum == 255) empty();
     }
+    empty();
 
     const std::uint32_t stamp = scratch.NextStamp(count_);
     std::vector<std::uint32_t>& seen = scratch.seen;
