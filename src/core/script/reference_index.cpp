@@ -162,7 +162,6 @@ ReferenceIndex::ReferenceIndex(const std::vector<std::string>& records, size_t e
         }
         lists_[p][values] = {start, std::uint32_t(count_)};
         postings_[p].resize(start);
-        if (groupCount_ > 1) groupMasks_.emplace_back(values, std::uint8_t(0));
     }
     // Fingerprints cover the positions whose value varies, as far as they
     // fit; every record shares a constant one with any query holding its value.
@@ -183,14 +182,12 @@ ReferenceIndex::ReferenceIndex(const std::vector<std::string>& records, size_t e
         for (size_t p = 0; p < positions; ++p) {
             std::uint32_t* cursor = fill[p].data();
             std::uint32_t* list = postings_[p].data();
-            std::uint8_t* masks = groupCount_ > 1 ? groupMasks_[p].data() : nullptr;
             const std::uint8_t slot = slot_[p];
             for (size_t k = first; k < last; ++k) {
                 const std::uint32_t r = byGroup[k];
                 if (p >= fieldCounts_[r]) continue;
                 const std::uint32_t id = ids_[offsets_[r] + p];
                 list[cursor[id]++] = r;
-                if (masks) masks[id] |= std::uint8_t(1u << groupOf_[r]);
                 if (slot != kNoSlot) prints_[size_t(r) * printWidth_ + slot] = std::uint8_t(id);
             }
         }
@@ -224,7 +221,6 @@ ReferenceIndex::ReferenceIndex(const std::vector<std::string>& records, size_t e
 // below kMinSplit there is too little to gain for the cost of the parts.
 // Any choice gives the same answers; a poor one only saves less.
 void ReferenceIndex::ChooseGroups(const std::vector<std::vector<std::uint32_t>>& frequency) {
-    constexpr double kMinSplit = 0.25;
     double bestSplit = kMinSplit;
     std::vector<std::uint32_t> top, ids;
     for (size_t p = 0; p < frequency.size(); ++p) {
@@ -265,6 +261,43 @@ void ReferenceIndex::ChooseGroups(const std::vector<std::vector<std::uint32_t>>&
         groupOf_[r] = fieldCounts_[r] > groupPosition_ ? groupOfValue[ids_[offsets_[r] + groupPosition_]]
                                                        : std::uint8_t(top.size());
     groupOfValue_ = std::move(groupOfValue);
+
+    // The groups holding each value; and whether the groups set records
+    // apart. A record can share with a record of another group only the
+    // values that group holds: when a sample of records each differ from
+    // most of the other groups' records in a few fields by that alone,
+    // searches will pass over those groups. Where records share values
+    // across groups as much as within them (a field that varies on its
+    // own), none would, and the records stay in one group.
+    groupMasks_.resize(frequency.size());
+    for (size_t p = 0; p < frequency.size(); ++p) groupMasks_[p].assign(frequency[p].size(), 0);
+    std::vector<size_t> groupSize(groupCount_, 0);
+    for (size_t r = 0; r < count_; ++r) {
+        const std::uint32_t* row = &ids_[offsets_[r]];
+        const std::uint8_t bit = std::uint8_t(1u << groupOf_[r]);
+        for (size_t p = 0; p < fieldCounts_[r]; ++p) groupMasks_[p][row[p]] |= bit;
+        ++groupSize[groupOf_[r]];
+    }
+    const size_t step = std::max<size_t>(1, count_ / kGroupSample);
+    double passable = 0;  // of the sampled records, the share of others in groups a search passes over
+    size_t sampled = 0;
+    for (size_t r = 0; r < count_; r += step, ++sampled) {
+        const std::uint32_t* row = &ids_[offsets_[r]];
+        size_t apart[kMaxGroups] = {};  // per group: fields whose value it does not hold
+        for (size_t p = 0; p < fieldCounts_[r]; ++p) {
+            if (frequency[p][row[p]] < 2) continue;  // a value only r holds sets it apart from all alike
+            const std::uint8_t mask = groupMasks_[p][row[p]];
+            for (size_t g = 0; g < groupCount_; ++g) apart[g] += !((mask >> g) & 1u);
+        }
+        for (size_t g = 0; g < groupCount_; ++g)
+            if (g != groupOf_[r] && apart[g] >= kFieldsApart) passable += double(groupSize[g]) / double(count_);
+    }
+    if (passable < kMinSplit * double(sampled)) {
+        groupCount_ = 1;
+        groupOf_.assign(count_, 0);
+        groupOfValue_.clear();
+        groupMasks_.clear();
+    }
 }
 
 std::uint8_t ReferenceIndex::GroupOfQuery(const std::uint32_t* ids, size_t fieldCount) const {

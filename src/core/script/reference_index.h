@@ -56,6 +56,12 @@ public:
     static constexpr size_t kEarlyChoiceListSize = 1000;
     static constexpr size_t kPrintWidth = 64;  // fields per fingerprint; later ones are read directly
     static constexpr size_t kMaxGroups = 8;
+    // Grouping (see ChooseGroups): the least share of records a search is
+    // expected to pass over, the fields a record must differ in from a whole
+    // group for that, and how many records are sampled to tell.
+    static constexpr double kMinSplit = 0.25;
+    static constexpr size_t kFieldsApart = 3;
+    static constexpr size_t kGroupSample = 512;
 
 private:
     // Candidates are the records before `stop`.

@@ -60,10 +60,19 @@ TEST(ReferenceIndex, StylesChooseTheSameReferenceAsTheStraightforwardSearch) {
         for (size_t r = 0; r < count; ++r) {
             const int style = int(rng() % 4);
             const bool shortOne = rng() % 3 == 0;
+            // Now and then a record takes some fields from another style: its
+            // values are then all that its group shares with that style.
+            const int crossStyle = rng() % 12 == 0 ? int(rng() % 4) : style;
             std::string rec = "2,id" + std::to_string(r);
             for (int f = 0; f < 12; ++f) {
+                const int fieldStyle = f % 2 == 1 ? crossStyle : style;
+                // A changed field takes one of a few variants of the style's value,
+                // or (the last fields) a value every style uses.
                 const bool changed = rng() % 6 == 0;
-                rec += ",s" + std::to_string(changed ? int(rng() % 5) : style) + "f" + std::to_string(f);
+                if (f >= 9)
+                    rec += ",c" + std::to_string(rng() % 3);
+                else
+                    rec += ",s" + std::to_string(fieldStyle) + (changed ? "v" + std::to_string(rng() % 3) : "") + "f" + std::to_string(f);
             }
             if (!shortOne) rec += ",style" + std::to_string(style) + ",tail" + std::to_string(rng() % 2);
             list.push_back(rec);
@@ -77,7 +86,7 @@ TEST(ReferenceIndex, StylesChooseTheSameReferenceAsTheStraightforwardSearch) {
             // (a value only that record holds), with a new style, or cut short.
             for (size_t k = 0; k < 40; ++k) {
                 std::string outsider = list[rng() % list.size()];
-                if (k % 3 == 1) outsider = outsider.substr(0, outsider.find(",s")) + ",s9f0,s9f1" + outsider.substr(outsider.find(",s") + 7);
+                if (k % 3 == 1) outsider = outsider.substr(0, outsider.find(",s")) + ",s9f0,s9f1" + outsider.substr(outsider.find(",s"));
                 if (k % 3 == 2) outsider = outsider.substr(0, outsider.size() / 2);
                 ASSERT_EQ(index.Find(outsider), baseline::FindReference(list, outsider, early)) << outsider;
             }
