@@ -283,14 +283,16 @@ void ReferenceIndex::ChooseGroups(const std::vector<std::vector<std::uint32_t>>&
     size_t sampled = 0;
     for (size_t r = 0; r < count_; r += step, ++sampled) {
         const std::uint32_t* row = &ids_[offsets_[r]];
-        size_t apart[kMaxGroups] = {};  // per group: fields whose value it does not hold
-        for (size_t p = 0; p < fieldCounts_[r]; ++p) {
-            if (frequency[p][row[p]] < 2) continue;  // a value only r holds sets it apart from all alike
-            const std::uint8_t mask = groupMasks_[p][row[p]];
-            for (size_t g = 0; g < groupCount_; ++g) apart[g] += !((mask >> g) & 1u);
-        }
+        // Per group, a byte each: fields whose value the group does not hold.
+        // The first 255 fields are enough to tell, and keep the bytes from overflowing.
+        std::uint64_t apart = 0;
+        const size_t fields = std::min<size_t>(fieldCounts_[r], 255);
+        for (size_t p = 0; p < fields; ++p)
+            if (frequency[p][row[p]] > 1)  // a value only r holds sets it apart from all alike
+                apart += kByteSpread.of[std::uint8_t(~groupMasks_[p][row[p]])];
         for (size_t g = 0; g < groupCount_; ++g)
-            if (g != groupOf_[r] && apart[g] >= kFieldsApart) passable += double(groupSize[g]) / double(count_);
+            if (g != groupOf_[r] && ((apart >> (8 * g)) & 0xFFu) >= kFieldsApart)
+                passable += double(groupSize[g]) / double(count_);
     }
     if (passable < kMinSplit * double(sampled)) {
         groupCount_ = 1;

@@ -61,7 +61,7 @@ public:
     // group for that, and how many records are sampled to tell.
     static constexpr double kMinSplit = 0.25;
     static constexpr size_t kFieldsApart = 3;
-    static constexpr size_t kGroupSample = 512;
+    static constexpr size_t kGroupSample = 256;
 
 private:
     // Candidates are the records before `stop`.
