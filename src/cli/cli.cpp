@@ -31,6 +31,8 @@ const std::vector<Command>& Commands() {
 static void PrintUsage(std::ostream& os) {
     os << "usage: quorvane-cli COMMAND [ARGS] [--install-dir DIR]\ncommands:\n";
     for (const Command& c : Commands()) os << "  " << c.usage << "\n";
+    // Editors number lines from 1; a place in a page is counted from 0 here.
+    os << "--line and --column count from 0: the first line of a page is line 0.\n";
 }
 
 int RunCli(const std::vector<std::string>& args, const std::string& defaultInstallDir, Io& io) {

@@ -50,6 +50,14 @@ TEST(CliNew, WritesTheNineLinesOfANewMenu) {
     EXPECT_NE(want.find("mi1=2,kxe1,,New Menu Item,"), std::string::npos);
 }
 
+TEST(CliHelp, ListsEveryCommandAndHowPlacesInAPageAreCounted) {
+    Result r = RunCommand({"--help"});
+    ASSERT_EQ(r.code, 0);
+    for (const char* usage : {"publish PROJECT --page FILE --line Y --column X", "page PROJECT -o OUT.htm", "script PROJECT"})
+        EXPECT_NE(r.out.find(usage), std::string::npos) << usage;
+    EXPECT_NE(r.out.find("--line and --column count from 0"), std::string::npos) << r.out;
+}
+
 TEST(CliNew, FailuresAreOneLine) {
     TempFolder dir;
     ExpectOneLineFailure(RunCommand({"new"}), "usage");
