@@ -13,7 +13,7 @@
 
 #include "bench_menus.h"
 #include "core/script/reference_index.h"
-#include "core/script/script_writer.h"
+#include "core/script/menu_script_writer.h"
 #include "find_reference_baseline.h"
 
 namespace {
@@ -29,7 +29,7 @@ ScriptWriterSettings Settings() {
 }
 
 std::vector<std::string> Normalized(const std::vector<std::string>& items) {
-    return TkxIniProjectFile::FromText(bench::ProjectTextOf(items), Settings())->Items();
+    return MenuScriptWriter::fromText(bench::ProjectTextOf(items), Settings())->items();
 }
 
 const std::vector<std::string>& LookAlike() {
@@ -55,7 +55,7 @@ void Indexed(benchmark::State& state, const std::vector<std::string>& list) {
     for (auto _ : state) {
         ReferenceIndex index(list, kItemEarlyChoice);
         long sum = 0;
-        for (size_t i = 0; i < list.size(); ++i) sum += index.FindForEntry(i);
+        for (size_t i = 0; i < list.size(); ++i) sum += index.findForEntry(i);
         benchmark::DoNotOptimize(sum);
     }
 }
@@ -82,7 +82,7 @@ void StraightforwardPresplit(benchmark::State& state, const std::vector<std::str
 
 void WholeScript(benchmark::State& state, const std::vector<std::string>& items) {
     const std::string text = bench::ProjectTextOf(items);
-    for (auto _ : state) benchmark::DoNotOptimize(TkxIniProjectFile::FromText(text, Settings())->BuildScript());
+    for (auto _ : state) benchmark::DoNotOptimize(MenuScriptWriter::fromText(text, Settings())->buildScript());
 }
 
 // What the script command does after start-up: read the project file and
@@ -91,9 +91,9 @@ void ScriptCommand(benchmark::State& state, const std::vector<std::string>& item
     const std::string path = (std::filesystem::temp_directory_path() / "qv-bench-script-command.qvx").string();
     std::ofstream(path, std::ios::binary) << bench::ProjectTextOf(items);
     for (auto _ : state) {
-        TkxIniProjectFile writer(path, Settings());
+        MenuScriptWriter writer(path, Settings());
         std::ostringstream out;
-        writer.SaveToStream(out);
+        writer.saveToStream(out);
         benchmark::DoNotOptimize(out.str().size());
     }
     std::remove(path.c_str());

@@ -14,7 +14,7 @@
 
 #include "core/model/menu_tree.h"
 #include "core/model/records.h"
-#include "core/model/tree_structure.h"
+#include "core/model/tree_structure_commands.h"
 #include "core/project/project_reader.h"
 #include "core/project/project_writer.h"
 

@@ -16,10 +16,10 @@
 #include "core/model/menu_tree.h"
 #include "core/project/project_reader.h"
 #include "core/project/project_writer.h"
-#include "core/project/template_form.h"
+#include "core/model/template_form.h"
 #include "core/publish/page_lines.h"
 #include "core/publish/script_tags.h"
-#include "core/script/script_writer.h"
+#include "core/script/menu_script_writer.h"
 #include "core/support/image_size.h"
 
 namespace qv::fuzz {
@@ -126,7 +126,7 @@ inline void CheckScriptWriter(std::string_view text, unsigned modeChoice = 3) {
         settings.installFolder = flags & DesignMode ? "C:\\Prog\\" : "/opt/quorvane/";
         settings.imagePath = flags & PublishMode ? "images/" : "";
         settings.linkPrefix = flags & PublishMode ? "../" : "";
-        const std::vector<std::string> lines = TkxIniProjectFile::FromText(text, settings)->BuildScript();
+        const std::vector<std::string> lines = MenuScriptWriter::fromText(text, settings)->buildScript();
         Require(!lines.empty() && lines.back() == "HideDiv();");
         long open = 0;
         for (size_t i = 0; i + 1 < lines.size(); ++i) {

@@ -80,7 +80,7 @@ int Startup(qint64 launchedMs) {
     env.store = &store;
     env.prompts = &prompts;
     {
-        TfrmMain window(env);
+        MainWindow window(env);
         // A plain event loop, as in the designer: polling loops slow the
         // browser's messages down.
         QEventLoop loop;
@@ -116,18 +116,18 @@ double LongestStall(const std::function<bool()>& running, int timeoutMs) {
 
 int Big(int runs, int items) {
     DesignerHarness h;
-    TfrmMain& w = h.window();
+    MainWindow& w = h.window();
     TreeEditor& e = w.editor();
     // Top-level items with 9 sub-items each.
     MenuTree& tree = w.tree();
     const int topItems = std::max(1, items / 10);
-    for (int i = 1; i < topItems; ++i) e.AddItem();
+    for (int i = 1; i < topItems; ++i) e.addItem();
     std::vector<MenuNode*> top = tree.top()->children();
     for (MenuNode* item : top) {
         tree.focusOnly(item);
         for (int j = 0; j < 9; ++j) {
             tree.focusOnly(item);
-            e.AddSubItem();
+            e.addSubItem();
         }
     }
     std::printf("items: %zu\n", tree.count() - 1);
@@ -140,7 +140,7 @@ int Big(int runs, int items) {
     for (int r = 0; r < runs; ++r) {
         QElapsedTimer t;
         t.start();
-        w.RefreshPreview();
+        w.refreshPreview();
         rebuild.push_back(t.nsecsElapsed() / 1e6);
         h.waitForPreview(120000);
         load.push_back(t.nsecsElapsed() / 1e6);
@@ -152,7 +152,7 @@ int Big(int runs, int items) {
         tickSame.push_back(t.nsecsElapsed() / 1e6);
 
         t.restart();
-        e.CaptionChanging(item, "Caption " + std::to_string(r));
+        e.captionChanging(item, "Caption " + std::to_string(r));
         keystroke.push_back(t.nsecsElapsed() / 1e6);
         t.restart();
         w.refreshTick();  // notices the change, marks, stores Tmp.prj

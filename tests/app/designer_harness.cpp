@@ -64,7 +64,7 @@ void DesignerHarness::create() {
     env.request = ParseFirstArgument(env.firstArgument, [](const std::string& p) { return QFileInfo(QString::fromStdString(p)).isFile(); });
     env.store = &store;
     env.prompts = &prompts;
-    window_ = std::make_unique<TfrmMain>(env);
+    window_ = std::make_unique<MainWindow>(env);
 }
 
 QStringList DesignerHarness::previewPages() const {

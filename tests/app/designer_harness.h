@@ -35,7 +35,7 @@ public:
     ~DesignerHarness();
 
     void create();
-    TfrmMain& window() { return *window_; }
+    MainWindow& window() { return *window_; }
     QString workingFolder() const { return work_.path() + "/"; }
     QString tempPath(const QString& name) const { return files_.path() + "/" + name; }
     // Files in the working folder whose name ends with "Preview.htm".
@@ -54,7 +54,7 @@ private:
     QString firstArgument_;
     QTemporaryDir work_;
     QTemporaryDir files_;
-    std::unique_ptr<TfrmMain> window_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 // The application object every designer test program needs.

@@ -18,7 +18,7 @@ using namespace qv;
 namespace {
 // Any change the refresh cycle notices: a new item after the focused one.
 void Change(DesignerHarness& h) {
-    h.window().editor().AddItem();
+    h.window().editor().addItem();
     h.window().refreshTick();
 }
 
@@ -28,7 +28,7 @@ QString ReadFile(const QString& path) {
     return QString::fromUtf8(f.readAll());
 }
 
-std::string ProjectText(TfrmMain& w) { return BuildProjectText(w.tree(), w.paths(), false); }
+std::string ProjectText(MainWindow& w) { return BuildProjectText(w.tree(), w.paths(), false); }
 }  // namespace
 
 class DocumentTest : public QObject {
@@ -36,7 +36,7 @@ class DocumentTest : public QObject {
 private slots:
     void aStarInTheProjectPathIsNotTheModifiedMark() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         QString path = h.tempPath("sale*50*.qvx");
         h.prompts.saveNames.push_back(path);
         w.action("btnSave")->trigger();
@@ -61,7 +61,7 @@ private slots:
 
     void captionInItsFourStates() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled]"));
         QCOMPARE(w.tree().count(), size_t(2));
         QCOMPARE(w.tree().focused(), w.tree().allNodes()[1]);
@@ -109,7 +109,7 @@ private slots:
 
     void completedNameIsNotReplacedWithoutAsking() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         QString existing = h.tempPath("top.qvx");
         QFile f(existing);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -131,7 +131,7 @@ private slots:
 
     void newAsksOnlyWhenMarked() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         w.action("btnNew")->trigger();
         QVERIFY(h.prompts.questions.isEmpty());
 
@@ -162,14 +162,14 @@ private slots:
 
     void saveBuildOpenNestedMenu() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         TreeEditor& e = w.editor();
-        e.AddItem();
-        e.AddSubItem();
-        e.AddSubItem();
-        e.AddSeparator();
+        e.addItem();
+        e.addSubItem();
+        e.addSubItem();
+        e.addSeparator();
         w.tree().focusOnly(w.tree().top()->children()[0]);
-        e.AddSubItem();
+        e.addSubItem();
         std::string saved = ProjectText(w);
         QString path = h.tempPath("nested.qvx");
         h.prompts.saveNames.push_back(path);
@@ -188,7 +188,7 @@ private slots:
 
     void invalidFileKeepsTheDocumentAndItsMark() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         Change(h);
         std::string before = ProjectText(w);
         QString bad = h.tempPath("bad.qvx");
@@ -214,7 +214,7 @@ private slots:
 
     void failedSaveKeepsNameAndMark() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         QString path = h.tempPath("a.qvx");
         h.prompts.saveNames.push_back(path);
         w.action("btnSave")->trigger();
@@ -236,7 +236,7 @@ private slots:
 
     void closeAsksAndRemovesThePreviewPage() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         w.show();
         QVERIFY(h.waitForPreview());
         Change(h);
@@ -254,7 +254,7 @@ private slots:
         QString project;
         {
             DesignerHarness h;
-            h.window().editor().AddItem();
+            h.window().editor().addItem();
             project = h.tempPath("start.qvx");
             h.prompts.saveNames.push_back(project);
             h.window().action("btnSave")->trigger();

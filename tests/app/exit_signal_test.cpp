@@ -22,11 +22,11 @@ using namespace qv;
 
 namespace {
 
-std::string ProjectText(TfrmMain& w) { return BuildProjectText(w.tree(), w.paths(), false); }
+std::string ProjectText(MainWindow& w) { return BuildProjectText(w.tree(), w.paths(), false); }
 
 // Sends the signal to this process for real and waits until the window was
 // ended by it; returns the signal number reported.
-int EndBySignal(TfrmMain& window, const std::string& recoveryFolder, int signalNumber) {
+int EndBySignal(MainWindow& window, const std::string& recoveryFolder, int signalNumber) {
     ExitSignalWatcher watcher;
     int ended = 0;
     QEventLoop loop;
@@ -64,12 +64,12 @@ private slots:
         QFETCH(bool, seenByTick);
         QTemporaryDir recovery;
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         QString saved = h.tempPath("site.qvx");
         h.prompts.saveNames.push_back(saved);
         w.action("btnSave")->trigger();
         w.show();
-        w.editor().AddItem();
+        w.editor().addItem();
         if (seenByTick) w.refreshTick();
         QCOMPARE(w.documentModified(), seenByTick);
         const std::string expected = ProjectText(w);
@@ -113,8 +113,8 @@ private slots:
             original = before.tempPath("menu.qvx");
             before.prompts.saveNames.push_back(original);
             before.window().action("btnSave")->trigger();
-            before.window().editor().AddItem();
-            before.window().editor().AddItem();
+            before.window().editor().addItem();
+            before.window().editor().addItem();
             changedText = ProjectText(before.window());
             QCOMPARE(EndBySignal(before.window(), folder, SIGTERM), int(SIGTERM));
         }

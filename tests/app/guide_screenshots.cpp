@@ -59,17 +59,17 @@ void Save(const QPixmap& pixmap, const QString& name) {
 }
 
 // The first top-level item that opens a sub-menu, and the first item of that sub-menu.
-MenuNode* ItemWithSubMenu(TfrmMain& w) {
+MenuNode* ItemWithSubMenu(MainWindow& w) {
     for (MenuNode* n : w.tree().top()->children())
         if (!n->children().empty()) return n;
     return nullptr;
 }
-MenuNode* SubMenuItem(TfrmMain& w) {
+MenuNode* SubMenuItem(MainWindow& w) {
     MenuNode* parent = ItemWithSubMenu(w);
     return parent ? parent->children().front() : nullptr;
 }
 
-void ClickNode(TfrmMain& w, MenuNode* node) {
+void ClickNode(MainWindow& w, MenuNode* node) {
     QTreeView* view = w.structureView();
     QModelIndex index = w.treeModel()->indexOf(node);
     view->scrollTo(index);
@@ -104,11 +104,11 @@ int Run(const QString& project) {
     DesignerHarness h(QString(), false);
     WriteSetting(h.store, "ShowTemplates", "False");
     h.create();
-    TfrmMain& w = h.window();
+    MainWindow& w = h.window();
     // A template opens as a new menu with its images found in res/.
     if (project.endsWith(".qvx") && project.contains("/templates/"))
-        w.OpenAsUntitled(project);
-    else if (!w.OpenProject(project))
+        w.openAsUntitled(project);
+    else if (!w.openProject(project))
         return 1;
     w.setGeometry(40, 40, 1240, 800);
     w.show();

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QUrl>
 
-#include "app/app/about_box.h"
+#include "app/app/about_dialog.h"
 #include "app/app/help.h"
 #include "app/app/main_window.h"
 #include "core/support/version.h"
@@ -57,7 +57,7 @@ private slots:
     }
 
     void aboutNamesVersionLicenceAndQt() {
-        TfrmAbout about;
+        AboutDialog about;
         auto text = [&](const char* name) {
             QLabel* label = about.findChild<QLabel*>(name);
             return label ? label->text() : QString();

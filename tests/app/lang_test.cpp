@@ -34,7 +34,7 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-QStringList NavCaptions(TfrmMain& w) {
+QStringList NavCaptions(MainWindow& w) {
     QStringList captions;
     auto* nav = w.findChild<QTreeWidget*>("NavSettings");
     for (int g = 0; g < nav->topLevelItemCount(); ++g) {
@@ -44,7 +44,7 @@ QStringList NavCaptions(TfrmMain& w) {
     return captions;
 }
 
-QString ProjectText(TfrmMain& w) { return QString::fromStdString(BuildProjectText(w.tree(), w.paths(), false)); }
+QString ProjectText(MainWindow& w) { return QString::fromStdString(BuildProjectText(w.tree(), w.paths(), false)); }
 
 }  // namespace
 
@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(Message(Msg::Finished), QString("Fertig"));
 
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         const QString before = ProjectText(w);
         QVERIFY(w.windowTitle().contains("Unbenannt"));  // the translated message, at creation
         QCOMPARE(w.action("btnOpen")->text(), QString("Open..."));  // window texts wait for the showing
@@ -102,7 +102,7 @@ private slots:
         auto lang = StartTranslator((install.path() + "/").toStdString(), false);
         SetAppTranslator(lang.get(), false);
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         auto* layout = w.findChild<QComboBox*>("cboLayout");
         const int chosen = layout->currentIndex();
         w.show();
@@ -157,7 +157,7 @@ private slots:
         DesignerHarness h("/LangExport");
         QCOMPARE(h.window().findChild<QComboBox*>("cboTarget")->count(), 0);
 
-        TMultiLang written(file.toStdString());
+        Translator written(file.toStdString());
         const LangIniFile& ini = written.languageFile();
         for (const char* key : {"Open...", "&File", "Publish Wizard", "Finished", "Menu Item", "Font",
                                 "Welcome to the Publish Wizard", "None|Solid|Double|Dotted|Dashed|Groove|Ridge|Outset|Inset|"}) {

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "app/lang/language_chooser.h"
-#include "core/lang/multi_lang.h"
+#include "core/lang/translator.h"
 #include "designer_harness.h"
 
 using namespace qv;
@@ -24,7 +24,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("[Language]\nCurrent=de.ini\n[list]\nEnglish=\nDeutsch=de.ini\nFrançais=fr.ini\n");
         f.close();
-        TMultiLang lang(control.toStdString());
+        Translator lang(control.toStdString());
         LanguageChooser chooser(&lang);
         QComboBox* list = chooser.list();
         QCOMPARE(list->count(), 3);
@@ -35,12 +35,12 @@ private slots:
         list->setCurrentIndex(2);
         QVERIFY(chooser.changed());
         QVERIFY(chooser.apply());
-        QCOMPARE(TMultiLang(control.toStdString()).GetCurrentLanguage(), std::string("fr.ini"));
-        QCOMPARE(lang.Translate("Finished"), std::string("Finished"));  // this run keeps its language
+        QCOMPARE(Translator(control.toStdString()).currentLanguage(), std::string("fr.ini"));
+        QCOMPARE(lang.translate("Finished"), std::string("Finished"));  // this run keeps its language
 
         list->setCurrentIndex(0);
         QVERIFY(chooser.apply());
-        QCOMPARE(TMultiLang(control.toStdString()).GetCurrentLanguage(), std::string());
+        QCOMPARE(Translator(control.toStdString()).currentLanguage(), std::string());
     }
 
     void aControlFileThatCannotBeWrittenIsReported() {
@@ -51,7 +51,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("[Language]\nCurrent=\n[list]\nEnglish=\nDeutsch=de.ini\n");
         f.close();
-        TMultiLang lang(control.toStdString());
+        Translator lang(control.toStdString());
         LanguageChooser chooser(&lang);
         // A folder in place of the control file: nothing can be written there any more.
         QVERIFY(QFile::remove(control));

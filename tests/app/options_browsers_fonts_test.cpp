@@ -16,9 +16,9 @@
 #include "app/app/start_folder_prompts.h"
 #include "app/lang/app_messages.h"
 #include "app/panels/spin_edit.h"
-#include "app/preview/browser_windows.h"
+#include "app/preview/browser_dialogs.h"
 #include "app/preview/preview_pane.h"
-#include "app/settings/font_list_windows.h"
+#include "app/settings/font_list_dialogs.h"
 #include "app/settings/options_dialog.h"
 #include "core/model/records.h"
 #include "core/model/tree_editor.h"
@@ -62,21 +62,21 @@ class OptionsBrowsersFontsTest : public QObject {
 private slots:
     void optionsOkStoresThePickedPointAndRebuildsThePreview() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         w.show();
         QVERIFY(h.waitForPreview());
         const QString page = h.tempPath("mine.htm");
         WritePage(page, 20);
         h.prompts.openNames.push_back(page);
         QString pickedPage;
-        TFilePos startPoint{-1, -1};
-        w.services().pickPoint = [&](QWidget*, const QString& file, TFilePos& pos) {
+        PagePosition startPoint{-1, -1};
+        w.services().pickPoint = [&](QWidget*, const QString& file, PagePosition& pos) {
             pickedPage = file;
             startPoint = pos;
             pos = {5, 12};
             return true;
         };
-        w.services().runOptions = [](TfrmOptions& d) {
+        w.services().runOptions = [](OptionsDialog& d) {
             d.addPage();
             d.findChild<QListWidget*>("lstPages")->setCurrentRow(1);
             d.accept();
@@ -85,8 +85,8 @@ private slots:
         w.action("miOptions")->trigger();
 
         QCOMPARE(pickedPage, page);
-        QCOMPARE(startPoint.X, 0);  // a new page starts at its beginning
-        QCOMPARE(startPoint.Y, 0);
+        QCOMPARE(startPoint.column, 0);  // a new page starts at its beginning
+        QCOMPARE(startPoint.line, 0);
         QCOMPARE(h.store.value("FileList"), page.toStdString() + "\r\n");
         QCOMPARE(h.store.value("FilePos"), std::string("5,12\r\n"));
         QCOMPARE(h.store.value("PreviewFile"), page.toStdString());
@@ -101,13 +101,13 @@ private slots:
 
     void optionsCancelChangesNothing() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         w.show();
         QVERIFY(h.waitForPreview());
         const auto before = h.store.values();
         const int builds = w.previewBuildCount();
         QString shownMargin;
-        w.services().runOptions = [&](TfrmOptions& d) {
+        w.services().runOptions = [&](OptionsDialog& d) {
             auto* left = d.findChild<SpinEdit*>("edtLeftMargin");
             left->lineEdit()->clear();
             QTest::keyClicks(left->lineEdit(), "250");
@@ -118,12 +118,12 @@ private slots:
         QCOMPARE(shownMargin, QString("100"));
         QVERIFY(h.store.values() == before);
         QCOMPARE(w.previewBuildCount(), builds);
-        QCOMPARE(w.settings().preview.LeftMargin, std::string("5"));
+        QCOMPARE(w.settings().preview.leftMargin, std::string("5"));
     }
 
     void firstRunShowsTheSixStacksAndTheTwoEntries() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         w.show();
         for (const char* name : {"cboFontFace", "cboFontFaceOver"})
             QCOMPARE(Items(w.findChild<QComboBox*>(name)), DefaultEntries());
@@ -132,12 +132,12 @@ private slots:
 
     void editFontListMovesAStackUpAndStoresIt() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         w.show();
         auto* face = w.findChild<QComboBox*>("cboFontFace");
         face->setCurrentText("Georgia,Times New Roman,Times,serif");
         QStringList shownInWindow;
-        w.services().runFontList = [&](TfrmFontList& d) {
+        w.services().runFontList = [&](FontListDialog& d) {
             shownInWindow = d.list();
             d.stackList()->setCurrentRow(1);
             d.moveUp();
@@ -156,7 +156,7 @@ private slots:
 
     void emptyBrowsersGivesTheFiveFixedItems() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         QCOMPARE(MenuTexts(w.browserMenu()),
                  QStringList({"Default Browser", "-", "Internet Explorer ", "-", "Edit Browser List..."}));
         QVERIFY(h.store.contains("Browsers"));  // read with its default written
@@ -167,7 +167,7 @@ private slots:
         DesignerHarness h({}, false);
         h.store.setValue("Browsers", "Alpha\x01/opt/alpha\r\nBeta\x01/opt/beta\r\n");
         h.create();
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         QMenu* menu = w.browserMenu();
         QCOMPARE(menu->actions().value(3)->text(), QString("Alpha"));
         QCOMPARE(menu->actions().value(4)->text(), QString("Beta"));
@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(launched[1].kind, BrowserLaunch::OpenWithDefault);  // the button itself: the default browser
         QCOMPARE(launched[1].argument, w.previewPagePath());
 
-        w.services().runBrowserList = [](TfrmBrowserList& d) {
+        w.services().runBrowserList = [](BrowserListDialog& d) {
             d.browserList()->setCurrentRow(1);
             d.deleteBrowser();
             d.accept();
@@ -197,7 +197,7 @@ private slots:
 
     void fileDialogsStartInTheDocumentsFolderThenTheLastChosen() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         const QString project = h.tempPath("menu.qvx");
         h.prompts.saveNames.push_back(project);
         QCOMPARE(w.saveAsCommand(), SaveOutcome::Saved);
@@ -215,7 +215,7 @@ private slots:
 
     void aLinkClickLeavesThePreviewPageLoaded() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         w.show();
         QVERIFY(h.waitForPreview());
         const QUrl page = w.preview()->currentUrl();
@@ -233,12 +233,12 @@ private slots:
 
     void aClickOnAnItemInDesignModeSelectsIt() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         w.show();
         QVERIFY(h.waitForPreview());
-        w.editor().AddItem();
+        w.editor().addItem();
         MenuNode* second = w.tree().focused();
-        w.editor().AddItem();
+        w.editor().addItem();
         h.settle();
         QVERIFY(h.waitForPreview());
         QVERIFY(w.tree().focused() != second);
@@ -261,7 +261,7 @@ private slots:
 
     void phoneTogglesTheNarrowPreview() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         w.show();
         QAction* phone = w.action("btnPhone");
         QVERIFY(phone && phone->isCheckable());

@@ -36,7 +36,7 @@ private slots:
         QApplication::setStyle(QStyleFactory::create("Fusion"));
         const QPalette light = QApplication::palette();
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         w.resize(1100, 760);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -23,7 +23,7 @@ class PreviewTest : public QObject {
 private slots:
     void aChangeMarksThenBuildsOnePreview() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         w.show();
         QVERIFY(w.refreshTimer()->isActive());
         QCOMPARE(w.refreshTimer()->interval(), 500);
@@ -35,7 +35,7 @@ private slots:
 
         // A burst of edits, one per tick: marked at once, built once it settles.
         for (int i = 0; i < 3; ++i) {
-            w.editor().AddItem();
+            w.editor().addItem();
             w.refreshTick();
             QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled*]"));
             QCOMPARE(w.previewBuildCount(), builds);
@@ -56,25 +56,25 @@ private slots:
 
     void theTimerDrivesTheCycle() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         w.show();
         QVERIFY(h.waitForPreview());
         int builds = w.previewBuildCount();
-        w.editor().AddItem();
+        w.editor().addItem();
         QTRY_COMPARE_WITH_TIMEOUT(w.windowTitle(), QString("Quorvane -  [Untitled*]"), 2000);
         QTRY_COMPARE_WITH_TIMEOUT(w.previewBuildCount(), builds + 1, 3000);
     }
 
     void autoRefreshOffBuildsNothing() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         w.show();
         QVERIFY(h.waitForPreview());
         w.action("btnAutoRefresh")->trigger();  // up
         QCOMPARE(h.store.value("AutoRefresh"), std::string("False"));
         QVERIFY(h.waitForPreview());
         int builds = w.previewBuildCount();
-        w.editor().AddItem();
+        w.editor().addItem();
         for (int i = 0; i < 4; ++i) w.refreshTick();
         QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled*]"));
         QCOMPARE(w.previewBuildCount(), builds);
@@ -87,10 +87,10 @@ private slots:
 
     void designModeStatements() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         w.show();
         QVERIFY(h.waitForPreview());
-        w.editor().AddItem();  // kxe2, focused and selected
+        w.editor().addItem();  // kxe2, focused and selected
         h.settle();
         QVERIFY(h.waitForPreview());
 
@@ -125,7 +125,7 @@ private slots:
 
     void statementsWhileLoadingAreDropped() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         w.show();
         QVERIFY(h.waitForPreview());
         w.action("btnDesignMode")->trigger();  // down: loading the design page

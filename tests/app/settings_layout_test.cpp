@@ -10,7 +10,7 @@
 using namespace qv;
 
 namespace {
-QList<int> Sizes(TfrmMain& w, const char* splitter) { return w.findChild<QSplitter*>(splitter)->sizes(); }
+QList<int> Sizes(MainWindow& w, const char* splitter) { return w.findChild<QSplitter*>(splitter)->sizes(); }
 }  // namespace
 
 class SettingsLayoutTest : public QObject {
@@ -35,7 +35,7 @@ private slots:
         WindowLayout layout{400, 300, 350, wsNormal, 700, 1000, 5, 5};
         SaveWindowLayout(h.store, layout);
         h.create();
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.size(), QSize(1000, 700));
@@ -60,7 +60,7 @@ private slots:
         // Too small a window, a tree wider than the window allows, a settings panel under 310.
         SaveWindowLayout(h.store, WindowLayout{5000, 100, 200, wsMinimized, 600, 800, 0, 0});
         h.create();
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.size(), QSize(d.width, d.height));
@@ -80,7 +80,7 @@ private slots:
 
     void splitterLimitsHoldWhileDragging() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         auto* upper = w.findChild<QSplitter*>("splUpper");

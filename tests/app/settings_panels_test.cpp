@@ -33,40 +33,40 @@ namespace L = GlobalField;
 
 namespace {
 
-SettingsPanelArea& Panels(TfrmMain& w) { return *w.findChild<SettingsPanelArea*>(); }
-QWidget* Control(TfrmMain& w, const char* name) { return Panels(w).controls().control(name); }
-QString Shown(TfrmMain& w, const char* name) { return Panels(w).controls().value(name); }
+SettingsPanelArea& Panels(MainWindow& w) { return *w.findChild<SettingsPanelArea*>(); }
+QWidget* Control(MainWindow& w, const char* name) { return Panels(w).controls().control(name); }
+QString Shown(MainWindow& w, const char* name) { return Panels(w).controls().value(name); }
 // The Web Path page's edits hold document settings, not record fields.
-QLineEdit* PathEdit(TfrmMain& w, const char* name) { return Panels(w).findChild<QLineEdit*>(name); }
+QLineEdit* PathEdit(MainWindow& w, const char* name) { return Panels(w).findChild<QLineEdit*>(name); }
 
 std::string Item(const MenuNode* n, size_t p) { return GetField(n->text(colProperties), p); }
 std::string Group(const MenuNode* n, size_t p) { return GetField(n->text(colGroupProperties), p); }
-std::string Global(TfrmMain& w, size_t p) { return GetField(w.tree().top()->text(colProperties), p); }
+std::string Global(MainWindow& w, size_t p) { return GetField(w.tree().top()->text(colProperties), p); }
 
-MenuNode* Caption(TfrmMain& w, const std::string& caption) {
+MenuNode* Caption(MainWindow& w, const std::string& caption) {
     for (MenuNode* n : w.tree().allNodes())
         if (n->text(colStructure) == caption) return n;
     return nullptr;
 }
 
 // A click on a node's row in the structure tree, as the user selects it.
-void ClickNode(TfrmMain& w, MenuNode* node, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+void ClickNode(MainWindow& w, MenuNode* node, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTreeView* view = w.structureView();
     QModelIndex index = w.treeModel()->indexOf(node);
     view->scrollTo(index);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, view->visualRect(index).center());
 }
 
-bool CaptionEditorOpen(TfrmMain& w) {
+bool CaptionEditorOpen(MainWindow& w) {
     for (QLineEdit* editor : w.structureView()->viewport()->findChildren<QLineEdit*>())
         if (editor->isVisible()) return true;
     return false;
 }
 
-QTreeWidget* Navigation(TfrmMain& w) { return w.findChild<QTreeWidget*>("NavSettings"); }
+QTreeWidget* Navigation(MainWindow& w) { return w.findChild<QTreeWidget*>("NavSettings"); }
 
 // A click on the navigation entry of a page.
-void ChooseEntry(TfrmMain& w, PageId page) {
+void ChooseEntry(MainWindow& w, PageId page) {
     QTreeWidget* nav = Navigation(w);
     QTreeWidgetItemIterator it(nav);
     for (; *it; ++it)
@@ -78,7 +78,7 @@ void ChooseEntry(TfrmMain& w, PageId page) {
 }
 
 // The navigation list as the user sees it: "Group: Entry, Entry | Group: ...".
-QString VisibleEntries(TfrmMain& w) {
+QString VisibleEntries(MainWindow& w) {
     QTreeWidget* nav = Navigation(w);
     QStringList groups;
     for (int g = 0; g < nav->topLevelItemCount(); ++g) {
@@ -93,7 +93,7 @@ QString VisibleEntries(TfrmMain& w) {
 }
 
 // The page widget the user sees below the panel title.
-QString VisiblePage(TfrmMain& w) {
+QString VisiblePage(MainWindow& w) {
     for (const NavEntry& e : NavEntries)
         if (QWidget* page = Panels(w).findChild<QWidget*>(e.pageName); page && page->isVisible()) return e.pageName;
     return {};
@@ -109,7 +109,7 @@ void TypeInto(QWidget* control, const QString& text) {
     TypeInto(qobject_cast<QLineEdit*>(control), text);
 }
 
-void ClickButton(TfrmMain& w, const char* name) {
+void ClickButton(MainWindow& w, const char* name) {
     auto* button = qobject_cast<QAbstractButton*>(Control(w, name));
     QVERIFY2(button && button->isVisible() && button->isEnabled(), name);
     // Radio buttons and check boxes take clicks on their mark and caption
@@ -226,7 +226,7 @@ private slots:
         QFETCH(QString, entries);
         QFETCH(QString, page);
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         QVERIFY(ShowProject(h));
         for (int i = 0; i < captions.size(); ++i) {
             MenuNode* node = Caption(w, captions[i].toStdString());
@@ -242,7 +242,7 @@ private slots:
 
     void shownValuesFollowTheClickedNode() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         QVERIFY(ShowProject(h));
         ClickNode(w, Caption(w, "News"));
         ChooseEntry(w, PageId::General);
@@ -270,7 +270,7 @@ private slots:
 
     void aChangeReachesEverySelectedNodeAndThePreview() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         QVERIFY(ShowProject(h));
         QVERIFY(h.waitForPreview());
         MenuNode* products = Caption(w, "Products");
@@ -326,7 +326,7 @@ private slots:
     // alone, so the next panel change edits only what was clicked.
     void aPlainClickInsideASelectionSelectsOneNode() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         QVERIFY(ShowProject(h));
         MenuNode* products = Caption(w, "Products");
         MenuNode* news = Caption(w, "News");
@@ -353,7 +353,7 @@ private slots:
     // show their result in the panels at once.
     void treeChangesRefillThePanels() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         QVERIFY(ShowProject(h));
         MenuNode* news = Caption(w, "News");
         ClickNode(w, news);
@@ -435,7 +435,7 @@ private slots:
         QFETCH(int, icon);
         QFETCH(QString, entries);
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         QVERIFY(ShowProject(h));
         MenuNode* node = Caption(w, caption.toStdString());
         ClickNode(w, node);
@@ -455,7 +455,7 @@ private slots:
 
     void fillingThePanelsWritesNothing() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         // Values that the controls show in their own way: decorations, borders
         // without a style, a transparent background, a stretched menu.
         IdCounter ids = 100;
@@ -535,7 +535,7 @@ private slots:
             return SampleProject().replace(QString::fromStdString(DefaultGlobalRecord()), QString::fromStdString(global));
         };
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         QVERIFY(ShowProject(h, project(firstScroll, "3", "150px")));
         ClickNode(w, Caption(w, "Products"));
         ChooseEntry(w, PageId::MenuPosition);
@@ -555,7 +555,7 @@ private slots:
     // it shows that document's paths, and a change there writes into them only.
     void webPathsFollowTheDocument() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         QString withPaths = SampleProject().replace("ImagePath=\r\nScriptPath=\r\n", "ImagePath=img/\r\nScriptPath=js/\r\n");
         QVERIFY(ShowProject(h, withPaths));
         ClickNode(w, Caption(w, "News"));
@@ -585,7 +585,7 @@ private slots:
 
     void shortRecordsAreShownAndEdited() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         // Group records without Alpha, item records without the three border
         // widths of arrow, icon and image, a global record without MenuType.
         QVERIFY(ShowProject(h, SampleProject(kGlobalFieldCount - 1, kItemFieldCount - 3, kGroupFieldCount - 1)));
@@ -631,7 +631,7 @@ private slots:
         MemorySettingsStore kept;
         {
             DesignerHarness h;
-            TfrmMain& w = h.window();
+            MainWindow& w = h.window();
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             auto* split = w.findChild<QSplitter*>("splSettings");
@@ -648,7 +648,7 @@ private slots:
         DesignerHarness h({}, false);
         for (const auto& [name, value] : kept.values()) h.store.setValue(name, value);
         h.create();
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(Navigation(w)->width(), 310);

@@ -15,10 +15,10 @@
 
 #include "app/panels/color_field_editor.h"
 #include "app/panels/spin_edit.h"
-#include "app/preview/browser_windows.h"
-#include "app/settings/font_list_box.h"
-#include "app/settings/font_list_windows.h"
-#include "app/settings/insertion_picker.h"
+#include "app/preview/browser_dialogs.h"
+#include "app/settings/installed_font_list.h"
+#include "app/settings/font_list_dialogs.h"
+#include "app/settings/insertion_point_dialog.h"
 #include "app/settings/options_dialog.h"
 #include "designer_harness.h"
 
@@ -45,7 +45,7 @@ QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArra
 }
 
 struct OptionsFixture {
-    TPreviewOption option;
+    PreviewOptions option;
     std::vector<std::string> fileList = {"/site/a.htm", "/site/b.htm"};
     std::vector<std::string> filePos = {"1,2", "3,4"};
     QStringList chosen;  // answers of the file dialog, in order
@@ -55,17 +55,17 @@ struct OptionsFixture {
     std::vector<std::string> log;
 
     OptionsFixture() {
-        option.LeftMargin = "5";
-        option.TopMargin = "7";
-        option.BgColor = "#FF8000";
-        option.PreviewFile = "/SITE/B.htm";
-        option.PosX = 3;
-        option.PosY = 4;
+        option.leftMargin = "5";
+        option.topMargin = "7";
+        option.bgColor = "#FF8000";
+        option.previewFile = "/SITE/B.htm";
+        option.posX = 3;
+        option.posY = 4;
     }
     OptionsServices services() {
         OptionsServices s;
         s.chooseFile = [this](QWidget*, const QString&) { return chosen.isEmpty() ? QString() : chosen.takeFirst(); };
-        s.pickPoint = [this](QWidget*, const QString&, TFilePos& pos) {
+        s.pickPoint = [this](QWidget*, const QString&, PagePosition& pos) {
             ++picks;
             pos = {9, 8};
             return confirmPick;
@@ -83,7 +83,7 @@ class SettingsWindowsTest : public QObject {
 private slots:
     void optionsOpensOnTheRecordAndSelectsThePreviewPage() {
         OptionsFixture f;
-        TfrmOptions d(f.option, f.fileList, f.filePos, f.services());
+        OptionsDialog d(f.option, f.fileList, f.filePos, f.services());
         auto* list = d.findChild<QListWidget*>("lstPages");
         QCOMPARE(Rows(list), QStringList({"Use Default Page", "/site/a.htm", "/site/b.htm"}));
         QCOMPARE(Selected(list), 2);  // letter case ignored
@@ -99,7 +99,7 @@ private slots:
 
     void marginsKeepZeroToHundred() {
         OptionsFixture f;
-        TfrmOptions d(f.option, f.fileList, f.filePos, f.services());
+        OptionsDialog d(f.option, f.fileList, f.filePos, f.services());
         auto* left = d.findChild<SpinEdit*>("edtLeftMargin");
         // Typed key by key: "2", "25", "250" -> "100".
         left->lineEdit()->selectAll();
@@ -115,7 +115,7 @@ private slots:
 
     void defaultPageAndOkClearsThePreviewFileAndKeepsThePoint() {
         OptionsFixture f;
-        TfrmOptions d(f.option, f.fileList, f.filePos, f.services());
+        OptionsDialog d(f.option, f.fileList, f.filePos, f.services());
         auto* list = d.findChild<QListWidget*>("lstPages");
         list->setCurrentRow(0);
         QVERIFY(!d.findChild<QPushButton*>("btnEdit")->isEnabled());
@@ -125,15 +125,15 @@ private slots:
         QCOMPARE(f.beeps, 2);
         d.accept();
         QVERIFY(!d.cancelled());
-        QCOMPARE(d.option().PreviewFile, std::string());
-        QCOMPARE(d.option().PosX, 3);
-        QCOMPARE(d.option().PosY, 4);
-        QCOMPARE(d.option().BgColor, std::string("#FF8000"));
+        QCOMPARE(d.option().previewFile, std::string());
+        QCOMPARE(d.option().posX, 3);
+        QCOMPARE(d.option().posY, 4);
+        QCOMPARE(d.option().bgColor, std::string("#FF8000"));
     }
 
     void addRefusesDuplicatesAndACancelledPick() {
         OptionsFixture f;
-        TfrmOptions d(f.option, f.fileList, f.filePos, f.services());
+        OptionsDialog d(f.option, f.fileList, f.filePos, f.services());
         f.chosen = {"/site/A.HTM"};
         d.addPage();
         QCOMPARE(f.beeps, 1);
@@ -154,8 +154,8 @@ private slots:
         OptionsFixture f;
         f.fileList = {"/only.htm"};
         f.filePos = {"0,0"};
-        f.option.PreviewFile = "/only.htm";
-        TfrmOptions d(f.option, f.fileList, f.filePos, f.services());
+        f.option.previewFile = "/only.htm";
+        OptionsDialog d(f.option, f.fileList, f.filePos, f.services());
         auto* list = d.findChild<QListWidget*>("lstPages");
         QCOMPARE(Selected(list), 1);
         d.deletePage();
@@ -169,22 +169,22 @@ private slots:
         QByteArray text;
         for (int i = 0; i < 20; ++i) text += "<p>line " + QByteArray::number(i) + "</p>\r\n";
         const QString page = WriteFile(dir, "page.htm", text);
-        TfrmFilePosition picker(page, {4, 3});
+        InsertionPointDialog picker(page, {4, 3});
         QVERIFY(picker.pageFound());
-        QCOMPARE(picker.caretPoint().Y, 3);
-        QCOMPARE(picker.caretPoint().X, 4);
+        QCOMPARE(picker.caretPoint().line, 3);
+        QCOMPARE(picker.caretPoint().column, 4);
         QVERIFY(picker.sourceView()->isReadOnly());
         // The user puts the caret after 5 characters of line 12.
         QTextCursor c = picker.sourceView()->textCursor();
         c.setPosition(picker.sourceView()->document()->findBlockByNumber(12).position() + 5);
         picker.sourceView()->setTextCursor(c);
-        QCOMPARE(picker.caretPoint().X, 5);
-        QCOMPARE(picker.caretPoint().Y, 12);
+        QCOMPARE(picker.caretPoint().column, 5);
+        QCOMPARE(picker.caretPoint().line, 12);
         QCOMPARE(picker.findChild<QLabel*>("lblCaret")->text(), QString("Line 13, Column 6"));
     }
 
     void aMissingPageOpensEmptyAndCannotBeConfirmed() {
-        TfrmFilePosition picker("/no/such/page.htm", {7, 3});
+        InsertionPointDialog picker("/no/such/page.htm", {7, 3});
         QVERIFY(!picker.pageFound());
         QCOMPARE(picker.sourceView()->toPlainText(), QString());
         QVERIFY(!picker.findChild<QLabel*>("lblMissing")->isHidden());
@@ -201,7 +201,7 @@ private slots:
         BrowserServices s = DefaultBrowserServices();
         s.chooseFile = [&](QWidget*, const QString&) { return answers.takeFirst(); };
         s.showError = [&](QWidget*, const QString& m) { errors << m; };
-        TfrmBrowserEdit editor({}, s);
+        BrowserEditDialog editor({}, s);
         QVERIFY(!editor.okButton()->isEnabled());
         editor.browse();  // a document: refused
         QCOMPARE(errors.size(), 1);
@@ -221,13 +221,13 @@ private slots:
         s.beep = [&] { ++beeps; };
         // The real editor, edited and then cancelled.
         s.editEntry = [&](QWidget*, BrowserEntry& entry) {
-            TfrmBrowserEdit editor(entry, s);
+            BrowserEditDialog editor(entry, s);
             editor.nameEdit()->setText("Changed");
             editor.reject();
             entry = editor.entry();
             return !editor.cancelled();
         };
-        TfrmBrowserList list("Alpha\x01/opt/alpha\r\nBeta\x01/opt/beta\r\n", {}, {}, s);
+        BrowserListDialog list("Alpha\x01/opt/alpha\r\nBeta\x01/opt/beta\r\n", {}, {}, s);
         QCOMPARE(Rows(list.browserList()), QStringList({"Internet Explorer  <Auto Detect>", "Alpha", "Beta"}));
         QVERIFY(!list.findChild<QPushButton*>("btnEdit")->isEnabled());
         list.editBrowser();  // nothing selected
@@ -248,7 +248,7 @@ private slots:
 
     void installedBrowsersAreAddedWithOneClick() {
         BrowserServices s = DefaultBrowserServices();
-        TfrmBrowserList list("", {}, {{"Firefox", "/usr/bin/firefox"}, {"Chromium", "/usr/bin/chromium"}}, s);
+        BrowserListDialog list("", {}, {{"Firefox", "/usr/bin/firefox"}, {"Chromium", "/usr/bin/chromium"}}, s);
         auto* chromium = list.findChild<QPushButton*>("btnInstalled1");
         QVERIFY(chromium && chromium->isEnabled());
         QTest::mouseClick(chromium, Qt::LeftButton);
@@ -260,7 +260,7 @@ private slots:
     }
 
     void fontListWindowRules() {
-        TfrmFontList w;
+        FontListDialog w;
         int beeps = 0;
         w.setBeep([&] { ++beeps; });
         QStringList editorGot;
@@ -294,7 +294,7 @@ private slots:
     }
 
     void stackEditorComposesAStack() {
-        TfrmFontStack editor;
+        FontStackDialog editor;
         int beeps = 0;
         editor.setBeep([&] { ++beeps; });
         editor.setStack("Verdana,Arial,Helvetica,sans-serif");
@@ -307,7 +307,7 @@ private slots:
         QCOMPARE(Selected(editor.chosenList()), 0);
 
         editor.loadFonts();
-        TFontListBox* available = editor.availableList();
+        InstalledFontList* available = editor.availableList();
         QVERIFY(available->count() > 0);
         QList<QListWidgetItem*> generic = available->findItems("sans-serif", Qt::MatchExactly);
         QCOMPARE(generic.size(), 1);
@@ -328,12 +328,12 @@ private slots:
     }
 
     void fontListBoxMarksOutlineFonts() {
-        TFontListBox box;
+        InstalledFontList box;
         QCOMPARE(box.count(), 0);  // inactive: nothing loaded
         box.setActive(true);
         QVERIFY(box.count() > 0);
         bool anyOutline = false;
-        for (const TMyFontStructure& f : box.fonts()) anyOutline = anyOutline || f.IsTrueType;
+        for (const InstalledFont& f : box.fonts()) anyOutline = anyOutline || f.isTrueType;
         QVERIFY(anyOutline);
         QVERIFY(!box.trueTypeMark().isNull());
         box.setTrueTypeOnly(true);

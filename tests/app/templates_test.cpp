@@ -64,23 +64,23 @@ struct FakeHost {
     MemorySettingsStore store;
     ScriptedPrompts prompts;
     QTemporaryDir work;
-    TPreviewOption option;
+    PreviewOptions option;
     std::vector<std::string> pageFilesSeen;  // PreviewFile while each page was built
     std::vector<std::string> outputs;
 
     TemplateChooserHost host(const std::string& installFolder) {
-        option.PreviewFile = "/home/user/site/index.htm";
-        option.BgColor = "#FFFFFF";
+        option.previewFile = "/home/user/site/index.htm";
+        option.bgColor = "#FFFFFF";
         TemplateChooserHost h;
         h.installFolder = installFolder;
         h.workingFolder = (work.path() + "/").toStdString();
         h.store = &store;
         h.prompts = &prompts;
         h.readPreviewOption = [this] { return option; };
-        h.writePreviewOption = [this](const TPreviewOption& o) { option = o; };
+        h.writePreviewOption = [this](const PreviewOptions& o) { option = o; };
         h.buildPreviewPage = [this](const std::vector<std::string>& lines, const std::string& res,
                                     const std::string& out, std::string& error) {
-            pageFilesSeen.push_back(option.PreviewFile);
+            pageFilesSeen.push_back(option.previewFile);
             outputs.push_back(out);
             PreviewPageOptions page;
             std::string address;
@@ -92,12 +92,12 @@ struct FakeHost {
 
 // Runs body on the chooser as soon as it is the modal window, while trigger
 // runs (and opens it, or not). Returns whether the chooser was seen.
-bool WithChooser(const std::function<void()>& trigger, const std::function<void(TfrmTemplates&)>& body) {
+bool WithChooser(const std::function<void()>& trigger, const std::function<void(TemplateChooser&)>& body) {
     bool seen = false;
     QTimer watch;
     watch.setInterval(5);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* chooser = qobject_cast<TfrmTemplates*>(QApplication::activeModalWidget());
+        auto* chooser = qobject_cast<TemplateChooser*>(QApplication::activeModalWidget());
         if (!chooser) return;
         watch.stop();
         seen = true;
@@ -110,9 +110,9 @@ bool WithChooser(const std::function<void()>& trigger, const std::function<void(
     return seen;
 }
 
-QListWidget* List(TfrmTemplates& c) { return c.findChild<QListWidget*>("lstTemplates"); }
-void Click(TfrmTemplates& c, const char* button) { c.findChild<QPushButton*>(button)->click(); }
-void Select(TfrmTemplates& c, const QString& name) {
+QListWidget* List(TemplateChooser& c) { return c.findChild<QListWidget*>("lstTemplates"); }
+void Click(TemplateChooser& c, const char* button) { c.findChild<QPushButton*>(button)->click(); }
+void Select(TemplateChooser& c, const QString& name) {
     QListWidget* list = List(c);
     list->setCurrentItem(list->findItems(name, Qt::MatchExactly).value(0));
 }
@@ -127,7 +127,7 @@ private slots:
                                 {"Amber.qvx", OneItemTemplate("Amber Home")},
                                 {"notes.txt", "not a template"}});
         FakeHost fake;
-        TfrmTemplates chooser(fake.host(install.folder()));
+        TemplateChooser chooser(fake.host(install.folder()));
         QCOMPARE(chooser.minimumSize(), QSize(501, 401));
         QCOMPARE(chooser.templateNames(), (QStringList{"Amber", "Blue"}));
         chooser.show();
@@ -152,7 +152,7 @@ private slots:
 
         // Built on the default page into temppre.htm; the user's page is back afterwards.
         QCOMPARE(fake.pageFilesSeen, std::vector<std::string>{""});
-        QCOMPARE(fake.option.PreviewFile, std::string("/home/user/site/index.htm"));
+        QCOMPARE(fake.option.previewFile, std::string("/home/user/site/index.htm"));
         QCOMPARE(QString::fromStdString(fake.outputs[0]), fake.work.path() + "/temppre.htm");
         QString page = ReadFile(fake.work.path() + "/temppre.htm");
         QVERIFY2(page.contains("Amber Home") && page.contains("'file:///" + QString::fromStdString(install.folder()).mid(1) + "res/blank.gif'"),
@@ -162,7 +162,7 @@ private slots:
     void invalidTemplateKeepsTheChooserOpenAndEmptyFolderGivesNothing() {
         FixtureInstall install({{"Broken.qvx", "[ver]\r\n[menu]\r\n"}, {"Good.qvx", OneItemTemplate("Fine")}});
         FakeHost fake;
-        TfrmTemplates chooser(fake.host(install.folder()));
+        TemplateChooser chooser(fake.host(install.folder()));
         chooser.show();
         Select(chooser, "Broken");
         Click(chooser, "btnOk");
@@ -177,7 +177,7 @@ private slots:
 
         QTemporaryDir bare;  // no templates folder at all
         FakeHost fake2;
-        TfrmTemplates empty(fake2.host((bare.path() + "/").toStdString()));
+        TemplateChooser empty(fake2.host((bare.path() + "/").toStdString()));
         empty.show();
         QVERIFY(empty.templateNames().isEmpty());
         QVERIFY(empty.findChild<QLabel*>("lblEmpty")->isVisible());
@@ -193,11 +193,11 @@ private slots:
         DesignerHarness h({}, false);
         h.store.setValue(SettingName::ShowTemplates, "");  // first run: nothing stored yet
         h.create();
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         QVERIFY(w.settings().showTemplates);
         bool boxWasSet = false;
         QStringList stored;
-        bool opened = WithChooser([&] { w.show(); QTRY_VERIFY(!w.templateTimer()->isActive()); }, [&](TfrmTemplates& c) {
+        bool opened = WithChooser([&] { w.show(); QTRY_VERIFY(!w.templateTimer()->isActive()); }, [&](TemplateChooser& c) {
             auto* box = c.findChild<QCheckBox*>("chkShowAtStartup");
             QCOMPARE(box->text(), QString("Show this dialog at startup"));
             boxWasSet = box->isChecked();
@@ -225,22 +225,22 @@ private slots:
                 QTRY_VERIFY(!next.window().templateTimer()->isActive());
                 QTest::qWait(20);
             },
-            [](TfrmTemplates&) {});
+            [](TemplateChooser&) {});
         QVERIFY(!openedAgain);
     }
 
     void templateReplacesUnsavedMenuAsUntitledAfterNo() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         w.show();
-        w.editor().AddItem();
+        w.editor().addItem();
         w.refreshTick();
         QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled*]"));
 
         // Cancel to the save question keeps the changed menu.
         h.prompts.answers.push_back(Answer::Cancel);
         QVERIFY(WithChooser([&] { w.action("miFromTemplates")->trigger(); },
-                            [](TfrmTemplates& c) {
+                            [](TemplateChooser& c) {
                                 Select(c, "Midnight Bar");
                                 Click(c, "btnOk");
                             }));
@@ -249,7 +249,7 @@ private slots:
 
         h.prompts.answers.push_back(Answer::No);
         QVERIFY(WithChooser([&] { w.action("miFromTemplates")->trigger(); },
-                            [](TfrmTemplates& c) {
+                            [](TemplateChooser& c) {
                                 Select(c, "Midnight Bar");
                                 Click(c, "btnOk");
                             }));
@@ -286,7 +286,7 @@ private slots:
         h.create();
         bool emptyList = false;
         QVERIFY(WithChooser([&] { h.window().action("miFromTemplates")->trigger(); },
-                            [&](TfrmTemplates& c) {
+                            [&](TemplateChooser& c) {
                                 emptyList = c.templateNames().isEmpty();
                                 Click(c, "btnOk");
                             }));
@@ -310,11 +310,11 @@ private slots:
                           "\r\nmi7=" + item("kxe4", "B1") + "\r\nmi8=3\r\n";
 
         DesignerHarness h("/TemplatesMode");
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         QVERIFY(w.action("btnSaveTemplate")->isVisible());
         QVERIFY(w.action("btnSaveTemplate")->isEnabled());
         WriteFile(h.tempPath("two-groups.qvx"), text);
-        w.OpenAsUntitled(h.tempPath("two-groups.qvx"));
+        w.openAsUntitled(h.tempPath("two-groups.qvx"));
         h.prompts.saveNames.push_back(h.tempPath("mymenu."));
         w.action("btnSaveTemplate")->trigger();
 

@@ -22,7 +22,7 @@ const char* const kCommands[] = {"btnAddItem", "btnAddSubItem", "btnAddSeparator
                                  "btnMoveDown", "btnCopy",       "btnCut",          "btnPaste"};
 
 // The enabled commands as a string of nine 0/1 flags, in button order.
-QString Enabled(TfrmMain& w) {
+QString Enabled(MainWindow& w) {
     QString flags;
     for (const char* name : kCommands) flags += w.action(name)->isEnabled() ? '1' : '0';
     return flags;
@@ -33,7 +33,7 @@ void Click(QTreeView* view, const QModelIndex& index, Qt::KeyboardModifiers modi
     QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, view->visualRect(index).center());
 }
 
-MenuNode* Caption(TfrmMain& w, const std::string& caption) {
+MenuNode* Caption(MainWindow& w, const std::string& caption) {
     for (MenuNode* n : w.tree().allNodes())
         if (n->text(colStructure) == caption) return n;
     return nullptr;
@@ -45,7 +45,7 @@ class TreeCommandsTest : public QObject {
 private slots:
     void enabledStatesFollowFocusAndSelection() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         w.show();
         QTreeView* view = w.structureView();
         MenuTreeModel* model = w.treeModel();
@@ -80,7 +80,7 @@ private slots:
 
     void keyboardRunsTheCommands() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         w.show();
         QTreeView* view = w.structureView();
         view->setFocus();
@@ -138,7 +138,7 @@ private slots:
 
     void separatorButtonsAndIcons() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         w.action("btnAddSeparator")->trigger();
         MenuNode* separator = w.tree().focused();
         QCOMPARE(separator->text(colStructure), std::string("----------"));
@@ -149,7 +149,7 @@ private slots:
 
     void captionEditing() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTreeView* view = w.structureView();

@@ -34,7 +34,7 @@ private slots:
     void init() {
         doc = std::make_unique<Document>(QUORVANE_BIN_DIR);
         model = std::make_unique<MenuTreeModel>(tree(), doc.get());
-        doc->New();
+        doc->newMenu();
     }
     void cleanup() {
         model.reset();
@@ -45,27 +45,27 @@ private slots:
         QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         MenuNode* first = tree().allNodes()[1];
         tree().focusOnly(first);
-        doc->editor().AddItem();
-        doc->editor().AddSubItem();
-        doc->editor().AddSubItem();
-        doc->editor().AddSeparator();
+        doc->editor().addItem();
+        doc->editor().addSubItem();
+        doc->editor().addSubItem();
+        doc->editor().addSeparator();
         tree().focusOnly(first);
-        doc->editor().MoveDown();
-        doc->editor().MoveUp();
+        doc->editor().moveDown();
+        doc->editor().moveUp();
         MenuNode* owner = tree().top()->children()[1];
         tree().focusOnly(owner);
-        doc->editor().Copy();
+        doc->editor().copy();
         tree().focusOnly(first);
-        doc->editor().Paste();
+        doc->editor().paste();
         tree().setSelection({first->firstChild(), owner});
         tree().setFocused(owner);
-        doc->editor().Delete();
+        doc->editor().deleteSelected();
         CompareWithTree(*model, model->index(0, 0), tree().top());
 
         // A whole new tree from a project text resets the model.
         std::string text = BuildProjectText(tree(), doc->paths(), false);
         QSignalSpy resets(model.get(), &QAbstractItemModel::modelReset);
-        doc->New();
+        doc->newMenu();
         ProjectPaths paths;
         IdCounter ids = 0;
         RestoreTreeFromText(text, tree(), paths, ids);
@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(item->imageIndex(), 1);
         QSignalSpy changes(model.get(), &QAbstractItemModel::dataChanged);
         tree().focusOnly(item);
-        doc->editor().AddSubItem();
+        doc->editor().addSubItem();
         QCOMPARE(item->imageIndex(), 7);
         bool iconChanged = false;
         for (const auto& args : changes)
@@ -98,7 +98,7 @@ private slots:
     void captionEditingRules() {
         MenuNode* item = tree().allNodes()[1];
         tree().focusOnly(item);
-        doc->editor().AddSeparator();
+        doc->editor().addSeparator();
         MenuNode* separator = tree().focused();
         QVERIFY(!(model->flags(model->index(0, 0)) & Qt::ItemIsEditable));
         QVERIFY(!(model->flags(model->indexOf(separator)) & Qt::ItemIsEditable));

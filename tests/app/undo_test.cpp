@@ -22,24 +22,24 @@ using namespace qv;
 
 namespace {
 
-std::string ProjectText(TfrmMain& w) { return BuildProjectText(w.tree(), w.paths(), false); }
+std::string ProjectText(MainWindow& w) { return BuildProjectText(w.tree(), w.paths(), false); }
 
 // Shown and active, so keyboard focus and shortcuts behave as for a user.
-bool Show(TfrmMain& w) {
+bool Show(MainWindow& w) {
     w.show();
     w.activateWindow();
     return QTest::qWaitForWindowActive(&w);
 }
 
 // The in-place caption editor open on the current row, if any.
-QLineEdit* CaptionEditor(TfrmMain& w) {
+QLineEdit* CaptionEditor(MainWindow& w) {
     QTreeView* view = w.structureView();
     return qobject_cast<QLineEdit*>(view->indexWidget(view->currentIndex()));
 }
 
 // Four top-level items, "Item 1" to "Item 4", built as a user would; the
 // history is then emptied so each test starts from a clean state.
-void FourItems(TfrmMain& w) {
+void FourItems(MainWindow& w) {
     QVERIFY(Show(w));
     for (int i = 1; i <= 3; ++i) {
         w.tree().focusOnly(w.tree().top()->lastChild());
@@ -50,11 +50,11 @@ void FourItems(TfrmMain& w) {
     }
     int n = 1;
     for (MenuNode* item : w.tree().top()->children())
-        w.document().CaptionEdited(item, "Item " + std::to_string(n++));
-    w.document().history().Clear();
+        w.document().captionEdited(item, "Item " + std::to_string(n++));
+    w.document().history().clear();
 }
 
-void PressUndo(TfrmMain& w) {
+void PressUndo(MainWindow& w) {
     w.structureView()->setFocus();
     QTest::keyClick(w.structureView(), Qt::Key_Z, Qt::ControlModifier);
 }
@@ -68,7 +68,7 @@ class UndoTest : public QObject {
 private slots:
     void ctrlZAfterDeleteAndRedoAgain() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         w.show();
         FourItems(w);
         QVERIFY(!w.action("btnUndo")->isEnabled());
@@ -98,7 +98,7 @@ private slots:
 
     void ctrlZAfterAPanelEdit() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         w.show();
         FourItems(w);
         const std::string before = ProjectText(w);
@@ -118,7 +118,7 @@ private slots:
 
     void ctrlZAfterADragAndDrop() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         w.resize(1000, 700);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -161,7 +161,7 @@ private slots:
 
     void dropsThatWouldBreakTheTreeAreRefused() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         w.show();
         FourItems(w);
         auto* view = qobject_cast<StructureView*>(w.structureView());
@@ -177,7 +177,7 @@ private slots:
 
     void everyTopLevelItemSelectedByDragKeepsDeleteOff() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         w.show();
         FourItems(w);
         QTreeView* view = w.structureView();
@@ -202,7 +202,7 @@ private slots:
 
     void treeHasTheKeyboardAfterStartAndNew() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         QVERIFY(Show(w));
         QCOMPARE(QApplication::focusWidget(), w.structureView());
         w.findChild<QLineEdit*>("edtTip")->setFocus();
@@ -215,7 +215,7 @@ private slots:
 
     void newItemsAreNamedByTyping() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         QVERIFY(Show(w));
         w.action("btnAddItem")->trigger();
         auto* editor = CaptionEditor(w);
@@ -244,7 +244,7 @@ private slots:
 
     void doubleClickEditsTheCaption() {
         DesignerHarness h;
-        TfrmMain& w = h.window();
+        MainWindow& w = h.window();
         QVERIFY(Show(w));
         QTreeView* view = w.structureView();
         const QModelIndex item = w.treeModel()->indexOf(w.tree().top()->children()[0]);

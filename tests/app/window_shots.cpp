@@ -17,10 +17,10 @@
 
 #include "app/app/application.h"
 #include "app/panels/spin_edit.h"
-#include "app/preview/browser_windows.h"
+#include "app/preview/browser_dialogs.h"
 #include "app/preview/preview_pane.h"
-#include "app/settings/font_list_windows.h"
-#include "app/settings/insertion_picker.h"
+#include "app/settings/font_list_dialogs.h"
+#include "app/settings/insertion_point_dialog.h"
 #include "app/settings/options_dialog.h"
 #include "core/model/tree_editor.h"
 #include "designer_harness.h"
@@ -61,45 +61,45 @@ int main(int argc, char* argv[]) {
                     "<td></td>\r\n</tr></table>\r\n<p>Welcome</p>\r\n</body>\r\n</html>\r\n");
     }
 
-    TPreviewOption option;
-    option.LeftMargin = "5";
-    option.TopMargin = "5";
-    option.BgColor = "#F0F4FF";
-    option.PreviewFile = page.toStdString();
+    PreviewOptions option;
+    option.leftMargin = "5";
+    option.topMargin = "5";
+    option.bgColor = "#F0F4FF";
+    option.previewFile = page.toStdString();
     OptionsServices services;
-    TfrmOptions options(option, {page.toStdString(), "/home/me/site/products/overview.html"}, {"4,4", "0,10"},
+    OptionsDialog options(option, {page.toStdString(), "/home/me/site/products/overview.html"}, {"4,4", "0,10"},
                         services);
     options.show();
     Shot(&options, out + "/options.png");
     options.hide();
 
-    TfrmFilePosition picker(page, {4, 4});
+    InsertionPointDialog picker(page, {4, 4});
     picker.show();
     Shot(&picker, out + "/insert_menu.png");
     picker.hide();
-    TfrmFilePosition missing("/home/me/site/gone.htm", {2, 7});
+    InsertionPointDialog missing("/home/me/site/gone.htm", {2, 7});
     missing.show();
     Shot(&missing, out + "/insert_menu_missing.png");
     missing.hide();
 
     BrowserServices browserServices = DefaultBrowserServices();
-    TfrmBrowserList browsers("Firefox\x01/usr/bin/firefox\r\nMy Test Build\x01/opt/test/chrome\r\n", {},
+    BrowserListDialog browsers("Firefox\x01/usr/bin/firefox\r\nMy Test Build\x01/opt/test/chrome\r\n", {},
                              {{"Firefox", "/usr/bin/firefox"}, {"Chromium", "/usr/bin/chromium"}}, browserServices);
     browsers.show();
     Shot(&browsers, out + "/browser_list.png");
     browsers.hide();
-    TfrmBrowserEdit editor({"Chromium", "/usr/bin/chromium"}, browserServices);
+    BrowserEditDialog editor({"Chromium", "/usr/bin/chromium"}, browserServices);
     editor.show();
     Shot(&editor, out + "/edit_browser.png");
     editor.hide();
 
-    TfrmFontList fontList;
+    FontListDialog fontList;
     fontList.setList({"Arial,Helvetica,sans-serif", "Times New Roman,Times,serif", "Courier New,Courier,mono",
                       "Georgia,Times New Roman,Times,serif", "Verdana,Arial,Helvetica,sans-serif",
                       "Geneva,Arial,Helvetica,sans-serif"});
     fontList.show();
     Shot(&fontList, out + "/font_list.png");
-    TfrmFontStack* stack = fontList.stackEditor();
+    FontStackDialog* stack = fontList.stackEditor();
     stack->setStack("Verdana,Arial,Helvetica,sans-serif");
     stack->show();
     Shot(stack, out + "/choose_font.png");
@@ -107,11 +107,11 @@ int main(int argc, char* argv[]) {
     fontList.hide();
 
     DesignerHarness h;
-    TfrmMain& w = h.window();
+    MainWindow& w = h.window();
     w.show();
     h.waitForPreview();
-    w.editor().AddItem();
-    w.editor().AddItem();
+    w.editor().addItem();
+    w.editor().addItem();
     h.settle();
     h.waitForPreview();
     Wait(800);

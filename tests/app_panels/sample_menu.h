@@ -19,8 +19,8 @@ struct SampleMenu {
 
     // Web paths "img", "js" and no link prefix.
     SampleMenu() {
-        document.SetWebPath(WebPath::Image, "img");
-        document.SetWebPath(WebPath::Script, "js");
+        document.setWebPath(WebPath::Image, "img");
+        document.setWebPath(WebPath::Script, "js");
         tree.setText(tree.createTop(kTopNodeCaption), colProperties, DefaultGlobalRecord());
         products = add("0", "Products");
         tree.setText(products, colGroupProperties, DefaultGroupRecord(ids));

@@ -20,7 +20,7 @@ using namespace qv;
 namespace {
 
 // An installation whose control file names a language file with these lines.
-std::unique_ptr<TMultiLang> StartWith(const QTemporaryDir& install, const QByteArray& lines) {
+std::unique_ptr<Translator> StartWith(const QTemporaryDir& install, const QByteArray& lines) {
     QDir(install.path()).mkpath("lang");
     QFile control(install.path() + "/lang/langcn.ini");
     control.open(QIODevice::WriteOnly);

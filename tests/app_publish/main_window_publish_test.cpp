@@ -49,7 +49,7 @@ private slots:
         env.store = &store;
         env.prompts = &prompts;
         env.publishPrompts = &publishPrompts;
-        TfrmMain window(env);
+        MainWindow window(env);
 
         QAction* publish = window.action("btnPublish");
         QVERIFY(publish->isEnabled());
@@ -59,7 +59,7 @@ private slots:
         QString seenTitle, seenBody;
         bool seenModal = false;
         QTimer::singleShot(0, [&] {
-            auto* wizard = qobject_cast<TkxPublish*>(QApplication::activeModalWidget());
+            auto* wizard = qobject_cast<PublishWizard*>(QApplication::activeModalWidget());
             if (!wizard) return;
             seenModal = wizard->isModal() && wizard->parentWidget() == &window;
             seenTitle = wizard->windowTitle();

@@ -110,9 +110,9 @@ PublishSource PublishHarness::source(const std::string& imagePath, const std::st
     return source;
 }
 
-TkxPublish& PublishHarness::open(const PublishSource& source) {
+PublishWizard& PublishHarness::open(const PublishSource& source) {
     wizard_.reset();
-    wizard_ = std::make_unique<TkxPublish>(source, store, prompts);
+    wizard_ = std::make_unique<PublishWizard>(source, store, prompts);
     wizard_->show();
     wizard_->activateWindow();
     if (!QTest::qWaitForWindowActive(wizard_.get())) qWarning("the wizard did not become active");

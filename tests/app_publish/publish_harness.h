@@ -47,8 +47,8 @@ public:
     // sub-menu arrow, and the given web path settings.
     PublishSource source(const std::string& imagePath, const std::string& scriptPath) const;
 
-    TkxPublish& open(const PublishSource& source);
-    TkxPublish& wizard() { return *wizard_; }
+    PublishWizard& open(const PublishSource& source);
+    PublishWizard& wizard() { return *wizard_; }
     template <class T>
     T* find(const char* name) const {
         T* w = wizard_->findChild<T*>(name);
@@ -57,7 +57,7 @@ public:
     }
     QPushButton* button(const char* name) const { return find<QPushButton>(name); }
     WizardPage page() const { return wizard_->currentPage(); }
-    // Next (or Back) as the user clicks it: nothing happens while it is disabled.
+    // next (or Back) as the user clicks it: nothing happens while it is disabled.
     WizardPage next();
     WizardPage back();
     // From the welcome page to the first page of a way.
@@ -71,7 +71,7 @@ public:
 private:
     QTemporaryDir dir_;
     QString installFolder_;
-    std::unique_ptr<TkxPublish> wizard_;
+    std::unique_ptr<PublishWizard> wizard_;
 };
 
 inline constexpr const char* kTestRuntime = "// menu run-time for tests\n";

@@ -60,7 +60,7 @@ protected:
         project = dir.write("menu.qvx", qv::testing::ExampleProjectText());
         page = dir.write("site/index.htm", kPage);
     }
-    Result Run(const std::vector<std::string>& args) { return RunCommand(args, dir.file("install/")); }
+    Result run(const std::vector<std::string>& args) { return RunCommand(args, dir.file("install/")); }
 
     // Every command that reads a project, with `input` in the project's place.
     std::vector<std::vector<std::string>> ProjectCommands(const std::string& input) {
@@ -101,11 +101,11 @@ TEST_F(HostileInputTest, WhatIsNotAProjectIsRefusedByEveryCommand) {
     for (const Input& in : inputs) {
         const std::string path = dir.write(in.name, in.bytes);
         for (const auto& args : ProjectCommands(path))
-            ExpectOneLineFailure(Run(args), "Invalid file format! Please check the file.", args[0] + " " + in.name);
+            ExpectOneLineFailure(run(args), "Invalid file format! Please check the file.", args[0] + " " + in.name);
         ExpectNothingWritten();
     }
     // The page given as its own project inserts nothing.
-    ExpectOneLineFailure(Run({"publish", page, "--page", page, "--line", "0", "--column", "0"}),
+    ExpectOneLineFailure(run({"publish", page, "--page", page, "--line", "0", "--column", "0"}),
                          "Invalid file format", "publish page into itself");
     EXPECT_EQ(dir.read("site/index.htm"), kPage);
 }
@@ -117,44 +117,44 @@ TEST_F(HostileInputTest, PipesAndDevicesAreRefusedWithoutReading) {
     // reads until memory runs out.
     for (const std::string& input : {fifo, std::string("/dev/zero")}) {
         for (const auto& args : ProjectCommands(input))
-            ExpectOneLineFailure(Run(args), "not a regular file", args[0] + " " + input);
+            ExpectOneLineFailure(run(args), "not a regular file", args[0] + " " + input);
         ExpectNothingWritten();
     }
     // The same for a page.
-    ExpectOneLineFailure(Run({"publish", project, "--page", fifo, "--line", "0", "--column", "0"}),
+    ExpectOneLineFailure(run({"publish", project, "--page", fifo, "--line", "0", "--column", "0"}),
                          "not a regular file", "publish into a pipe");
-    ExpectOneLineFailure(Run({"page", project, "-o", dir.file("out.htm"), "--user-page", "/dev/zero"}),
+    ExpectOneLineFailure(run({"page", project, "-o", dir.file("out.htm"), "--user-page", "/dev/zero"}),
                          "not a regular file", "page from /dev/zero");
 }
 
 TEST_F(HostileInputTest, AByteOrderMarkIsAcceptedEverywhere) {
     const std::string marked = dir.write("marked.qvx", "\xEF\xBB\xBF" + qv::testing::ExampleProjectText());
-    Result check = Run({"check", marked});
+    Result check = run({"check", marked});
     EXPECT_EQ(check.code, 0) << check.err;
-    Result plain = Run({"script", project});
-    Result withMark = Run({"script", marked});
+    Result plain = run({"script", project});
+    Result withMark = run({"script", marked});
     ASSERT_EQ(withMark.code, 0) << withMark.err;
     EXPECT_EQ(withMark.out, plain.out);
-    ASSERT_EQ(Run({"resave", marked, dir.file("from-marked.qvx")}).code, 0);
-    ASSERT_EQ(Run({"resave", project, dir.file("from-plain.qvx")}).code, 0);
+    ASSERT_EQ(run({"resave", marked, dir.file("from-marked.qvx")}).code, 0);
+    ASSERT_EQ(run({"resave", project, dir.file("from-plain.qvx")}).code, 0);
     EXPECT_EQ(dir.read("from-marked.qvx"), dir.read("from-plain.qvx"));
     EXPECT_NE(dir.read("from-marked.qvx").find("mi1=2,"), std::string::npos);
 }
 
 TEST_F(HostileInputTest, TargetsThatAreNotRegularFilesOrReadOnlyAreRefused) {
     // As root, replacing /dev/null by a regular file would break the machine.
-    ExpectOneLineFailure(Run({"resave", project, "/dev/null"}), "not a regular file", "resave to /dev/null");
+    ExpectOneLineFailure(run({"resave", project, "/dev/null"}), "not a regular file", "resave to /dev/null");
     struct stat st {};
     ASSERT_EQ(::lstat("/dev/null", &st), 0);
     EXPECT_TRUE(S_ISCHR(st.st_mode));
-    ExpectOneLineFailure(Run({"include", project, "-o", dir.file("site")}), "Is a directory", "include to a folder");
+    ExpectOneLineFailure(run({"include", project, "-o", dir.file("site")}), "Is a directory", "include to a folder");
 
     const std::string readOnly = dir.write("locked.qvx", "old");
     ::chmod(readOnly.c_str(), 0444);
-    ExpectOneLineFailure(Run({"resave", project, readOnly}), "Permission denied", "resave to a read-only file");
+    ExpectOneLineFailure(run({"resave", project, readOnly}), "Permission denied", "resave to a read-only file");
     EXPECT_EQ(dir.read("locked.qvx"), "old");
     ::chmod(page.c_str(), 0444);
-    ExpectOneLineFailure(Run({"publish", project, "--page", page, "--line", "0", "--column", "0"}),
+    ExpectOneLineFailure(run({"publish", project, "--page", page, "--line", "0", "--column", "0"}),
                          "Permission denied", "publish into a read-only page");
     ::chmod(page.c_str(), 0644);
     EXPECT_EQ(dir.read("site/index.htm"), kPage);
@@ -162,7 +162,7 @@ TEST_F(HostileInputTest, TargetsThatAreNotRegularFilesOrReadOnlyAreRefused) {
 
 TEST_F(HostileInputTest, AUtf16PageIsRefusedUnchanged) {
     const std::string wide = dir.write("site/wide.htm", Utf16("<html><head></head><body></body></html>\r\n"));
-    ExpectOneLineFailure(Run({"publish", project, "--page", wide, "--line", "0", "--column", "0"}), "UTF-16",
+    ExpectOneLineFailure(run({"publish", project, "--page", wide, "--line", "0", "--column", "0"}), "UTF-16",
                          "publish into a UTF-16 page");
     EXPECT_EQ(dir.read("site/wide.htm"), Utf16("<html><head></head><body></body></html>\r\n"));
 }
@@ -173,7 +173,7 @@ TEST_F(HostileInputTest, ConcurrentPublishRunsKeepEveryInsertion) {
     constexpr int kRunsEach = 12;
     auto publishMany = [&](int line) {
         for (int i = 0; i < kRunsEach; ++i) {
-            Result r = Run({"publish", project, "--page", page, "--line", std::to_string(line), "--column", "0"});
+            Result r = run({"publish", project, "--page", page, "--line", std::to_string(line), "--column", "0"});
             EXPECT_EQ(r.code, 0) << r.err;
         }
     };

@@ -38,7 +38,7 @@ protected:
         std::string text, error;
         return ReadWholeFile(p.string(), text, error) ? text : "<missing>";
     }
-    int Run(std::vector<std::string> args) {
+    int run(std::vector<std::string> args) {
         out.str("");
         err.str("");
         cli::Io io{out, err};
@@ -57,13 +57,13 @@ protected:
 };
 
 TEST_F(ScriptCommandsTest, ScriptReproducesTheExampleWithAWindowsInstallationFolder) {
-    EXPECT_EQ(Run({"script", (dir / "example.qvx").string(), "--install-dir", "C:\\Prog\\"}), 0) << err.str();
+    EXPECT_EQ(run({"script", (dir / "example.qvx").string(), "--install-dir", "C:\\Prog\\"}), 0) << err.str();
     EXPECT_EQ(out.str(), testing::kExampleScript);
     EXPECT_EQ(err.str(), "");
 }
 
 TEST_F(ScriptCommandsTest, ScriptPublishUsesTheImageFolderAndLinkPrefix) {
-    ASSERT_EQ(Run({"script", (dir / "example.qvx").string(), "--publish", "--image-path", "img\\menu",
+    ASSERT_EQ(run({"script", (dir / "example.qvx").string(), "--publish", "--image-path", "img\\menu",
                    "--link-prefix", "../"}),
               0);
     EXPECT_NE(out.str().find("'img/menu/blank.gif'"), std::string::npos);
@@ -84,18 +84,18 @@ TEST_F(ScriptCommandsTest, BadInvocationsFailWithOneLine) {
         {"resources", (dir / "missing.qvx").string()},
     };
     for (const auto& args : cases) {
-        EXPECT_EQ(Run(args), 1) << args[0];
+        EXPECT_EQ(run(args), 1) << args[0];
         const std::string message = err.str();
         EXPECT_FALSE(message.empty()) << args[0];
         EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
     }
-    Run({"script", (dir / "missing.qvx").string()});
+    run({"script", (dir / "missing.qvx").string()});
     EXPECT_NE(err.str().find("missing.qvx"), std::string::npos);
 }
 
 TEST_F(ScriptCommandsTest, PageWritesThePreviewPage) {
     const fs::path page = dir / "preview.htm";
-    ASSERT_EQ(Run({"page", (dir / "example.qvx").string(), "-o", page.string(), "--bg-color", "#000000",
+    ASSERT_EQ(run({"page", (dir / "example.qvx").string(), "-o", page.string(), "--bg-color", "#000000",
                    "--left-margin", "0", "--install-dir", "C:\\Prog\\"}),
               0)
         << err.str();
@@ -110,7 +110,7 @@ TEST_F(ScriptCommandsTest, PageWritesThePreviewPage) {
     EXPECT_EQ(text.substr(text.size() - 29), "</script>\r\n\r\n</body></HTML>\r\n");
 
     Write(dir / "user.htm", "<html><head></head>\n<body>\nabcd\n</body></html>\n");
-    ASSERT_EQ(Run({"page", (dir / "example.qvx").string(), "-o", page.string(), "--user-page",
+    ASSERT_EQ(run({"page", (dir / "example.qvx").string(), "-o", page.string(), "--user-page",
                    (dir / "user.htm").string(), "--line", "2", "--column", "2"}),
               0)
         << err.str();
@@ -124,7 +124,7 @@ TEST_F(ScriptCommandsTest, PublishInsertsTheMenuAndCopiesItsFiles) {
     const std::string project = IconProject("images", "js");
     const fs::path page = dir / "site/index.htm";
     Write(page, "<html><head><title>t</title></head>\r\n<body>\r\n<p>text</p>\r\n</body></html>\r\n");
-    ASSERT_EQ(Run({"publish", project, "--page", page.string(), "--line", "2", "--column", "0", "--image-dir",
+    ASSERT_EQ(run({"publish", project, "--page", page.string(), "--line", "2", "--column", "0", "--image-dir",
                    (dir / "site/images").string(), "--script-dir", (dir / "site/js").string()}),
               0)
         << err.str();
@@ -145,7 +145,7 @@ TEST_F(ScriptCommandsTest, PublishInsertsTheMenuAndCopiesItsFiles) {
     // point (images/ and js/ below the page), not beside the page.
     fs::remove_all(dir / "site/images");
     fs::remove_all(dir / "site/js");
-    ASSERT_EQ(Run({"publish", project, "--page", page.string(), "--line", "0", "--column", "0"}), 0);
+    ASSERT_EQ(run({"publish", project, "--page", page.string(), "--line", "0", "--column", "0"}), 0);
     EXPECT_EQ(Read(dir / "site/js/menu.js"), "/* run-time */");
     EXPECT_EQ(Read(dir / "site/images/home.gif"), "GIF-home");
     EXPECT_FALSE(fs::exists(dir / "site/menu.js"));
@@ -158,7 +158,7 @@ TEST_F(ScriptCommandsTest, PublishFailsBeforeCopyingWhenAFolderCannotBeMade) {
     const std::string project = IconProject("", "");
     const fs::path page = dir / "site/index.htm";
     Write(page, "<html><head></head><body></body></html>");
-    EXPECT_EQ(Run({"publish", project, "--page", page.string(), "--line", "0", "--column", "0", "--image-dir",
+    EXPECT_EQ(run({"publish", project, "--page", page.string(), "--line", "0", "--column", "0", "--image-dir",
                    page.string() + "/sub"}),
               1);
     EXPECT_EQ(err.str(), "Failed to create directory. Please check the path name.\n");
@@ -166,7 +166,7 @@ TEST_F(ScriptCommandsTest, PublishFailsBeforeCopyingWhenAFolderCannotBeMade) {
     // The page is checked before it is touched: it still lacks the menu, and
     // running again with a good folder inserts exactly one copy.
     EXPECT_EQ(Read(page), "<html><head></head><body></body></html>");
-    ASSERT_EQ(Run({"publish", project, "--page", page.string(), "--line", "0", "--column", "0"}), 0) << err.str();
+    ASSERT_EQ(run({"publish", project, "--page", page.string(), "--line", "0", "--column", "0"}), 0) << err.str();
     const std::string text = Read(page);
     EXPECT_NE(text.find("HideDiv();"), std::string::npos);
     EXPECT_EQ(text.find("HideDiv();"), text.rfind("HideDiv();"));
@@ -175,7 +175,7 @@ TEST_F(ScriptCommandsTest, PublishFailsBeforeCopyingWhenAFolderCannotBeMade) {
 TEST_F(ScriptCommandsTest, IncludeWritesTheFileAndPrintsBothTags) {
     const std::string project = IconProject("images", "js");
     const fs::path js = dir / "site/mymenu.js";
-    ASSERT_EQ(Run({"include", project, "-o", js.string(), "--use-script-path"}), 0) << err.str();
+    ASSERT_EQ(run({"include", project, "-o", js.string(), "--use-script-path"}), 0) << err.str();
     const std::string tagStart = "<script type=\"text/javascript\" language=\"JavaScript1.2\" src=\"";
     EXPECT_EQ(out.str(), tagStart + "js/menu.js\"></script>\n" + tagStart + "js/mymenu.js\"></script>\n");
     const std::string text = Read(js);
@@ -186,7 +186,7 @@ TEST_F(ScriptCommandsTest, IncludeWritesTheFileAndPrintsBothTags) {
 
 TEST_F(ScriptCommandsTest, ResourcesListsTheMenuFilesThenTheRuntime) {
     const std::string project = IconProject("", "");
-    ASSERT_EQ(Run({"resources", project}), 0);
+    ASSERT_EQ(run({"resources", project}), 0);
     const std::string install = (dir / "install").string() + "/";
     EXPECT_EQ(out.str(), (dir / "pics/home.gif").string() + "\n" + install + "res/blank.gif\n" + install +
                              "res/menu.js\n");

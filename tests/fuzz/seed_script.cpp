@@ -5,7 +5,7 @@
 #include <iostream>
 #include <string>
 
-#include "core/script/script_writer.h"
+#include "core/script/menu_script_writer.h"
 #include "core/support/file_io.h"
 #include "core/support/text.h"
 
@@ -24,6 +24,6 @@ int main(int argc, char** argv) {
     const std::string mode = argv[2];
     settings.flags = mode == "publish" ? qv::PublishMode : qv::PreviewMode | (mode == "design" ? qv::DesignMode : 0u);
     if (mode == "publish") settings.imagePath = "images/";
-    std::cout << qv::JoinLinesCrLf(qv::TkxIniProjectFile::FromText(text, settings)->BuildScript());
+    std::cout << qv::JoinLinesCrLf(qv::MenuScriptWriter::fromText(text, settings)->buildScript());
     return 0;
 }

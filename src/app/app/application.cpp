@@ -44,7 +44,7 @@ RunResult RunWindow(int argc, char* argv[]) {
     std::string error;
     std::string workingFolder = CreateWorkingFolder(SystemTempFolder(), error);
     WorkingFolderLock lock;
-    if (!workingFolder.empty() && !lock.Acquire(workingFolder, error)) {
+    if (!workingFolder.empty() && !lock.acquire(workingFolder, error)) {
         RemoveWorkingFolder(workingFolder);
         workingFolder.clear();
     }
@@ -83,14 +83,14 @@ RunResult RunWindow(int argc, char* argv[]) {
 
     // The translator lives from before the main window to the end of the run;
     // the messages are translated once, here.
-    std::unique_ptr<TMultiLang> translator = StartTranslator(env.installFolder, env.request.langExport);
+    std::unique_ptr<Translator> translator = StartTranslator(env.installFolder, env.request.langExport);
     SetAppTranslator(translator.get(), env.request.langExport);
     QtTextsTranslator qtTexts;
     QApplication::installTranslator(&qtTexts);
 
     RunResult result;
     {
-        TfrmMain window(env);
+        MainWindow window(env);
         const std::string recoveryFolder = RecoveryFolder();
         // After the window: Qt WebEngine resets these signals when it starts.
         ExitSignalWatcher exitSignals;

@@ -6,9 +6,9 @@
 #include <QProcess>
 #include <QUrl>
 
-#include "app/preview/browser_windows.h"
-#include "app/settings/font_list_windows.h"
-#include "app/settings/insertion_picker.h"
+#include "app/preview/browser_dialogs.h"
+#include "app/settings/font_list_dialogs.h"
+#include "app/settings/insertion_point_dialog.h"
 #include "app/settings/options_dialog.h"
 
 namespace qv {
@@ -20,9 +20,9 @@ static bool IsExecutableFile(const std::string& path) {
 
 DesignerServices DefaultDesignerServices() {
     DesignerServices s;
-    s.runOptions = [](TfrmOptions& dialog) { dialog.exec(); };
-    s.runBrowserList = [](TfrmBrowserList& dialog) { dialog.exec(); };
-    s.runFontList = [](TfrmFontList& dialog) { dialog.exec(); };
+    s.runOptions = [](OptionsDialog& dialog) { dialog.exec(); };
+    s.runBrowserList = [](BrowserListDialog& dialog) { dialog.exec(); };
+    s.runFontList = [](FontListDialog& dialog) { dialog.exec(); };
     s.pickPoint = PickInsertionPoint;
     s.browsers = DefaultBrowserServices();
     // Internet Explorer's registry keys do not exist here: nothing is detected.

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/preview/browser_windows.h"
+#include "app/preview/browser_dialogs.h"
 #include "core/preview/browser_list.h"
 #include "core/settings/preview_pages.h"
 
@@ -14,16 +14,16 @@ class QWidget;
 
 namespace qv {
 
-class TfrmBrowserList;
-class TfrmFontList;
-class TfrmOptions;
+class BrowserListDialog;
+class FontListDialog;
+class OptionsDialog;
 
 struct DesignerServices {
     // Each runs its window modally; the caller reads the outcome afterwards.
-    std::function<void(TfrmOptions&)> runOptions;
-    std::function<void(TfrmBrowserList&)> runBrowserList;
-    std::function<void(TfrmFontList&)> runFontList;
-    std::function<bool(QWidget* parent, const QString& page, TFilePos& pos)> pickPoint;
+    std::function<void(OptionsDialog&)> runOptions;
+    std::function<void(BrowserListDialog&)> runBrowserList;
+    std::function<void(FontListDialog&)> runFontList;
+    std::function<bool(QWidget* parent, const QString& page, PagePosition& pos)> pickPoint;
     BrowserServices browsers;
     // The browser found by the platform (nothing on Linux).
     std::function<DetectedBrowser()> detectBrowser;

@@ -19,7 +19,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "app/app/about_box.h"
+#include "app/app/about_dialog.h"
 #include "app/app/help.h"
 #include "app/lang/lang_export_run.h"
 #include "app/lang/lang_properties.h"
@@ -35,7 +35,7 @@
 
 namespace qv {
 
-TfrmMain::TfrmMain(const AppEnvironment& env, QWidget* parent)
+MainWindow::MainWindow(const AppEnvironment& env, QWidget* parent)
     : QMainWindow(parent), env_(env), logSink_(MakeLogSink(env.firstArgument)), refresh_(env.workingFolder) {
     setObjectName("frmMain");
     setProperty(kKeepTextProperty, true);  // the caption names the document
@@ -63,15 +63,15 @@ TfrmMain::TfrmMain(const AppEnvironment& env, QWidget* parent)
 
     refreshTimer_ = new QTimer(this);
     refreshTimer_->setInterval(kRefreshIntervalMs);
-    connect(refreshTimer_, &QTimer::timeout, this, &TfrmMain::refreshTick);
+    connect(refreshTimer_, &QTimer::timeout, this, &MainWindow::refreshTick);
     templateTimer_ = new QTimer(this);
     templateTimer_->setInterval(1);
-    connect(templateTimer_, &QTimer::timeout, this, &TfrmMain::templateTimerTick);
+    connect(templateTimer_, &QTimer::timeout, this, &MainWindow::templateTimerTick);
 
     // A project that cannot be opened is reported and the designer starts
     // with a new menu instead of an empty tree. New asks nothing here: the
     // caption carries no mark yet.
-    if (env_.request.projectPath.empty() || !OpenProject(QString::fromStdString(env_.request.projectPath)))
+    if (env_.request.projectPath.empty() || !openProject(QString::fromStdString(env_.request.projectPath)))
         newCommand();
     action("btnSaveTemplate")->setVisible(env_.request.templatesMode);
     restoreLayout();
@@ -79,7 +79,7 @@ TfrmMain::TfrmMain(const AppEnvironment& env, QWidget* parent)
     if (LangExportMode()) RunLangExport(*this, env_);
 }
 
-TfrmMain::~TfrmMain() {
+MainWindow::~MainWindow() {
     // The panels and the model observe the tree: detach them before the tree goes.
     if (panels_) panels_->detach();
     // The model observes the tree: detach it before the tree goes.
@@ -88,9 +88,9 @@ TfrmMain::~TfrmMain() {
     model_ = nullptr;
 }
 
-QAction* TfrmMain::action(const QString& objectName) const { return findChild<QAction*>(objectName); }
+QAction* MainWindow::action(const QString& objectName) const { return findChild<QAction*>(objectName); }
 
-void TfrmMain::log(const std::string& message) const {
+void MainWindow::log(const std::string& message) const {
     if (logSink_) logSink_(message);
 }
 
@@ -101,19 +101,19 @@ static QAction* MakeAction(QObject* owner, const char* name, const QString& text
     return a;
 }
 
-void TfrmMain::buildActions() {
+void MainWindow::buildActions() {
     // Document commands.
     QAction* a = MakeAction(this, "btnNew", "New", "new");
     a->setShortcut(QKeySequence::New);
     a->setToolTip("New Blank Menu");
-    connect(a, &QAction::triggered, this, &TfrmMain::newCommand);
+    connect(a, &QAction::triggered, this, &MainWindow::newCommand);
     a = MakeAction(this, "miBlankMenu", "Blank Menu", "new");
-    connect(a, &QAction::triggered, this, &TfrmMain::newCommand);
+    connect(a, &QAction::triggered, this, &MainWindow::newCommand);
     a = MakeAction(this, "miFromTemplates", TplFromTemplates);
-    connect(a, &QAction::triggered, this, &TfrmMain::fromTemplatesCommand);
+    connect(a, &QAction::triggered, this, &MainWindow::fromTemplatesCommand);
     a = MakeAction(this, "btnOpen", "Open...", "open");
     a->setShortcut(QKeySequence::Open);
-    connect(a, &QAction::triggered, this, &TfrmMain::openCommand);
+    connect(a, &QAction::triggered, this, &MainWindow::openCommand);
     a = MakeAction(this, "btnSave", "Save", "save");
     a->setShortcut(QKeySequence::Save);
     connect(a, &QAction::triggered, this, [this] { saveCommand(); });
@@ -121,31 +121,31 @@ void TfrmMain::buildActions() {
     a->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(a, &QAction::triggered, this, [this] { saveAsCommand(); });
     a = MakeAction(this, "btnPublish", "&Publish...", "publish");
-    connect(a, &QAction::triggered, this, &TfrmMain::publishCommand);
+    connect(a, &QAction::triggered, this, &MainWindow::publishCommand);
     a = MakeAction(this, "miExit", "Exit");
     a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     a->setMenuRole(QAction::QuitRole);
     connect(a, &QAction::triggered, this, &QWidget::close);
     MakeAction(this, "miOptions", "Options...");
     a = MakeAction(this, "btnSaveTemplate", TplSaveTemplate, "save_template");
-    connect(a, &QAction::triggered, this, &TfrmMain::saveTemplateCommand);
+    connect(a, &QAction::triggered, this, &MainWindow::saveTemplateCommand);
     a = MakeAction(this, "miHelpContents", "Help Contents");
     a->setShortcut(QKeySequence::HelpContents);
     connect(a, &QAction::triggered, this, [this] { OpenUserGuide(this, env_.installFolder, *env_.prompts); });
     a = MakeAction(this, "miAbout", "About Quorvane...");
-    connect(a, &QAction::triggered, this, [this] { TfrmAbout(this).exec(); });
+    connect(a, &QAction::triggered, this, [this] { AboutDialog(this).exec(); });
 
     // Preview commands.
     MakeAction(this, "btnPreview", "Preview", "preview")->setToolTip("Preview in the Default Browser");
     a = MakeAction(this, "btnAutoRefresh", "Auto Refresh", "auto_refresh");
     a->setCheckable(true);
-    connect(a, &QAction::triggered, this, &TfrmMain::onAutoRefreshToggled);
+    connect(a, &QAction::triggered, this, &MainWindow::onAutoRefreshToggled);
     a = MakeAction(this, "btnRefresh", "Refresh", "refresh");
     a->setShortcut(QKeySequence(Qt::Key_F5));
-    connect(a, &QAction::triggered, this, &TfrmMain::RefreshPreview);
+    connect(a, &QAction::triggered, this, &MainWindow::refreshPreview);
     a = MakeAction(this, "btnDesignMode", "Design Mode", "design_mode");
     a->setCheckable(true);
-    connect(a, &QAction::triggered, this, &TfrmMain::onDesignModeToggled);
+    connect(a, &QAction::triggered, this, &MainWindow::onDesignModeToggled);
 
     // Tree commands: their shortcuts work while the structure panel has the focus.
     // Ctrl+Insert stays Copy, as on every X11 desktop; Add Sub Item takes Alt+Insert.
@@ -184,7 +184,7 @@ void TfrmMain::buildActions() {
     action("btnPaste")->setEnabled(false);  // nothing copied yet
 }
 
-void TfrmMain::buildMenus() {
+void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu("&File");
     file->setObjectName("mnuFile");
     QMenu* newMenu = file->addMenu(CommandIcon("new"), "New");
@@ -208,7 +208,7 @@ void TfrmMain::buildMenus() {
     help->addAction(action("miAbout"));
 }
 
-void TfrmMain::buildToolbar() {
+void MainWindow::buildToolbar() {
     QToolBar* bar = addToolBar("Main");
     bar->setObjectName("tbMain");
     bar->setMovable(false);
@@ -249,7 +249,7 @@ void TfrmMain::buildToolbar() {
     bar->addAction(action("btnSaveTemplate"));
 }
 
-QWidget* TfrmMain::buildStructurePanel() {
+QWidget* MainWindow::buildStructurePanel() {
     auto* panel = new QWidget;
     panel->setObjectName("pnlStructure");
     auto* layout = new QVBoxLayout(panel);
@@ -287,15 +287,15 @@ QWidget* TfrmMain::buildStructurePanel() {
     layout->addWidget(tvStructure_, 1);
     connectDragAndDrop(view);
 
-    connect(model_, &MenuTreeModel::treeFocusChanged, this, &TfrmMain::syncViewFromTree);
-    connect(model_, &MenuTreeModel::treeSelectionChanged, this, &TfrmMain::syncViewFromTree);
+    connect(model_, &MenuTreeModel::treeFocusChanged, this, &MainWindow::syncViewFromTree);
+    connect(model_, &MenuTreeModel::treeSelectionChanged, this, &MainWindow::syncViewFromTree);
     connect(model_, &MenuTreeModel::nodeExpandedChanged, this,
             [this](const QModelIndex& index, bool expanded) { tvStructure_->setExpanded(index, expanded); });
-    connect(model_, &QAbstractItemModel::modelReset, this, &TfrmMain::syncViewFromTree);
+    connect(model_, &QAbstractItemModel::modelReset, this, &MainWindow::syncViewFromTree);
     connect(tvStructure_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &TfrmMain::syncTreeFromView);
+            &MainWindow::syncTreeFromView);
     connect(tvStructure_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &TfrmMain::syncTreeFromView);
+            &MainWindow::syncTreeFromView);
 
     auto* contextMenu = new QMenu(tvStructure_);
     contextMenu->setObjectName("pmStructure");
@@ -313,7 +313,7 @@ QWidget* TfrmMain::buildStructurePanel() {
     return panel;
 }
 
-QWidget* TfrmMain::buildSettingsPanel() {
+QWidget* MainWindow::buildSettingsPanel() {
     auto* panel = new QWidget;
     panel->setObjectName("pnlSettings");
     auto* layout = new QVBoxLayout(panel);
@@ -334,10 +334,10 @@ QWidget* TfrmMain::buildSettingsPanel() {
     return panel;
 }
 
-void TfrmMain::buildSplitters() {
+void MainWindow::buildSplitters() {
     pnlStructure_ = buildStructurePanel();
     preview_ = new PreviewPane;
-    connect(preview_, &PreviewPane::documentComplete, this, &TfrmMain::onDocumentComplete);
+    connect(preview_, &PreviewPane::documentComplete, this, &MainWindow::onDocumentComplete);
     pnlSettings_ = buildSettingsPanel();
 
     upperSplitter_ = new QSplitter(Qt::Horizontal);

@@ -43,29 +43,29 @@ struct PreviewPageRequest;
 class SettingsPanelArea;
 class StartFolderPrompts;
 class StructureView;
-class TfrmFontList;
+class FontListDialog;
 
 enum class SaveOutcome { Saved, Cancelled, Failed };
 
-class TfrmMain : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TfrmMain(const AppEnvironment& env, QWidget* parent = nullptr);
-    ~TfrmMain() override;
+    explicit MainWindow(const AppEnvironment& env, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Document.
-    void NewDocument();
-    bool OpenProject(const QString& path);
-    void OpenAsUntitled(const QString& path);
-    Answer AskSaveChanges();
+    void newDocument();
+    bool openProject(const QString& path);
+    void openAsUntitled(const QString& path);
+    Answer askSaveChanges();
     // Document mode: the caption names the document; marker mode: the text is
     // the mark to put before the closing bracket.
-    void SetTitle(const std::string& text, bool markerMode);
+    void setTitle(const std::string& text, bool markerMode);
     const std::string& documentFileName() const { return document_->fileName(); }
     const std::string& workingFolder() const { return env_.workingFolder; }
     // Loads a recovery copy as the document named `originalFile` ("" for an
     // untitled one), marked as changed so that it still has to be saved.
-    bool RecoverDocument(const QString& recoveryPath, const QString& originalFile);
+    bool recoverDocument(const QString& recoveryPath, const QString& originalFile);
     // Closes as Exit does, without the save question (the designer is ending
     // on a signal; the caller kept a recovery copy).
     void closeWithoutQuestions();
@@ -88,10 +88,10 @@ public:
     QTimer* templateTimer() const { return templateTimer_; }
 
     // Preview.
-    void RefreshPreview();
+    void refreshPreview();
     void refreshTick();
-    void ShowSelectionInPreview();
-    void RunPreviewStatement(const QString& statement);
+    void showSelectionInPreview();
+    void runPreviewStatement(const QString& statement);
     const std::string& previewPagePath() const { return previewPage_; }
     int previewBuildCount() const { return previewBuilds_; }
     QString lastStatement() const { return lastStatement_; }
@@ -171,7 +171,7 @@ private:
     void log(const std::string& message) const;
     bool saveTo(const std::string& path, bool templateForm = false);
     void templateTimerTick();
-    std::string BuildTemplatePreviewPage(const std::vector<std::string>& lines, const std::string& resourceFolder,
+    std::string buildTemplatePreviewPage(const std::vector<std::string>& lines, const std::string& resourceFolder,
                                          const std::string& outputFile, std::string& error);
 
     AppEnvironment env_;
@@ -205,7 +205,7 @@ private:
     DesignerServices services_;
     std::vector<BrowserEntry> browsers_;
     std::unique_ptr<StartFolderPrompts> startFolders_;
-    TfrmFontList* fontListWindow_ = nullptr;  // made on first use, kept
+    FontListDialog* fontListWindow_ = nullptr;  // made on first use, kept
 };
 
 }  // namespace qv

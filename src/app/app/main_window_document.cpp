@@ -10,58 +10,58 @@
 #include "app/panels/settings_panel_area.h"
 #include "app/preview/preview_pane.h"
 #include "core/document/caption.h"
-#include "core/document/project_name.h"
+#include "core/project/project_name.h"
 #include "core/model/tree_editor.h"
 #include "core/panels/record_completion.h"
 #include "core/project/new_document.h"
 #include "core/project/project_reader.h"
 #include "core/project/project_writer.h"
-#include "core/project/template_form.h"
+#include "core/model/template_form.h"
 #include "core/settings/window_layout.h"
 
 namespace qv {
 
-void TfrmMain::SetTitle(const std::string& text, bool markerMode) {
+void MainWindow::setTitle(const std::string& text, bool markerMode) {
     // The caption keeps the mark it set itself: a "*" in a path is not one.
-    setWindowTitle(QString::fromStdString(caption_.SetTitle(text, markerMode)));
-    document_->setModified(caption_.Modified());
+    setWindowTitle(QString::fromStdString(caption_.setTitle(text, markerMode)));
+    document_->setModified(caption_.modified());
 }
 
-bool TfrmMain::documentModified() const { return document_->modified(); }
+bool MainWindow::documentModified() const { return document_->modified(); }
 
-Answer TfrmMain::AskSaveChanges() {
+Answer MainWindow::askSaveChanges() {
     if (!documentModified()) return Answer::No;
     return env_.prompts->askYesNoCancel(this, Message(Msg::NeedSave));
 }
 
-void TfrmMain::NewDocument() {
-    document_->New();
+void MainWindow::newDocument() {
+    document_->newMenu();
     // The web paths are cleared after the first item took the focus, which
     // filled the panels with the previous document's paths.
     if (panels_) panels_->refreshPanels();
 }
 
-void TfrmMain::newCommand() {
-    Answer answer = AskSaveChanges();
+void MainWindow::newCommand() {
+    Answer answer = askSaveChanges();
     if (answer == Answer::Cancel) return;
     // A failed save stops the command; a cancelled save dialog does not.
     if (answer == Answer::Yes && saveCommand() == SaveOutcome::Failed) return;
     endCaptionEdit(true);
-    NewDocument();
-    RefreshPreview();
+    newDocument();
+    refreshPreview();
     document_->setFileName({});
-    SetTitle(MessageText(Msg::Untitled), false);
+    setTitle(MessageText(Msg::Untitled), false);
     focusStructureTree();
 }
 
-void TfrmMain::openCommand() {
-    Answer answer = AskSaveChanges();
+void MainWindow::openCommand() {
+    Answer answer = askSaveChanges();
     if (answer == Answer::Cancel) return;
     // A failed save stops the command; a cancelled save dialog does not.
     if (answer == Answer::Yes && saveCommand() == SaveOutcome::Failed) return;
     endCaptionEdit(false);
     QString path = env_.prompts->openFileName(this, Message(Msg::ProjectFileFilter));
-    if (!path.isEmpty()) OpenProject(path);
+    if (!path.isEmpty()) openProject(path);
 }
 
 // Focus the first item line of the file (entry 1 of the creation order), or
@@ -71,45 +71,45 @@ static void FocusFirstItem(MenuTree& tree) {
     tree.focusOnly(all.size() > 1 ? all[1] : tree.top());
 }
 
-bool TfrmMain::OpenProject(const QString& path) {
+bool MainWindow::openProject(const QString& path) {
     std::string file = path.toStdString();
     try {
         if (!IsProjectFile(file)) {
             env_.prompts->showError(this, Message(Msg::InvalidProjectFile));
             return false;
         }
-        document_->Open(file, logSink_);
+        document_->open(file, logSink_);
         // Shipped images named through the marker are part of loading, not an edit.
-        if (ResolveMarkedResourcePaths(tree(), env_.installFolder)) document_->history().Clear();
+        if (ResolveMarkedResourcePaths(tree(), env_.installFolder)) document_->history().clear();
     } catch (const std::exception& e) {
         env_.prompts->showError(this, QString::fromStdString(e.what()));
         return false;
     }
     FocusFirstItem(tree());
     document_->setFileName(file);
-    RefreshPreview();
-    SetTitle(file, false);
+    refreshPreview();
+    setTitle(file, false);
     focusStructureTree();
     return true;
 }
 
-void TfrmMain::OpenAsUntitled(const QString& path) {
+void MainWindow::openAsUntitled(const QString& path) {
     try {
-        document_->Open(path.toStdString(), logSink_);
+        document_->open(path.toStdString(), logSink_);
     } catch (const std::exception& e) {
         env_.prompts->showError(this, QString::fromStdString(e.what()));
         return;
     }
     document_->setFileName({});
     FocusFirstItem(tree());
-    SetTitle(MessageText(Msg::Untitled), false);
+    setTitle(MessageText(Msg::Untitled), false);
     ResolveResourcePaths(tree(), env_.installFolder);
-    document_->history().Clear();  // resolving the paths is part of loading
-    RefreshPreview();
+    document_->history().clear();  // resolving the paths is part of loading
+    refreshPreview();
     focusStructureTree();
 }
 
-bool TfrmMain::saveTo(const std::string& path, bool templateForm) {
+bool MainWindow::saveTo(const std::string& path, bool templateForm) {
     try {
         SaveProjectTo(path, tree(), paths(), templateForm, env_.workingFolder);
         return true;
@@ -120,15 +120,15 @@ bool TfrmMain::saveTo(const std::string& path, bool templateForm) {
     }
 }
 
-SaveOutcome TfrmMain::saveCommand() {
+SaveOutcome MainWindow::saveCommand() {
     const std::string fileName = document_->fileName();
     if (fileName.empty()) return saveAsCommand();
     if (!saveTo(fileName)) return SaveOutcome::Failed;
-    SetTitle(fileName, false);
+    setTitle(fileName, false);
     return SaveOutcome::Saved;
 }
 
-SaveOutcome TfrmMain::saveAsCommand() {
+SaveOutcome MainWindow::saveAsCommand() {
     QString chosen = env_.prompts->saveFileName(this, Message(Msg::ProjectFileFilter));
     if (chosen.isEmpty()) return SaveOutcome::Cancelled;
     std::string name = ProjectSaveName(chosen.toStdString());
@@ -140,12 +140,12 @@ SaveOutcome TfrmMain::saveAsCommand() {
         return SaveOutcome::Cancelled;
     if (!saveTo(name)) return SaveOutcome::Failed;
     document_->setFileName(name);
-    SetTitle(name, false);
+    setTitle(name, false);
     return SaveOutcome::Saved;
 }
 
-void TfrmMain::closeEvent(QCloseEvent* event) {
-    Answer answer = closeWithoutQuestions_ ? Answer::No : AskSaveChanges();
+void MainWindow::closeEvent(QCloseEvent* event) {
+    Answer answer = closeWithoutQuestions_ ? Answer::No : askSaveChanges();
     if (answer == Answer::Cancel) {
         event->ignore();
         return;

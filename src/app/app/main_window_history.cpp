@@ -16,22 +16,22 @@
 
 namespace qv {
 
-void TfrmMain::buildHistoryActions() {
+void MainWindow::buildHistoryActions() {
     auto* undo = new QAction(CommandIcon("undo"), "Undo", this);
     undo->setObjectName("btnUndo");
     undo->setProperty(kKeepTextProperty, true);  // names the last step: set from the message table
     undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    connect(undo, &QAction::triggered, this, &TfrmMain::undoCommand);
+    connect(undo, &QAction::triggered, this, &MainWindow::undoCommand);
     auto* redo = new QAction(CommandIcon("redo"), "Redo", this);
     redo->setObjectName("btnRedo");
     redo->setProperty(kKeepTextProperty, true);
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    connect(redo, &QAction::triggered, this, &TfrmMain::redoCommand);
+    connect(redo, &QAction::triggered, this, &MainWindow::redoCommand);
     document_->history().OnChanged = [this] { updateHistoryActions(); };
     updateHistoryActions();
 }
 
-void TfrmMain::updateHistoryActions() {
+void MainWindow::updateHistoryActions() {
     const EditHistory& history = document_->history();
     struct Entry {
         const char* name;
@@ -51,23 +51,23 @@ void TfrmMain::updateHistoryActions() {
     }
 }
 
-void TfrmMain::undoCommand() { replayHistoryStep(true); }
-void TfrmMain::redoCommand() { replayHistoryStep(false); }
+void MainWindow::undoCommand() { replayHistoryStep(true); }
+void MainWindow::redoCommand() { replayHistoryStep(false); }
 
-void TfrmMain::replayHistoryStep(bool undo) {
+void MainWindow::replayHistoryStep(bool undo) {
     // A caption being typed is finished first, as its own step.
     endCaptionEdit(true);
-    if (!(undo ? document_->Undo() : document_->Redo())) return;
+    if (!(undo ? document_->undo() : document_->redo())) return;
     syncViewFromTree();
     // A web path or a record of a selected node may have changed.
     if (panels_) panels_->refreshPanels();
 }
 
-void TfrmMain::focusStructureTree() {
+void MainWindow::focusStructureTree() {
     if (tvStructure_) tvStructure_->setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmMain::startCaptionEdit() {
+void MainWindow::startCaptionEdit() {
     QModelIndex index = tvStructure_->currentIndex();
     if (!model_->captionEditable(MenuTreeModel::nodeAt(index))) return;
     tvStructure_->scrollTo(index);
@@ -96,19 +96,19 @@ static std::vector<MenuNode*> DraggedNodes(MenuTree& tree) {
     return nodes;
 }
 
-void TfrmMain::connectDragAndDrop(StructureView* view) {
+void MainWindow::connectDragAndDrop(StructureView* view) {
     view->acceptsDrop = [this](const QModelIndex& target, DropPlace place) {
         int row = 0;
         MenuNode* parent = DropParent(target, place, row);
         std::vector<MenuNode*> nodes = DraggedNodes(tree());
-        return !nodes.empty() && editor().CanMoveNodes(nodes, parent);
+        return !nodes.empty() && editor().canMoveNodes(nodes, parent);
     };
     view->onDrop = [this](const QModelIndex& target, DropPlace place) {
         int row = 0;
         MenuNode* parent = DropParent(target, place, row);
         if (!parent) return;
         endCaptionEdit(true);
-        document_->MoveNodes(DraggedNodes(tree()), parent, size_t(row));
+        document_->moveNodes(DraggedNodes(tree()), parent, size_t(row));
         syncViewFromTree();
     };
 }

@@ -20,7 +20,7 @@ constexpr int kDesignedNavWidth = kMinNavWidth;
 constexpr int kDesignedSettingsHeight = kMinSettingsHeight;
 }  // namespace
 
-void TfrmMain::applySplitterLimits() {
+void MainWindow::applySplitterLimits() {
     // Minimum sizes make the splitters refuse what the limits refuse: the
     // tree keeps 225 px and leaves 125 px to the preview; the navigation
     // list keeps 225 px and leaves 579 px to the pages; the upper area keeps
@@ -53,7 +53,7 @@ void TfrmMain::applySplitterLimits() {
     });
 }
 
-WindowLayout TfrmMain::captureLayout() const {
+WindowLayout MainWindow::captureLayout() const {
     WindowLayout layout;
     if (!isVisible() && !shownOnce_) {
         layout.structureWidth = kDesignedStructureWidth;
@@ -76,7 +76,7 @@ WindowLayout TfrmMain::captureLayout() const {
     return layout;
 }
 
-void TfrmMain::restoreLayout() {
+void MainWindow::restoreLayout() {
     WindowLayout designed = captureLayout();
     WindowLayout stored = ReadWindowLayout(*env_.store, designed);
     int w = designed.width, h = designed.height;
@@ -95,7 +95,7 @@ void TfrmMain::restoreLayout() {
     verticalSplitter_->setSizes({h - settingsHeight, settingsHeight});
 }
 
-void TfrmMain::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shownOnce_) return;
     shownOnce_ = true;

@@ -12,10 +12,10 @@
 #include "app/app/start_folder_prompts.h"
 #include "app/model/item_icons.h"
 #include "app/panels/settings_panel_area.h"
-#include "app/preview/browser_windows.h"
+#include "app/preview/browser_dialogs.h"
 #include "app/preview/preview_pane.h"
 #include "app/preview/preview_texts.h"
-#include "app/settings/font_list_windows.h"
+#include "app/settings/font_list_dialogs.h"
 #include "app/settings/options_dialog.h"
 #include "core/document/document.h"
 #include "core/lang/lang_startup.h"
@@ -26,7 +26,7 @@
 
 namespace qv {
 
-void TfrmMain::bindOptionsAndBrowsers() {
+void MainWindow::bindOptionsAndBrowsers() {
     services_ = DefaultDesignerServices();
     startFolders_ = std::make_unique<StartFolderPrompts>(env_.prompts, [this] { return document_->fileName(); });
     env_.prompts = startFolders_.get();
@@ -36,13 +36,13 @@ void TfrmMain::bindOptionsAndBrowsers() {
         return chosen;
     });
 
-    connect(action("miOptions"), &QAction::triggered, this, &TfrmMain::optionsCommand);
+    connect(action("miOptions"), &QAction::triggered, this, &MainWindow::optionsCommand);
     // The button itself opens the default browser; its drop-down offers the others.
     connect(action("btnPreview"), &QAction::triggered, this, [this] { launchBrowser(0); });
     rebuildBrowserMenu();
 
-    connect(panels_, &SettingsPanelArea::editFontListRequested, this, &TfrmMain::editFontList);
-    connect(preview_, &PreviewPane::itemClicked, this, &TfrmMain::selectClickedItem);
+    connect(panels_, &SettingsPanelArea::editFontListRequested, this, &MainWindow::editFontList);
+    connect(preview_, &PreviewPane::itemClicked, this, &MainWindow::selectClickedItem);
 
     // Phone width beside Design Mode.
     auto* phone = new QAction(CommandIcon("phone"), TxtPhone, this);
@@ -57,7 +57,7 @@ void TfrmMain::bindOptionsAndBrowsers() {
     }
 }
 
-void TfrmMain::optionsCommand() {
+void MainWindow::optionsCommand() {
     OptionsServices s;
     s.chooseFile = [this](QWidget* parent, const QString& filter) { return env_.prompts->openFileName(parent, filter); };
     s.pickPoint = services_.pickPoint;
@@ -65,22 +65,22 @@ void TfrmMain::optionsCommand() {
     s.log = logSink_;
     s.lang = AppTranslator();
     s.showError = [this](QWidget* parent, const QString& message) { env_.prompts->showError(parent, message); };
-    TfrmOptions dialog(settings_.preview, settings_.fileList, settings_.filePos, s, this);
+    OptionsDialog dialog(settings_.preview, settings_.fileList, settings_.filePos, s, this);
     services_.runOptions(dialog);
     if (dialog.cancelled()) return;
     settings_.preview = dialog.option();
     settings_.fileList = dialog.pages().fileList();
     settings_.filePos = dialog.pages().filePos();
     SaveSettings(*env_.store, settings_.preview, settings_.fileList, settings_.filePos);
-    RefreshPreview();
+    refreshPreview();
 }
 
-QMenu* TfrmMain::browserMenu() const {
+QMenu* MainWindow::browserMenu() const {
     auto* button = findChild<QToolButton*>("tbtnPreview");
     return button ? button->menu() : nullptr;
 }
 
-void TfrmMain::rebuildBrowserMenu() {
+void MainWindow::rebuildBrowserMenu() {
     browsers_ = ParseBrowserList(ReadSetting(*env_.store, kBrowsersSetting, "", true));
     const DetectedBrowser detected = services_.detectBrowser();
     QMenu* menu = browserMenu();
@@ -95,7 +95,7 @@ void TfrmMain::rebuildBrowserMenu() {
         QAction* a = menu->addAction(QString::fromStdString(item.text).replace('&', "&&"));
         a->setObjectName(QString("miBrowser%1").arg(at));
         if (item.kind == BrowserMenuKind::EditList) {
-            connect(a, &QAction::triggered, this, &TfrmMain::editBrowserList);
+            connect(a, &QAction::triggered, this, &MainWindow::editBrowserList);
             continue;
         }
         connect(a, &QAction::triggered, this, [this, at] { launchBrowser(at); });
@@ -109,13 +109,13 @@ void TfrmMain::rebuildBrowserMenu() {
     }
 }
 
-void TfrmMain::launchBrowser(int position) {
+void MainWindow::launchBrowser(int position) {
     finishPreviewBuild();  // the browser opens the page file: it must be written
     services_.launch(PlanBrowserLaunch(position, previewPage_, services_.detectBrowser(), browsers_));
 }
 
-void TfrmMain::editBrowserList() {
-    TfrmBrowserList dialog(ReadSetting(*env_.store, kBrowsersSetting, "", true), services_.detectBrowser(),
+void MainWindow::editBrowserList() {
+    BrowserListDialog dialog(ReadSetting(*env_.store, kBrowsersSetting, "", true), services_.detectBrowser(),
                            services_.installedBrowsers(), services_.browsers, this);
     services_.runBrowserList(dialog);
     if (dialog.cancelled()) return;
@@ -123,14 +123,14 @@ void TfrmMain::editBrowserList() {
     rebuildBrowserMenu();
 }
 
-void TfrmMain::loadFontLists() {
+void MainWindow::loadFontLists() {
     QStringList stacks;
     for (const std::string& s : LoadFontList(*env_.store)) stacks << QString::fromStdString(s);
     panels_->setFontStacks(stacks);
 }
 
-void TfrmMain::editFontList(QComboBox* faceList) {
-    if (!fontListWindow_) fontListWindow_ = new TfrmFontList(this);
+void MainWindow::editFontList(QComboBox* faceList) {
+    if (!fontListWindow_) fontListWindow_ = new FontListDialog(this);
     std::vector<std::string> entries;
     for (int i = 0; i < faceList->count(); ++i) entries.push_back(faceList->itemText(i).toStdString());
     QStringList stacks;
@@ -143,7 +143,7 @@ void TfrmMain::editFontList(QComboBox* faceList) {
     loadFontLists();
 }
 
-void TfrmMain::selectClickedItem(const QString& id) {
+void MainWindow::selectClickedItem(const QString& id) {
     if (!action("btnDesignMode")->isChecked()) return;
     MenuNode* node = NodeOfItemId(tree(), id.toStdString());
     if (!node) return;

@@ -16,7 +16,7 @@
 
 namespace qv {
 
-std::string TfrmMain::currentProjectText(std::string& error) {
+std::string MainWindow::currentProjectText(std::string& error) {
     try {
         return BuildProjectText(tree(), paths(), false);
     } catch (const std::exception& e) {
@@ -25,7 +25,7 @@ std::string TfrmMain::currentProjectText(std::string& error) {
     }
 }
 
-void TfrmMain::RefreshPreview() {
+void MainWindow::refreshPreview() {
     std::string error;
     std::string text = currentProjectText(error);
     if (!error.empty() || !refresh_.storeProjectText(text, error)) return;
@@ -44,7 +44,7 @@ void TfrmMain::RefreshPreview() {
     startPreviewBuild(std::move(request));
 }
 
-void TfrmMain::refreshTick() {
+void MainWindow::refreshTick() {
     std::string error;
     std::string text = currentProjectText(error);
     if (!error.empty()) return;  // a damaged tree: the save reports it
@@ -55,53 +55,53 @@ void TfrmMain::refreshTick() {
     input.autoRefresh = settings_.autoRefresh;
     input.browserBusy = preview_->busy();
     switch (refresh_.tick(input, error)) {
-        case RefreshStep::MarkModified: SetTitle(std::string(1, kModifiedMark), true); break;
-        case RefreshStep::RebuildPreview: RefreshPreview(); break;
+        case RefreshStep::MarkModified: setTitle(std::string(1, kModifiedMark), true); break;
+        case RefreshStep::RebuildPreview: refreshPreview(); break;
         case RefreshStep::None: break;
     }
 }
 
-void TfrmMain::onAutoRefreshToggled(bool down) {
+void MainWindow::onAutoRefreshToggled(bool down) {
     settings_.autoRefresh = down;
     WriteSetting(*env_.store, SettingName::AutoRefresh, SettingBoolText(down));
-    RefreshPreview();
+    refreshPreview();
 }
 
 static bool SameAddress(const QUrl& a, const QUrl& b) {
     return a.toString().compare(b.toString(), Qt::CaseInsensitive) == 0;
 }
 
-void TfrmMain::onDesignModeToggled(bool down) {
+void MainWindow::onDesignModeToggled(bool down) {
     QUrl page = QUrl::fromLocalFile(QString::fromStdString(previewPage_));
     if (down) {
-        if (SameAddress(preview_->currentUrl(), page)) ShowSelectionInPreview();
+        if (SameAddress(preview_->currentUrl(), page)) showSelectionInPreview();
         WriteSetting(*env_.store, SettingName::Design, SettingBoolText(true));
     } else {
         WriteSetting(*env_.store, SettingName::Design, SettingBoolText(false));
-        RunPreviewStatement(kHaltDownStatement);
+        runPreviewStatement(kHaltDownStatement);
     }
-    RefreshPreview();
+    refreshPreview();
 }
 
-void TfrmMain::ShowSelectionInPreview() {
+void MainWindow::showSelectionInPreview() {
     std::vector<std::string> ids;
     for (const MenuNode* node : tree().selection())
         if (!node->isTop()) ids.push_back(FieldOrEmpty(node->text(colProperties), ItemField::Id));
-    RunPreviewStatement(QString::fromStdString(SysRemoveStatement(ids)));
+    runPreviewStatement(QString::fromStdString(SysRemoveStatement(ids)));
 }
 
-void TfrmMain::RunPreviewStatement(const QString& statement) {
+void MainWindow::runPreviewStatement(const QString& statement) {
     if (preview_->busy() || !preview_->hasDocument()) return;
     lastStatement_ = statement;
     preview_->runStatement(statement);
 }
 
-void TfrmMain::onDocumentComplete(const QUrl& location) {
+void MainWindow::onDocumentComplete(const QUrl& location) {
     QUrl page = QUrl::fromLocalFile(QString::fromStdString(previewPage_));
     log("WBPreview.LocationURL : " + location.toString().toStdString());
     log("LocalTemp File Name is: " + page.toString().toStdString());
     log("WBPreview.LocationURL To Path is: " + QUrl::fromLocalFile(location.toLocalFile()).toString().toStdString());
-    if (action("btnDesignMode")->isChecked() && SameAddress(location, page)) ShowSelectionInPreview();
+    if (action("btnDesignMode")->isChecked() && SameAddress(location, page)) showSelectionInPreview();
 }
 
 }  // namespace qv

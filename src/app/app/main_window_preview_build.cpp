@@ -11,7 +11,7 @@
 
 namespace qv {
 
-void TfrmMain::startPreviewBuild(PreviewPageRequest request) {
+void MainWindow::startPreviewBuild(PreviewPageRequest request) {
     if (!previewWorker_) {
         previewWorker_ = new PreviewBuildWorker(this);
         connect(previewWorker_, &PreviewBuildWorker::built, this, [this](const QString& page) {
@@ -31,11 +31,11 @@ void TfrmMain::startPreviewBuild(PreviewPageRequest request) {
     previewWorker_->request(std::move(request));
 }
 
-void TfrmMain::finishPreviewBuild() {
+void MainWindow::finishPreviewBuild() {
     if (previewWorker_) previewWorker_->finish();
 }
 
-void TfrmMain::discardPreviewPages() {
+void MainWindow::discardPreviewPages() {
     if (previewWorker_) {
         previewWorker_->stop();
         previewPage_ = previewWorker_->currentPage();

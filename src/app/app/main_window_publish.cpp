@@ -6,7 +6,7 @@
 
 namespace qv {
 
-void TfrmMain::publishCommand() {
+void MainWindow::publishCommand() {
     PublishSource source;
     std::string error;
     source.projectText = currentProjectText(error);
@@ -18,7 +18,7 @@ void TfrmMain::publishCommand() {
     source.paths = paths();
     source.installFolder = env_.installFolder;
     DialogPublishPrompts dialogs;
-    TkxPublish wizard(source, *env_.store, env_.publishPrompts ? *env_.publishPrompts : dialogs, this);
+    PublishWizard wizard(source, *env_.store, env_.publishPrompts ? *env_.publishPrompts : dialogs, this);
     wizard.exec();
 }
 

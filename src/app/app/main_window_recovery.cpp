@@ -5,16 +5,16 @@
 
 namespace qv {
 
-bool TfrmMain::RecoverDocument(const QString& recoveryPath, const QString& originalFile) {
-    if (!OpenProject(recoveryPath)) return false;
+bool MainWindow::recoverDocument(const QString& recoveryPath, const QString& originalFile) {
+    if (!openProject(recoveryPath)) return false;
     const std::string name = originalFile.toStdString();
     document_->setFileName(name);
-    SetTitle(name.empty() ? std::string(kUntitledName) : name, false);
-    SetTitle(std::string(1, kModifiedMark), true);
+    setTitle(name.empty() ? std::string(kUntitledName) : name, false);
+    setTitle(std::string(1, kModifiedMark), true);
     return true;
 }
 
-void TfrmMain::closeWithoutQuestions() {
+void MainWindow::closeWithoutQuestions() {
     closeWithoutQuestions_ = true;
     close();
 }

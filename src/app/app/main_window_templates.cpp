@@ -8,7 +8,7 @@
 #include "app/app/messages.h"
 #include "app/preview/preview_builder.h"
 #include "app/templates/template_chooser.h"
-#include "core/document/project_name.h"
+#include "core/project/project_name.h"
 #include "core/preview/preview_page.h"
 #include "core/project/project_writer.h"
 #include "core/support/file_io.h"
@@ -16,7 +16,7 @@
 
 namespace qv {
 
-std::string TfrmMain::BuildTemplatePreviewPage(const std::vector<std::string>& lines,
+std::string MainWindow::buildTemplatePreviewPage(const std::vector<std::string>& lines,
                                                const std::string& resourceFolder, const std::string& outputFile,
                                                std::string& error) {
     std::string address;
@@ -25,7 +25,7 @@ std::string TfrmMain::BuildTemplatePreviewPage(const std::vector<std::string>& l
     return address;
 }
 
-void TfrmMain::fromTemplatesCommand() {
+void MainWindow::fromTemplatesCommand() {
     ForceFolders(TemplatesFolder(env_.installFolder));
     TemplateChooserHost host;
     host.installFolder = env_.installFolder;
@@ -33,36 +33,36 @@ void TfrmMain::fromTemplatesCommand() {
     host.store = env_.store;
     host.prompts = env_.prompts;
     host.readPreviewOption = [this] { return settings_.preview; };
-    host.writePreviewOption = [this](const TPreviewOption& option) { settings_.preview = option; };
+    host.writePreviewOption = [this](const PreviewOptions& option) { settings_.preview = option; };
     host.buildPreviewPage = [this](const std::vector<std::string>& lines, const std::string& resourceFolder,
                                    const std::string& outputFile, std::string& error) {
-        return BuildTemplatePreviewPage(lines, resourceFolder, outputFile, error);
+        return buildTemplatePreviewPage(lines, resourceFolder, outputFile, error);
     };
-    TfrmTemplates chooser(host, this);
+    TemplateChooser chooser(host, this);
     chooser.setShowAtStartup(settings_.showTemplates);
     chooser.exec();
     if (!chooser.cancelled() && !chooser.resultPath().isEmpty()) {
-        Answer answer = AskSaveChanges();
+        Answer answer = askSaveChanges();
         // A failed save keeps the current menu; a cancelled save dialog does not.
         bool keep = answer == Answer::Cancel || (answer == Answer::Yes && saveCommand() == SaveOutcome::Failed);
         if (!keep) {
             endCaptionEdit(false);
-            OpenAsUntitled(chooser.resultPath());  // gives the structure tree the focus
+            openAsUntitled(chooser.resultPath());  // gives the structure tree the focus
         }
     }
     settings_.showTemplates = chooser.showAtStartup();
 }
 
-void TfrmMain::templateTimerTick() {
+void MainWindow::templateTimerTick() {
     templateTimer_->stop();
     if (settings_.showTemplates) fromTemplatesCommand();
 }
 
-void TfrmMain::saveTemplateCommand() {
-    document_->RenumberRepeatedGroupIds();
+void MainWindow::saveTemplateCommand() {
+    document_->renumberRepeatedGroupIds();
     const std::string fileName = document_->fileName();
     if (!fileName.empty()) {
-        if (saveTo(fileName, true)) SetTitle(fileName, false);
+        if (saveTo(fileName, true)) setTitle(fileName, false);
         return;
     }
     QString chosen = env_.prompts->saveFileName(this, Message(Msg::ProjectFileFilter));
@@ -74,7 +74,7 @@ void TfrmMain::saveTemplateCommand() {
         return;
     if (!saveTo(name, true)) return;
     document_->setFileName(name);
-    SetTitle(name, false);
+    setTitle(name, false);
 }
 
 }  // namespace qv

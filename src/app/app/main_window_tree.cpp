@@ -13,9 +13,9 @@
 
 namespace qv {
 
-void TfrmMain::runTreeCommand(TreeCommand command) {
+void MainWindow::runTreeCommand(TreeCommand command) {
     try {
-        document_->RunCommand(command);  // refuses a command that is not available
+        document_->runCommand(command);  // refuses a command that is not available
     } catch (const std::exception& e) {
         // Copy of an item without record: the buffer stays empty.
         env_.prompts->showError(this, QString::fromStdString(e.what()));
@@ -25,7 +25,7 @@ void TfrmMain::runTreeCommand(TreeCommand command) {
     if (command == TreeCommand::AddItem || command == TreeCommand::AddSubItem) startCaptionEdit();
 }
 
-void TfrmMain::syncViewFromTree() {
+void MainWindow::syncViewFromTree() {
     if (syncing_) return;
     syncing_ = true;
     QItemSelectionModel* selection = tvStructure_->selectionModel();
@@ -47,7 +47,7 @@ void TfrmMain::syncViewFromTree() {
     updateCommandStates();
 }
 
-void TfrmMain::syncTreeFromView() {
+void MainWindow::syncTreeFromView() {
     if (syncing_) return;
     syncing_ = true;
     QItemSelectionModel* selection = tvStructure_->selectionModel();
@@ -71,7 +71,7 @@ void TfrmMain::syncTreeFromView() {
     updateCommandStates();
 }
 
-void TfrmMain::updateCommandStates() {
+void MainWindow::updateCommandStates() {
     static const char* const kNames[] = {"btnAddItem", "btnAddSubItem", "btnAddSeparator",
                                          "btnDelete",  "btnMoveUp",     "btnMoveDown",
                                          "btnCopy",    "btnCut",        "btnPaste"};
@@ -80,7 +80,7 @@ void TfrmMain::updateCommandStates() {
         if (QAction* a = action(kNames[static_cast<int>(command)])) a->setEnabled(enabled.has(command));
 }
 
-void TfrmMain::endCaptionEdit(bool keepText) {
+void MainWindow::endCaptionEdit(bool keepText) {
     QModelIndex index = tvStructure_->currentIndex();
     QWidget* editor = tvStructure_->indexWidget(index);
     if (!editor) return;

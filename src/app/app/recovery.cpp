@@ -21,7 +21,7 @@ std::string RecoveryFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation).toStdString() + "/recovery/";
 }
 
-bool KeepRecoveryCopy(TfrmMain& window, const std::string& recoveryFolder, std::string& error) {
+bool KeepRecoveryCopy(MainWindow& window, const std::string& recoveryFolder, std::string& error) {
     error.clear();
     const Document& document = window.document();
     std::string text;
@@ -42,15 +42,15 @@ bool KeepRecoveryCopy(TfrmMain& window, const std::string& recoveryFolder, std::
                              document.fileName(), copy, error);
 }
 
-bool OfferRecoveryCopy(TfrmMain& window, const std::string& recoveryFolder, UserPrompts& prompts) {
+bool OfferRecoveryCopy(MainWindow& window, const std::string& recoveryFolder, UserPrompts& prompts) {
     for (const RecoveryCopy& copy : ListRecoveryCopies(recoveryFolder)) {
         RecoveryClaim claim;
-        if (!claim.Take(copy)) continue;  // another designer is offering it
+        if (!claim.take(copy)) continue;  // another designer is offering it
         const QString name = copy.originalFile.empty() ? Message(Msg::Untitled)
                                                        : QString::fromStdString(copy.originalFile);
         switch (prompts.askYesNoCancel(&window, Message(Msg::RecoverChanges).arg(name))) {
             case Answer::Yes:
-                if (!window.RecoverDocument(QString::fromStdString(copy.projectPath),
+                if (!window.recoverDocument(QString::fromStdString(copy.projectPath),
                                             QString::fromStdString(copy.originalFile)))
                     return false;  // reported; the copy stays for another try
                 DiscardRecoveryCopy(copy);
@@ -62,14 +62,14 @@ bool OfferRecoveryCopy(TfrmMain& window, const std::string& recoveryFolder, User
     return false;
 }
 
-void EndWithoutQuestions(TfrmMain& window, const std::string& recoveryFolder) {
+void EndWithoutQuestions(MainWindow& window, const std::string& recoveryFolder) {
     std::string error;
     if (!KeepRecoveryCopy(window, recoveryFolder, error) && !error.empty())
         std::fprintf(stderr, "quorvane: cannot keep a recovery copy: %s\n", error.c_str());
     window.closeWithoutQuestions();
 }
 
-void EndOnExitSignals(ExitSignalWatcher& watcher, TfrmMain& window, const std::string& recoveryFolder,
+void EndOnExitSignals(ExitSignalWatcher& watcher, MainWindow& window, const std::string& recoveryFolder,
                       std::function<void(int)> ended) {
     QObject::connect(&watcher, &ExitSignalWatcher::exitRequested, &window,
                      [&window, recoveryFolder, ended](int signalNumber) {

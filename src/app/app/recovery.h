@@ -7,7 +7,7 @@
 namespace qv {
 
 class ExitSignalWatcher;
-class TfrmMain;
+class MainWindow;
 class UserPrompts;
 
 // ~/.local/share/Halvik/Quorvane/recovery/ (the per-user data folder): kept
@@ -19,22 +19,22 @@ std::string RecoveryFolder();
 // yet saved, including one made since the last refresh tick. Returns true
 // when a copy was written; false with `error` empty when there was nothing
 // to keep.
-bool KeepRecoveryCopy(TfrmMain& window, const std::string& recoveryFolder, std::string& error);
+bool KeepRecoveryCopy(MainWindow& window, const std::string& recoveryFolder, std::string& error);
 
 // Offers the newest recovery copy that no other designer is offering. Yes
 // loads it as the document, modified and named after its own file; No
 // deletes it; Cancel keeps it for the next start. Returns true when the
 // document was recovered.
-bool OfferRecoveryCopy(TfrmMain& window, const std::string& recoveryFolder, UserPrompts& prompts);
+bool OfferRecoveryCopy(MainWindow& window, const std::string& recoveryFolder, UserPrompts& prompts);
 
 // What SIGTERM, SIGINT and SIGHUP do: keep a recovery copy when there are
 // unsaved changes, then close the window as Exit does, without questions.
-void EndWithoutQuestions(TfrmMain& window, const std::string& recoveryFolder);
+void EndWithoutQuestions(MainWindow& window, const std::string& recoveryFolder);
 
 // Ends `window` with EndWithoutQuestions on each signal the watcher reports,
 // then calls `ended` with the signal's number (the designer leaves its event
 // loops there).
-void EndOnExitSignals(ExitSignalWatcher& watcher, TfrmMain& window, const std::string& recoveryFolder,
+void EndOnExitSignals(ExitSignalWatcher& watcher, MainWindow& window, const std::string& recoveryFolder,
                       std::function<void(int)> ended);
 
 }  // namespace qv

@@ -170,20 +170,20 @@ void QtLangForm::walk(const TextChange& change) {
 }
 
 void TranslateWindow(QWidget* window) {
-    TMultiLang* lang = AppTranslator();
+    Translator* lang = AppTranslator();
     // A window kept for reuse is shown again with its texts already translated.
     if (!lang || !window || window->property(kTranslatedProperty).toBool()) return;
     window->setProperty(kTranslatedProperty, true);
     QtLangForm form(window);
-    if (LangExportMode()) lang->ExportForm(form);
-    lang->TranslateForm(form);
+    if (LangExportMode()) lang->exportForm(form);
+    lang->translateForm(form);
 }
 
 void ExportWindow(QWidget* window) {
-    TMultiLang* lang = AppTranslator();
+    Translator* lang = AppTranslator();
     if (!lang || !window) return;
     QtLangForm form(window);
-    lang->ExportForm(form);
+    lang->exportForm(form);
 }
 
 QString TranslatedText(const QString& english) { return Q(TranslateText(Std(english))); }

@@ -12,7 +12,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "core/lang/custom_lang.h"
+#include "core/lang/lang_form.h"
 
 namespace qv {
 

@@ -4,9 +4,9 @@
 // and freed. The run then goes on as usual.
 namespace qv {
 
-class TfrmMain;
+class MainWindow;
 struct AppEnvironment;
 
-void RunLangExport(TfrmMain& main, const AppEnvironment& env);
+void RunLangExport(MainWindow& main, const AppEnvironment& env);
 
 }  // namespace qv

@@ -5,11 +5,11 @@
 #include <QLabel>
 
 #include "app/lang/lang_properties.h"
-#include "core/lang/custom_lang.h"
+#include "core/lang/translator.h"
 
 namespace qv {
 
-LanguageChooser::LanguageChooser(TCustomLang* lang, QWidget* parent) : QWidget(parent), lang_(lang) {
+LanguageChooser::LanguageChooser(Translator* lang, QWidget* parent) : QWidget(parent), lang_(lang) {
     setObjectName("pnlLanguage");
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -28,8 +28,8 @@ LanguageChooser::LanguageChooser(TCustomLang* lang, QWidget* parent) : QWidget(p
     grid->addWidget(note, 1, 1);
     grid->setColumnStretch(1, 1);
 
-    const std::string current = lang_ ? lang_->GetCurrentLanguage() : std::string();
-    choices_ = LanguageChoices(lang_ ? lang_->GetLanguageList() : std::vector<std::string>{}, current);
+    const std::string current = lang_ ? lang_->currentLanguage() : std::string();
+    choices_ = LanguageChoices(lang_ ? lang_->languageList() : std::vector<std::string>{}, current);
     for (const LanguageChoice& c : choices_) cboLanguage_->addItem(QString::fromStdString(c.name));
     initial_ = CurrentLanguageIndex(choices_, current);
     cboLanguage_->setCurrentIndex(initial_);
@@ -41,7 +41,7 @@ bool LanguageChooser::changed() const { return cboLanguage_->currentIndex() != i
 bool LanguageChooser::apply() {
     const int chosen = cboLanguage_->currentIndex();
     if (!lang_ || !changed() || chosen < 0 || chosen >= int(choices_.size())) return true;
-    if (!lang_->SetCurrentLanguage(choices_[size_t(chosen)].file)) return false;
+    if (!lang_->setCurrentLanguage(choices_[size_t(chosen)].file)) return false;
     initial_ = chosen;
     return true;
 }

@@ -11,13 +11,13 @@ class QComboBox;
 
 namespace qv {
 
-class TCustomLang;
+class Translator;
 
 class LanguageChooser : public QWidget {
     Q_OBJECT
 public:
     // Without a translator the choice shows English and cannot be changed.
-    explicit LanguageChooser(TCustomLang* lang, QWidget* parent = nullptr);
+    explicit LanguageChooser(Translator* lang, QWidget* parent = nullptr);
 
     QComboBox* list() const { return cboLanguage_; }
     bool changed() const;
@@ -26,7 +26,7 @@ public:
     bool apply();
 
 private:
-    TCustomLang* lang_;
+    Translator* lang_;
     QComboBox* cboLanguage_;
     std::vector<LanguageChoice> choices_;
     int initial_ = -1;

@@ -62,7 +62,7 @@ QVariant MenuTreeModel::headerData(int section, Qt::Orientation orientation, int
 }
 
 bool MenuTreeModel::captionEditable(const MenuNode* node) const {
-    return node && document_ && document_->editor().CanEditCaption(node);
+    return node && document_ && document_->editor().canEditCaption(node);
 }
 
 Qt::ItemFlags MenuTreeModel::flags(const QModelIndex& index) const {
@@ -98,18 +98,18 @@ bool MenuTreeModel::isOwnDrag(const QMimeData* data) const {
 }
 
 void MenuTreeModel::previewCaption(MenuNode* node, const QString& text) {
-    if (captionEditable(node)) document_->CaptionTyping(node, text.toStdString());
+    if (captionEditable(node)) document_->captionTyping(node, text.toStdString());
 }
 
 void MenuTreeModel::revertCaption(MenuNode* node, const std::string& caption, const std::string& record) {
-    if (document_ && node) document_->RevertCaption(node, caption, record);
+    if (document_ && node) document_->revertCaption(node, caption, record);
 }
 
 bool MenuTreeModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     MenuNode* node = nodeAt(index);
     if (role != Qt::EditRole || !captionEditable(node)) return false;
     std::string caption = value.toString().toStdString();
-    document_->CaptionEdited(node, caption);
+    document_->captionEdited(node, caption);
     emit captionEdited(node);
     return true;
 }

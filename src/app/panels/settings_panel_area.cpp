@@ -388,7 +388,7 @@ void SettingsPanelArea::write(const QString& name) {
     if (!tree_) return;
     try {
         writing_ = true;
-        WriteOutcome outcome = document_->WriteControl(targets_, name.toStdString(), registry_->read());
+        WriteOutcome outcome = document_->writeControl(targets_, name.toStdString(), registry_->read());
         writing_ = false;
         if (outcome.written) emit panelsWritten();
         if (outcome.refreshPanels) refreshPanels();
@@ -419,7 +419,7 @@ void SettingsPanelArea::webPathEdited() {
     bool changed = false;
     for (WebPath which : kAllWebPaths) {
         std::string text = findChild<QLineEdit*>(kPathEdits[int(which)])->text().toStdString();
-        if (document_->SetWebPath(which, text)) changed = true;
+        if (document_->setWebPath(which, text)) changed = true;
     }
     if (changed) emit panelsWritten();
 }

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "core/preview/preview_page.h"
-#include "core/script/script_writer.h"
+#include "core/script/menu_script_writer.h"
 #include "core/support/install_dir.h"
 
 namespace qv {
@@ -15,14 +15,14 @@ static int RandomPageNumber() {
     return std::uniform_int_distribution<int>(0, 99)(generator);
 }
 
-PreviewPageOptions PageOptionsOf(const TPreviewOption& option) {
+PreviewPageOptions PageOptionsOf(const PreviewOptions& option) {
     PreviewPageOptions options;
-    options.bgColor = option.BgColor;
-    options.leftMargin = option.LeftMargin;
-    options.topMargin = option.TopMargin;
-    options.previewFile = option.PreviewFile;
-    options.posX = option.PosX;
-    options.posY = option.PosY;
+    options.bgColor = option.bgColor;
+    options.leftMargin = option.leftMargin;
+    options.topMargin = option.topMargin;
+    options.previewFile = option.previewFile;
+    options.posX = option.posX;
+    options.posY = option.posY;
     return options;
 }
 
@@ -32,13 +32,13 @@ bool WritePreviewPage(const PreviewPageRequest& request, std::string& page, std:
     settings.flags = PreviewMode | (request.designMode ? DesignMode : 0u);
     settings.installFolder = request.installFolder;
     std::vector<std::string> lines =
-        request.projectText.empty() ? TkxIniProjectFile(request.tempProjectPath, settings).BuildScript()
-                                    : TkxIniProjectFile::FromText(request.projectText, settings)->BuildScript();
+        request.projectText.empty() ? MenuScriptWriter(request.tempProjectPath, settings).buildScript()
+                                    : MenuScriptWriter::fromText(request.projectText, settings)->buildScript();
 
     PreviewPageOptions options = PageOptionsOf(request.option);
     options.floatingMenu = request.floatingMenu;
 
-    page = NewPreviewPageName(request.currentPage, request.option.PreviewFile, request.workingFolder,
+    page = NewPreviewPageName(request.currentPage, request.option.previewFile, request.workingFolder,
                               RandomPageNumber, error);
     if (page.empty()) return false;
     std::string address;

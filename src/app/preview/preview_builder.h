@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/preview/preview_page.h"
-#include "core/settings/preview_option.h"
+#include "core/settings/preview_options.h"
 
 namespace qv {
 
@@ -19,12 +19,12 @@ struct PreviewPageRequest {
     std::string linkPrefix;
     bool designMode = false;
     bool floatingMenu = false;  // the default page is made to scroll
-    TPreviewOption option;
+    PreviewOptions option;
     std::string currentPage;  // the page shown now; deleted
 };
 
 // The page options of the stored preview settings.
-PreviewPageOptions PageOptionsOf(const TPreviewOption& option);
+PreviewPageOptions PageOptionsOf(const PreviewOptions& option);
 
 // Writes a new page and returns it in page; false with error when the page
 // could not be written (the current page is gone then too).

@@ -113,9 +113,9 @@ PlaceMenuPage::PlaceMenuPage(PublishPrompts& prompts, ScriptSource publishScript
 }
 
 bool PlaceMenuPage::enter(const std::string& pageFile, std::string& error) {
-    if (!step_.Enter(pageFile, error)) return false;
+    if (!step_.enter(pageFile, error)) return false;
     showing_ = true;
-    edtPage_->setPlainText(EditorTextOfLines(step_.Lines(), step_.Counting()));
+    edtPage_->setPlainText(EditorTextOfLines(step_.lines(), step_.counting()));
     showing_ = false;
     edited_ = false;
     edtPage_->moveCursor(QTextCursor::Start);
@@ -132,7 +132,7 @@ void PlaceMenuPage::onTextChanged() {
 
 void PlaceMenuPage::syncLines() {
     if (!edited_) return;
-    step_.SetLines(EditorPageLines(RawEditorText(edtPage_), step_.Counting()));
+    step_.setLines(EditorPageLines(RawEditorText(edtPage_), step_.counting()));
     edited_ = false;
 }
 
@@ -141,14 +141,14 @@ void PlaceMenuPage::showLines(bool keepCaret) {
     QTextCursor all(edtPage_->document());
     all.select(QTextCursor::Document);
     showing_ = true;
-    all.insertText(EditorTextOfLines(step_.Lines(), step_.Counting()));  // one undo step
+    all.insertText(EditorTextOfLines(step_.lines(), step_.counting()));  // one undo step
     showing_ = false;
     if (keepCaret) {
         QTextCursor c = edtPage_->textCursor();
         c.setPosition(std::min(caret, edtPage_->document()->characterCount() - 1));
         edtPage_->setTextCursor(c);
     }
-    btnSave_->setEnabled(step_.SaveEnabled());
+    btnSave_->setEnabled(step_.saveEnabled());
 }
 
 long PlaceMenuPage::caretLine() const { return edtPage_->textCursor().blockNumber(); }
@@ -165,7 +165,7 @@ void PlaceMenuPage::insertMenu() {
     edtPage_->setTextCursor(cursor);
     const long line = caretLine();
     const long column = caretColumn();
-    TextRange range = step_.Insert(publishScript_(), line, column);
+    TextRange range = step_.insert(publishScript_(), line, column);
     showLines(false);
     QTextCursor selection = edtPage_->textCursor();
     selection.setPosition(int(range.start));
@@ -177,7 +177,7 @@ void PlaceMenuPage::insertMenu() {
 bool PlaceMenuPage::save() {
     syncLines();
     std::string error;
-    bool saved = step_.Save(scriptPath_, error);
+    bool saved = step_.save(scriptPath_, error);
     showLines(true);  // the head tag is in the text even when writing failed
     if (!saved) prompts_.warn(this, QString::fromStdString(error));
     return saved;
@@ -185,7 +185,7 @@ bool PlaceMenuPage::save() {
 
 bool PlaceMenuPage::leave(bool forward) {
     syncLines();
-    switch (step_.CheckLeave(forward)) {
+    switch (step_.checkLeave(forward)) {
         case PageEditingStep::LeaveQuestion::SaveChanges:
             // A page that could not be written is not left behind unsaved.
             if (prompts_.askYesNo(this, Message(Msg::ContentChanged), MessageKind::Confirmation)) return save();

@@ -1,7 +1,7 @@
 #pragma once
 // The wizard page on which the user places the menu into a web page: a
-// plain-text editor showing the page, Insert (puts the menu at the text
-// cursor) and Save (adds the run-time tag and writes the page).
+// plain-text editor showing the page, insert (puts the menu at the text
+// cursor) and save (adds the run-time tag and writes the page).
 #include <QWidget>
 #include <functional>
 #include <string>

@@ -21,7 +21,7 @@
 #include "core/publish/include_file_name.h"
 #include "core/publish/resource_path_page.h"
 #include "core/publish/script_tags.h"
-#include "core/script/script_writer.h"
+#include "core/script/menu_script_writer.h"
 #include "core/script/resources.h"
 #include "core/script/web_paths.h"
 #include "core/settings/history_list.h"
@@ -34,16 +34,16 @@ static QString Q(const std::string& text) { return QString::fromStdString(text);
 // The code boxes show line breaks the way the editor keeps them.
 static QString BoxText(const std::string& code) { return Q(code).replace("\r\n", "\n"); }
 
-TkxPublish::TkxPublish(PublishSource source, SettingsStore& store, PublishPrompts& prompts, QWidget* owner)
+PublishWizard::PublishWizard(PublishSource source, SettingsStore& store, PublishPrompts& prompts, QWidget* owner)
     : QDialog(owner), source_(std::move(source)), store_(store), prompts_(prompts) {
     buildWindow();
     loadHistories();
     showPage(WizardPage::tbWelcome);
 }
 
-TkxPublish::~TkxPublish() = default;
+PublishWizard::~PublishWizard() = default;
 
-void TkxPublish::loadHistories() {
+void PublishWizard::loadHistories() {
     pageHistory_ = LoadHistory(store_, HistoryName::PageFile);
     jsHistory_ = LoadHistory(store_, HistoryName::JsFile);
     imageHistory_ = LoadHistory(store_, HistoryName::ImageFile);
@@ -54,26 +54,25 @@ void TkxPublish::loadHistories() {
     SetHistoryItems(cboScriptPath_, scriptHistory_);
 }
 
-const std::vector<std::string>& TkxPublish::publishScript() {
+const std::vector<std::string>& PublishWizard::publishScript() {
     if (!script_) {
         ScriptWriterSettings settings;
         settings.flags = PublishMode;
         settings.imagePath = WebFolder(source_.paths.imagePath);
         settings.linkPrefix = source_.paths.linkPrefix;
-        settings.scriptPath = source_.paths.scriptPath;
         settings.installFolder = source_.installFolder;
-        script_ = TkxIniProjectFile::FromText(source_.projectText, settings)->BuildScript();
+        script_ = MenuScriptWriter::fromText(source_.projectText, settings)->buildScript();
     }
     return *script_;
 }
 
-PublishWay TkxPublish::chosenWay() const {
+PublishWay PublishWizard::chosenWay() const {
     for (int i = 0; i < 4; ++i)
         if (rdoWays_[i]->isChecked()) return PublishWay(i);
     return PublishWay::InsertIntoPage;
 }
 
-std::string TkxPublish::pageFile() const {
+std::string PublishWizard::pageFile() const {
     // Typed names count from the current folder, as the existence check does.
     QString typed = cboPageFile_->currentText();
     return typed.isEmpty() ? std::string() : QFileInfo(typed).absoluteFilePath().toStdString();
@@ -81,22 +80,22 @@ std::string TkxPublish::pageFile() const {
 
 // ---------------------------------------------------------------- navigation
 
-void TkxPublish::next() {
+void PublishWizard::next() {
     if (position_.page() == WizardPage::tbFinished) {
         accept();
         return;
     }
     bool skipNext = false;
     if (!checkBeforeNext(skipNext)) return;
-    showPage(position_.Next(chosenWay(), skipNext));
+    showPage(position_.next(chosenWay(), skipNext));
 }
 
-void TkxPublish::back() {
+void PublishWizard::back() {
     if (position_.page() == WizardPage::tbPlaceMenu && !placeMenu_->leave(false)) return;
-    showPage(position_.Back());
+    showPage(position_.back());
 }
 
-bool TkxPublish::checkBeforeNext(bool& skipNext) {
+bool PublishWizard::checkBeforeNext(bool& skipNext) {
     switch (position_.page()) {
         case WizardPage::tbFile:
             if (!QFileInfo(cboPageFile_->currentText()).isFile()) {
@@ -120,7 +119,7 @@ bool TkxPublish::checkBeforeNext(bool& skipNext) {
     }
 }
 
-void TkxPublish::showPage(WizardPage page) {
+void PublishWizard::showPage(WizardPage page) {
     pages_->setCurrentIndex(int(page));
     WizardButtons buttons = ButtonsOnPage(page);
     btnBack_->setEnabled(buttons.backEnabled);
@@ -129,14 +128,14 @@ void TkxPublish::showPage(WizardPage page) {
     enterPage(page);
 }
 
-void TkxPublish::enterPage(WizardPage page) {
+void PublishWizard::enterPage(WizardPage page) {
     switch (page) {
         case WizardPage::tbPlaceMenu: {
             std::string error;
             if (!placeMenu_->enter(pageFile(), error)) {
                 // Found a moment ago but unreadable now: choose again.
                 prompts_.warn(this, Q(error));
-                showPage(position_.Back());
+                showPage(position_.back());
             }
             break;
         }
@@ -169,7 +168,7 @@ void TkxPublish::enterPage(WizardPage page) {
 
 // ------------------------------------------------------------------- pages
 
-void TkxPublish::fillResourceList() {
+void PublishWizard::fillResourceList() {
     lstResources_->clear();
     std::vector<std::string> files = ResourceFiles(source_.nodeRecords, source_.installFolder);
     for (const std::string& f : RuntimeFiles(source_.installFolder)) files.push_back(f);
@@ -179,7 +178,7 @@ void TkxPublish::fillResourceList() {
     }
 }
 
-void TkxPublish::fillPathPage() {
+void PublishWizard::fillPathPage() {
     ResourcePathRequest request;
     request.insertIntoPage = position_.way() == PublishWay::InsertIntoPage;
     request.pageFile = pageFile();
@@ -199,7 +198,7 @@ void TkxPublish::fillPathPage() {
     pbCopy_->setValue(0);
 }
 
-bool TkxPublish::copyResources() {
+bool PublishWizard::copyResources() {
     const std::string imageFolder = FieldText(cboImagePath_);
     const std::string scriptFolder = FieldText(cboScriptPath_);
     const std::string page = pageFile();
@@ -242,7 +241,7 @@ bool TkxPublish::copyResources() {
     return true;
 }
 
-bool TkxPublish::writeIncludeFile() {
+bool PublishWizard::writeIncludeFile() {
     const std::string path = FieldText(cboJsFile_);
     if (QFileInfo::exists(Q(path)) && !prompts_.askYesNo(this, Message(Msg::Overwrite), MessageKind::Warning))
         return false;
@@ -256,34 +255,34 @@ bool TkxPublish::writeIncludeFile() {
     return true;
 }
 
-void TkxPublish::showIncludeBody() {
+void PublishWizard::showIncludeBody() {
     memIncludeBody_->setPlainText(
         Q(IncludeTag(FieldText(cboJsFile_), chkUseScriptPath_->isChecked(), source_.paths.scriptPath)));
 }
 
 // ------------------------------------------------------------ small commands
 
-void TkxPublish::browsePageFile() {
+void PublishWizard::browsePageFile() {
     QString chosen = prompts_.openFileName(this, cboPageFile_->currentText(), Message(Msg::WebPageFilter));
     if (!chosen.isEmpty()) cboPageFile_->setEditText(chosen);
 }
 
-void TkxPublish::browseIncludeFile() {
+void PublishWizard::browseIncludeFile() {
     QString chosen = prompts_.saveFileName(this, cboJsFile_->currentText(), Message(Msg::JsFilter));
     if (!chosen.isEmpty()) cboJsFile_->setEditText(Q(WithJsExtension(chosen.toStdString())));
 }
 
-void TkxPublish::browseFolder(QComboBox* field) {
+void PublishWizard::browseFolder(QComboBox* field) {
     QString chosen = prompts_.chooseFolder(this, Message(Msg::DirTitle), Message(Msg::DirCaption), field->currentText());
     if (!chosen.isEmpty()) field->setEditText(chosen);
 }
 
-void TkxPublish::copyAll(QPlainTextEdit* box) {
+void PublishWizard::copyAll(QPlainTextEdit* box) {
     box->selectAll();
     box->copy();
 }
 
-void TkxPublish::showEvent(QShowEvent* event) {
+void PublishWizard::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (translated_) return;
     translated_ = true;

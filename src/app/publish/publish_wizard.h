@@ -35,11 +35,11 @@ struct PublishSource {
     std::string installFolder;             // with its trailing "/"
 };
 
-class TkxPublish : public QDialog {
+class PublishWizard : public QDialog {
     Q_OBJECT
 public:
-    TkxPublish(PublishSource source, SettingsStore& store, PublishPrompts& prompts, QWidget* owner = nullptr);
-    ~TkxPublish() override;
+    PublishWizard(PublishSource source, SettingsStore& store, PublishPrompts& prompts, QWidget* owner = nullptr);
+    ~PublishWizard() override;
 
     WizardPage currentPage() const { return position_.page(); }
     void next();
@@ -58,7 +58,7 @@ private:
     QWidget* buildWelcomePage();
     QWidget* buildTypePage();
     QWidget* buildFileChoicePage(const char* name, const char* instruction, const char* fieldName,
-                                 const char* browseName, QComboBox*& field, void (TkxPublish::*browse)());
+                                 const char* browseName, QComboBox*& field, void (PublishWizard::*browse)());
     QWidget* buildCopyResPage();
     QWidget* buildResPathPage();
     QHBoxLayout* codeBoxRow(QWidget* page, const char* boxName, const char* buttonName, QPlainTextEdit*& box);

@@ -79,7 +79,7 @@ static QHBoxLayout* FieldRow(QComboBox* field, QPushButton* browse) {
     return row;
 }
 
-void TkxPublish::buildWindow() {
+void PublishWizard::buildWindow() {
     setObjectName("kxPublish");
     setWindowTitle("Publish Wizard");
     setModal(true);
@@ -91,7 +91,7 @@ void TkxPublish::buildWindow() {
     pages_->addWidget(buildTypePage());
     pages_->addWidget(buildFileChoicePage("tbFile", "Please choose a web page file to insert menu.",
                                           "cboPageFile", "btnBrowsePage", cboPageFile_,
-                                          &TkxPublish::browsePageFile));
+                                          &PublishWizard::browsePageFile));
     placeMenu_ = new PlaceMenuPage(
         prompts_, [this] { return publishScript(); }, source_.paths.scriptPath);
     placeMenu_->setObjectName("tbPlaceMenu");
@@ -104,7 +104,7 @@ void TkxPublish::buildWindow() {
         buildCodePage("tbCopyCodeBody", kBodyInstruction, "memBodyCode", "btnCopyBody", memBodyCode_));
     pages_->addWidget(buildFileChoicePage(
         "tbIncludeFile", "Please choose full path of the JavaScript file (*.js) you want to save.",
-        "cboJsFile", "btnBrowseJs", cboJsFile_, &TkxPublish::browseIncludeFile));
+        "cboJsFile", "btnBrowseJs", cboJsFile_, &PublishWizard::browseIncludeFile));
     pages_->addWidget(buildIncludeCodePage());
     pages_->addWidget(buildFinishedPage());
 
@@ -112,8 +112,8 @@ void TkxPublish::buildWindow() {
     btnNext_ = Button(this, "btnNext", Message(Msg::Next));
     btnNext_->setDefault(true);
     btnCancel_ = Button(this, "btnCancel", "Cancel");
-    connect(btnBack_, &QPushButton::clicked, this, &TkxPublish::back);
-    connect(btnNext_, &QPushButton::clicked, this, &TkxPublish::next);
+    connect(btnBack_, &QPushButton::clicked, this, &PublishWizard::back);
+    connect(btnNext_, &QPushButton::clicked, this, &PublishWizard::next);
     connect(btnCancel_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* line = new QFrame(this);
@@ -146,7 +146,7 @@ void TkxPublish::buildWindow() {
     resize(820, 540);
 }
 
-QWidget* TkxPublish::buildWelcomePage() {
+QWidget* PublishWizard::buildWelcomePage() {
     QVBoxLayout* layout;
     QWidget* page = NewPage("tbWelcome", layout);
     layout->addWidget(Heading(page, "Welcome to the Publish Wizard"));
@@ -157,7 +157,7 @@ QWidget* TkxPublish::buildWelcomePage() {
     return page;
 }
 
-QWidget* TkxPublish::buildTypePage() {
+QWidget* PublishWizard::buildTypePage() {
     struct Option {
         const char* name;
         const char* caption;
@@ -192,9 +192,9 @@ QWidget* TkxPublish::buildTypePage() {
     return page;
 }
 
-QWidget* TkxPublish::buildFileChoicePage(const char* name, const char* instruction, const char* fieldName,
+QWidget* PublishWizard::buildFileChoicePage(const char* name, const char* instruction, const char* fieldName,
                                          const char* browseName, QComboBox*& field,
-                                         void (TkxPublish::*browse)()) {
+                                         void (PublishWizard::*browse)()) {
     QVBoxLayout* layout;
     QWidget* page = NewPage(name, layout);
     layout->addWidget(Text(page, instruction));
@@ -206,7 +206,7 @@ QWidget* TkxPublish::buildFileChoicePage(const char* name, const char* instructi
     return page;
 }
 
-QWidget* TkxPublish::buildCopyResPage() {
+QWidget* PublishWizard::buildCopyResPage() {
     QVBoxLayout* layout;
     QWidget* page = NewPage("tbCopyRes", layout);
     layout->addWidget(Text(page, "Resource files need to be copied"));
@@ -223,7 +223,7 @@ QWidget* TkxPublish::buildCopyResPage() {
     return page;
 }
 
-QWidget* TkxPublish::buildResPathPage() {
+QWidget* PublishWizard::buildResPathPage() {
     QVBoxLayout* layout;
     QWidget* page = NewPage("tbResPath", layout);
     layout->addWidget(Text(page, "Select relevant resource paths"));
@@ -264,7 +264,7 @@ QWidget* TkxPublish::buildResPathPage() {
     return page;
 }
 
-QHBoxLayout* TkxPublish::codeBoxRow(QWidget* page, const char* boxName, const char* buttonName,
+QHBoxLayout* PublishWizard::codeBoxRow(QWidget* page, const char* boxName, const char* buttonName,
                                     QPlainTextEdit*& box) {
     box = CodeBox(page, boxName);
     QPushButton* copy = Button(page, buttonName, "Copy All");
@@ -276,7 +276,7 @@ QHBoxLayout* TkxPublish::codeBoxRow(QWidget* page, const char* boxName, const ch
     return row;
 }
 
-QWidget* TkxPublish::buildCodePage(const char* name, const char* instruction, const char* boxName,
+QWidget* PublishWizard::buildCodePage(const char* name, const char* instruction, const char* boxName,
                                    const char* buttonName, QPlainTextEdit*& box) {
     QVBoxLayout* layout;
     QWidget* page = NewPage(name, layout);
@@ -285,7 +285,7 @@ QWidget* TkxPublish::buildCodePage(const char* name, const char* instruction, co
     return page;
 }
 
-QWidget* TkxPublish::buildIncludeCodePage() {
+QWidget* PublishWizard::buildIncludeCodePage() {
     QVBoxLayout* layout;
     QWidget* page = NewPage("tbIncludeCode", layout);
     layout->addWidget(Text(page, kHeadInstruction));
@@ -293,14 +293,14 @@ QWidget* TkxPublish::buildIncludeCodePage() {
     chkUseScriptPath_ = new QCheckBox("Use Script Directory of Global Settings", page);
     chkUseScriptPath_->setObjectName("chkUseScriptPath");
     chkUseScriptPath_->setChecked(true);
-    connect(chkUseScriptPath_, &QCheckBox::clicked, this, &TkxPublish::showIncludeBody);
+    connect(chkUseScriptPath_, &QCheckBox::clicked, this, &PublishWizard::showIncludeBody);
     layout->addWidget(chkUseScriptPath_);
     layout->addWidget(Text(page, kBodyInstruction));
     layout->addLayout(codeBoxRow(page, "memIncludeBody", "btnCopyIncludeBody", memIncludeBody_), 1);
     return page;
 }
 
-QWidget* TkxPublish::buildFinishedPage() {
+QWidget* PublishWizard::buildFinishedPage() {
     QVBoxLayout* layout;
     QWidget* page = NewPage("tbFinished", layout);
     layout->addWidget(Heading(page, "Publish Wizard completed successfully."));

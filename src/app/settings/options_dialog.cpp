@@ -22,14 +22,14 @@
 #include "app/panels/color_field_editor.h"
 #include "app/panels/spin_edit.h"
 #include "app/settings/settings_texts.h"
-#include "core/lang/multi_lang.h"
+#include "core/lang/translator.h"
 #include "core/model/records.h"
 
 namespace qv {
 
 static QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-TfrmOptions::TfrmOptions(const TPreviewOption& option, const std::vector<std::string>& fileList,
+OptionsDialog::OptionsDialog(const PreviewOptions& option, const std::vector<std::string>& fileList,
                          const std::vector<std::string>& filePos, OptionsServices services, QWidget* parent)
     : QDialog(parent), option_(option), pages_(fileList, filePos), services_(std::move(services)) {
     setObjectName("frmOptions");
@@ -108,12 +108,12 @@ TfrmOptions::TfrmOptions(const TPreviewOption& option, const std::vector<std::st
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs, 1);
     layout->addWidget(OkCancelButtons(this));
-    connect(btnAdd, &QPushButton::clicked, this, &TfrmOptions::addPage);
-    connect(btnEdit_, &QPushButton::clicked, this, &TfrmOptions::editPage);
-    connect(btnDelete_, &QPushButton::clicked, this, &TfrmOptions::deletePage);
-    connect(lstPages_, &QListWidget::currentRowChanged, this, &TfrmOptions::updateButtons);
+    connect(btnAdd, &QPushButton::clicked, this, &OptionsDialog::addPage);
+    connect(btnEdit_, &QPushButton::clicked, this, &OptionsDialog::editPage);
+    connect(btnDelete_, &QPushButton::clicked, this, &OptionsDialog::deletePage);
+    connect(lstPages_, &QListWidget::currentRowChanged, this, &OptionsDialog::updateButtons);
     connect(lstPages_, &QListWidget::itemDoubleClicked, this, [this] {
-        if (PreviewPageList::IsPageRow(selectedRow())) editPage();
+        if (PreviewPageList::isEditableRow(selectedRow())) editPage();
     });
 
     // Binding the colour field, then the record's values.
@@ -122,17 +122,17 @@ TfrmOptions::TfrmOptions(const TPreviewOption& option, const std::vector<std::st
     colors_->bind(edtBgColor_, btnBgColor_, TxtPickColorHint);
     if (services_.log) services_.log("ColorEditor Created");
     connect(edtBgColor_, &QLineEdit::textChanged, this, [this] { colors_->editChanged(edtBgColor_); });
-    edtLeftMargin_->setText(Q(option_.LeftMargin));
-    edtTopMargin_->setText(Q(option_.TopMargin));
-    edtBgColor_->setText(Q(option_.BgColor));
+    edtLeftMargin_->setText(Q(option_.leftMargin));
+    edtTopMargin_->setText(Q(option_.topMargin));
+    edtBgColor_->setText(Q(option_.bgColor));
     colors_->editChanged(edtBgColor_);
-    fillList(pages_.rowOfPreviewFile(option_.PreviewFile));
+    fillList(pages_.rowOfPreviewFile(option_.previewFile));
     resize(520, 460);
 }
 
-int TfrmOptions::selectedRow() const { return SelectedListRow(lstPages_); }
+int OptionsDialog::selectedRow() const { return SelectedListRow(lstPages_); }
 
-void TfrmOptions::fillList(int selectRow) {
+void OptionsDialog::fillList(int selectRow) {
     lstPages_->clear();
     for (int row = 0; row < pages_.rowCount(); ++row) lstPages_->addItem(Q(pages_.rowText(row)));
     if (selectRow >= 0 && selectRow < lstPages_->count())
@@ -143,13 +143,13 @@ void TfrmOptions::fillList(int selectRow) {
     updateButtons();
 }
 
-void TfrmOptions::updateButtons() {
-    const bool page = PreviewPageList::IsPageRow(selectedRow());
+void OptionsDialog::updateButtons() {
+    const bool page = PreviewPageList::isEditableRow(selectedRow());
     btnEdit_->setEnabled(page);
     btnDelete_->setEnabled(page);
 }
 
-void TfrmOptions::updateScrollExtent() {
+void OptionsDialog::updateScrollExtent() {
     // The list scrolls sideways far enough to show its widest path whole.
     QFontMetrics metrics(lstPages_->font());
     int widest = 0;
@@ -159,35 +159,35 @@ void TfrmOptions::updateScrollExtent() {
         lstPages_->item(i)->setSizeHint(QSize(widest + 4, metrics.height() + 4));
 }
 
-void TfrmOptions::limitMargin(SpinEdit* edit) {
+void OptionsDialog::limitMargin(SpinEdit* edit) {
     QString limited = Q(LimitMarginText(edit->text().toStdString()));
     if (limited != edit->text()) edit->setText(limited);
 }
 
-void TfrmOptions::addPage() {
+void OptionsDialog::addPage() {
     QString path = services_.chooseFile ? services_.chooseFile(this, Message(Msg::HtmlFilter)) : QString();
     if (path.isEmpty()) return;
     if (pages_.contains(path.toStdString())) {
         if (services_.beep) services_.beep();
         return;
     }
-    TFilePos pos;
+    PagePosition pos;
     if (!services_.pickPoint || !services_.pickPoint(this, path, pos)) return;
     pages_.add(path.toStdString(), pos);
     fillList(selectedRow());
 }
 
-void TfrmOptions::editPage() {
+void OptionsDialog::editPage() {
     const int row = selectedRow();
     if (!pages_.isPageRow(row)) {
         if (services_.beep) services_.beep();
         return;
     }
-    TFilePos pos = pages_.position(row);
+    PagePosition pos = pages_.position(row);
     if (services_.pickPoint && services_.pickPoint(this, Q(pages_.path(row)), pos)) pages_.setPosition(row, pos);
 }
 
-void TfrmOptions::deletePage() {
+void OptionsDialog::deletePage() {
     const int row = selectedRow();
     if (!pages_.isPageRow(row)) {
         if (services_.beep) services_.beep();
@@ -197,7 +197,7 @@ void TfrmOptions::deletePage() {
     fillList(pages_.remove(row));
 }
 
-void TfrmOptions::accept() {
+void OptionsDialog::accept() {
     ApplyOptions(option_, pages_, selectedRow(), edtLeftMargin_->text().toStdString(),
                  edtTopMargin_->text().toStdString(), ColorToText(colors_->colorOf(btnBgColor_)));
     // A language that cannot be stored is reported; the other options still count.
@@ -207,12 +207,12 @@ void TfrmOptions::accept() {
     QDialog::accept();
 }
 
-void TfrmOptions::reject() {
+void OptionsDialog::reject() {
     cancelled_ = true;
     QDialog::reject();
 }
 
-void TfrmOptions::showEvent(QShowEvent* event) {
+void OptionsDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     TranslateWindow(this);
 }

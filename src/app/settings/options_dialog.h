@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "core/settings/preview_option.h"
+#include "core/settings/preview_options.h"
 #include "core/settings/preview_pages.h"
 #include "core/support/log.h"
 
@@ -19,7 +19,7 @@ namespace qv {
 
 class ColorFieldEditor;
 class LanguageChooser;
-class TMultiLang;
+class Translator;
 class SpinEdit;
 
 // What the dialog needs from outside; tests replace them.
@@ -27,24 +27,24 @@ struct OptionsServices {
     // An open-file dialog for pages ("description|patterns" filter); "" when cancelled.
     std::function<QString(QWidget* parent, const QString& filter)> chooseFile;
     // The insertion-point picker; true (with pos updated) when confirmed.
-    std::function<bool(QWidget* parent, const QString& page, TFilePos& pos)> pickPoint;
+    std::function<bool(QWidget* parent, const QString& page, PagePosition& pos)> pickPoint;
     std::function<void()> beep;
     LogSink log;
     // The Language tab: the run's translator (none: English only) and where
     // a control file that cannot be written is reported.
-    TMultiLang* lang = nullptr;
+    Translator* lang = nullptr;
     std::function<void(QWidget* parent, const QString& message)> showError;
 };
 
-class TfrmOptions : public QDialog {
+class OptionsDialog : public QDialog {
     Q_OBJECT
 public:
-    TfrmOptions(const TPreviewOption& option, const std::vector<std::string>& fileList,
+    OptionsDialog(const PreviewOptions& option, const std::vector<std::string>& fileList,
                 const std::vector<std::string>& filePos, OptionsServices services, QWidget* parent = nullptr);
 
     // Set when the dialog opens and by Cancel; cleared only by OK.
     bool cancelled() const { return cancelled_; }
-    const TPreviewOption& option() const { return option_; }
+    const PreviewOptions& option() const { return option_; }
     const PreviewPageList& pages() const { return pages_; }
     ColorFieldEditor& colorEditor() { return *colors_; }
 
@@ -66,7 +66,7 @@ private:
     void limitMargin(SpinEdit* edit);
     int selectedRow() const;
 
-    TPreviewOption option_;
+    PreviewOptions option_;
     PreviewPageList pages_;
     OptionsServices services_;
     bool cancelled_ = true;

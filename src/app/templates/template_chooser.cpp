@@ -27,7 +27,7 @@ namespace qv {
 inline constexpr int kChooserMinWidth = 501;
 inline constexpr int kChooserMinHeight = 401;
 
-TfrmTemplates::TfrmTemplates(const TemplateChooserHost& host, QWidget* parent)
+TemplateChooser::TemplateChooser(const TemplateChooserHost& host, QWidget* parent)
     : QDialog(parent), host_(host), folder_(TemplatesFolder(host.installFolder)) {
     setObjectName("frmTemplates");
     setWindowTitle(TplCaption);
@@ -96,27 +96,27 @@ TfrmTemplates::TfrmTemplates(const TemplateChooserHost& host, QWidget* parent)
     layout->addWidget(split, 1);
     layout->addLayout(buttons);
 
-    connect(btnOk, &QPushButton::clicked, this, &TfrmTemplates::btnOkClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmTemplates::btnCancelClick);
-    connect(chkShowAtStartup_, &QCheckBox::clicked, this, &TfrmTemplates::chkShowAtStartupClick);
+    connect(btnOk, &QPushButton::clicked, this, &TemplateChooser::btnOkClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TemplateChooser::btnCancelClick);
+    connect(chkShowAtStartup_, &QCheckBox::clicked, this, &TemplateChooser::chkShowAtStartupClick);
     connect(lstTemplates_, &QListWidget::itemActivated, this, [this] { btnOkClick(); });
 
     tmrPreview_ = new QTimer(this);
     tmrPreview_->setObjectName("tmrPreview");
     tmrPreview_->setInterval(kTemplatePreviewIntervalMs);
-    connect(tmrPreview_, &QTimer::timeout, this, &TfrmTemplates::previewTick);
+    connect(tmrPreview_, &QTimer::timeout, this, &TemplateChooser::previewTick);
 }
 
-TfrmTemplates::~TfrmTemplates() {
+TemplateChooser::~TemplateChooser() {
     tmrPreview_->stop();
     preview_->releaseBrowser();
 }
 
-void TfrmTemplates::setShowAtStartup(bool show) { chkShowAtStartup_->setChecked(show); }
+void TemplateChooser::setShowAtStartup(bool show) { chkShowAtStartup_->setChecked(show); }
 
-bool TfrmTemplates::showAtStartup() const { return chkShowAtStartup_->isChecked(); }
+bool TemplateChooser::showAtStartup() const { return chkShowAtStartup_->isChecked(); }
 
-void TfrmTemplates::showEvent(QShowEvent* event) {
+void TemplateChooser::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     TranslateWindow(this);
     if (lstTemplates_->count() > 0 && lstTemplates_->currentRow() < 0) {
@@ -126,14 +126,14 @@ void TfrmTemplates::showEvent(QShowEvent* event) {
     tmrPreview_->start();
 }
 
-void TfrmTemplates::previewTick() {
+void TemplateChooser::previewTick() {
     const int row = lstTemplates_->currentItem() && lstTemplates_->currentItem()->isSelected()
                         ? lstTemplates_->currentRow()
                         : -1;
-    if (settle_.Tick(row)) buildPreview(row);
+    if (settle_.tick(row)) buildPreview(row);
 }
 
-void TfrmTemplates::buildPreview(int row) {
+void TemplateChooser::buildPreview(int row) {
     if (row < 0 || row >= names_.size()) return;
     const std::string path = TemplatePath(folder_, names_[row].toStdString());
     std::string error;
@@ -141,12 +141,12 @@ void TfrmTemplates::buildPreview(int row) {
 
     // The template is shown on the default page, never on the user's own
     // page; the user's page is handed back right after.
-    TPreviewOption option = host_.readPreviewOption();
-    const std::string userPage = option.PreviewFile;
+    PreviewOptions option = host_.readPreviewOption();
+    const std::string userPage = option.previewFile;
     host_.writePreviewOption(TemplatePreviewOption(option));
     std::string address = host_.buildPreviewPage(lines, JoinFolder(host_.installFolder, "res/"),
                                                  JoinFolder(host_.workingFolder, kTemplatePreviewPage), error);
-    option.PreviewFile = userPage;
+    option.previewFile = userPage;
     host_.writePreviewOption(option);
 
     ++previewBuilds_;
@@ -160,7 +160,7 @@ void TfrmTemplates::buildPreview(int row) {
     if (!error.empty()) preview_->showStatus(QString::fromStdString(error));
 }
 
-void TfrmTemplates::btnOkClick() {
+void TemplateChooser::btnOkClick() {
     QListWidgetItem* item = lstTemplates_->currentItem();
     if (item && item->isSelected()) {
         const std::string path = TemplatePath(folder_, item->text().toStdString());
@@ -177,16 +177,16 @@ void TfrmTemplates::btnOkClick() {
     accept();
 }
 
-void TfrmTemplates::btnCancelClick() { reject(); }
+void TemplateChooser::btnCancelClick() { reject(); }
 
-void TfrmTemplates::reject() {
+void TemplateChooser::reject() {
     // Cancel, Escape and the title bar's close button alike.
     cancelled_ = true;
     tmrPreview_->stop();
     QDialog::reject();
 }
 
-void TfrmTemplates::chkShowAtStartupClick(bool checked) {
+void TemplateChooser::chkShowAtStartupClick(bool checked) {
     WriteSetting(*host_.store, SettingName::ShowTemplates, SettingBoolText(checked));
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// TfrmTemplates: the template chooser. The templates of the installation's
+// TemplateChooser: the template chooser. The templates of the installation's
 // templates folder are listed on the left; the selected one is previewed on
 // the right once the selection has settled. OK returns the chosen template's
 // path; the caller starts a new menu from it.
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/settings/preview_option.h"
+#include "core/settings/preview_options.h"
 #include "core/templates/preview_settle.h"
 
 class QCheckBox;
@@ -30,8 +30,8 @@ struct TemplateChooserHost {
     std::string workingFolder;  // trailing separator
     SettingsStore* store = nullptr;
     UserPrompts* prompts = nullptr;
-    std::function<TPreviewOption()> readPreviewOption;
-    std::function<void(const TPreviewOption&)> writePreviewOption;
+    std::function<PreviewOptions()> readPreviewOption;
+    std::function<void(const PreviewOptions&)> writePreviewOption;
     // Builds a preview page from script lines into outputFile; returns its
     // address, or "" with error.
     std::function<std::string(const std::vector<std::string>& lines, const std::string& resourceFolder,
@@ -39,11 +39,11 @@ struct TemplateChooserHost {
         buildPreviewPage;
 };
 
-class TfrmTemplates : public QDialog {
+class TemplateChooser : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmTemplates(const TemplateChooserHost& host, QWidget* parent = nullptr);
-    ~TfrmTemplates() override;
+    explicit TemplateChooser(const TemplateChooserHost& host, QWidget* parent = nullptr);
+    ~TemplateChooser() override;
 
     void setShowAtStartup(bool show);
     bool showAtStartup() const;

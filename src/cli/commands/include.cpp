@@ -4,7 +4,7 @@
 #include "cli/commands/commands.h"
 #include "cli/commands/menu_project.h"
 #include "core/publish/script_tags.h"
-#include "core/script/script_writer.h"
+#include "core/script/menu_script_writer.h"
 #include "core/support/file_io.h"
 
 namespace qv::cli {

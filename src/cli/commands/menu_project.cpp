@@ -7,8 +7,8 @@
 #include "core/model/menu_tree.h"
 #include "core/project/project_reader.h"
 #include "core/project/project_writer.h"
-#include "core/project/template_form.h"
-#include "core/script/script_writer.h"
+#include "core/model/template_form.h"
+#include "core/script/menu_script_writer.h"
 #include "core/script/web_paths.h"
 #include "core/support/file_io.h"
 #include "core/support/text.h"
@@ -51,9 +51,8 @@ std::vector<std::string> MenuScript(const MenuProject& project, unsigned flags, 
     settings.flags = flags;
     settings.imagePath = (flags & PublishMode) ? WebFolder(imagePath) : std::string();
     settings.linkPrefix = linkPrefix;
-    settings.scriptPath = project.paths.scriptPath;
     settings.installFolder = installDir;
-    return TkxIniProjectFile::FromText(project.text, settings)->BuildScript();
+    return MenuScriptWriter::fromText(project.text, settings)->buildScript();
 }
 
 bool ParseNumberOption(const std::string& name, const std::string& text, long& value, Io& io) {

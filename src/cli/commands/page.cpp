@@ -4,7 +4,7 @@
 #include "cli/commands/commands.h"
 #include "cli/commands/menu_project.h"
 #include "core/preview/preview_page.h"
-#include "core/script/script_writer.h"
+#include "core/script/menu_script_writer.h"
 #include "core/support/install_dir.h"
 
 namespace qv::cli {

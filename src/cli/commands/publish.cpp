@@ -8,7 +8,7 @@
 #include "core/publish/page_update.h"
 #include "core/publish/resource_path_page.h"
 #include "core/publish/script_tags.h"
-#include "core/script/script_writer.h"
+#include "core/script/menu_script_writer.h"
 #include "core/script/resources.h"
 
 namespace qv::cli {

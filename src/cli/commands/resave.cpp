@@ -5,7 +5,7 @@
 #include "cli/commands/report_error.h"
 #include "core/project/project_reader.h"
 #include "core/project/project_writer.h"
-#include "core/project/template_form.h"
+#include "core/model/template_form.h"
 
 namespace qv::cli {
 

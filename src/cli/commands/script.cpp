@@ -3,7 +3,7 @@
 #include "cli/arg_parser.h"
 #include "cli/commands/commands.h"
 #include "cli/commands/menu_project.h"
-#include "core/script/script_writer.h"
+#include "core/script/menu_script_writer.h"
 
 namespace qv::cli {
 

@@ -15,7 +15,7 @@ std::string MarkedCaption(const std::string& caption, const std::string& mark) {
     return text + mark[0] + "]";
 }
 
-const std::string& WindowCaption::SetTitle(const std::string& text, bool markerMode) {
+const std::string& WindowCaption::setTitle(const std::string& text, bool markerMode) {
     if (!markerMode) {
         name_ = text;
         modified_ = false;

@@ -3,11 +3,11 @@
 // Whether the document is modified is the mark the window added itself, not
 // any "*" in the caption: a path may hold "*" too.
 #include <string>
+#include "core/lang/default_texts.h"
 
 namespace qv {
 
 inline constexpr const char* kProductName = "Quorvane";
-inline constexpr const char* kUntitledName = "Untitled";
 inline constexpr char kModifiedMark = '*';
 
 // "Quorvane -  [name]".
@@ -22,10 +22,10 @@ public:
     // Document mode: the caption names the document and carries no mark.
     // Marker mode (text is the mark, "*"): the mark goes before the closing
     // bracket, once however often it is set; an empty text changes nothing.
-    const std::string& SetTitle(const std::string& text, bool markerMode);
-    const std::string& Text() const { return caption_; }
+    const std::string& setTitle(const std::string& text, bool markerMode);
+    const std::string& text() const { return caption_; }
     // Whether the mark was set since the caption last named the document.
-    bool Modified() const { return modified_; }
+    bool modified() const { return modified_; }
 
 private:
     std::string name_ = kUntitledName;

@@ -26,18 +26,18 @@ Document::~Document() {
     editor_.reset();
 }
 
-void Document::focusChanged(MenuNode*) { history_->BreakMerge(); }
-void Document::selectionChanged() { history_->BreakMerge(); }
+void Document::focusChanged(MenuNode*) { history_->breakMerge(); }
+void Document::selectionChanged() { history_->breakMerge(); }
 
 namespace {
 // Loading a document is not an edit: nothing is recorded and the history
 // starts empty, also when the load fails half-way.
 class Loading {
 public:
-    explicit Loading(EditHistory& history) : history_(history) { history_.Suspend(); }
+    explicit Loading(EditHistory& history) : history_(history) { history_.suspend(); }
     ~Loading() {
-        history_.Resume();
-        history_.Clear();
+        history_.resume();
+        history_.clear();
     }
     Loading(const Loading&) = delete;
     Loading& operator=(const Loading&) = delete;
@@ -65,42 +65,42 @@ std::string& Document::pathOf(WebPath which) {
 
 const std::string& Document::webPath(WebPath which) const { return const_cast<Document*>(this)->pathOf(which); }
 
-void Document::New() {
+void Document::newMenu() {
     Loading loading(*history_);
     NewDocument(*editor_, paths_);
 }
 
-std::vector<MenuNode*> Document::RenumberRepeatedGroupIds() {
+std::vector<MenuNode*> Document::renumberRepeatedGroupIds() {
     EditScope step(*history_, "Renumber Sub-menus");
     return RenumberDuplicateGroupIds(*tree_, idCounter_);
 }
 
-void Document::Open(const std::string& path, const LogSink& log) {
+void Document::open(const std::string& path, const LogSink& log) {
     Loading loading(*history_);
     RestoreTree(path, *tree_, paths_, idCounter_, log);
     CompleteShortRecords(*tree_);
 }
 
-bool Document::RunCommand(TreeCommand command) {
+bool Document::runCommand(TreeCommand command) {
     EditScope step(*history_, TreeCommandName(command));
-    return editor_->Run(command);
+    return editor_->run(command);
 }
 
-bool Document::MoveNodes(const std::vector<MenuNode*>& nodes, MenuNode* parent, size_t row) {
+bool Document::moveNodes(const std::vector<MenuNode*>& nodes, MenuNode* parent, size_t row) {
     EditScope step(*history_, "Move");
-    return editor_->MoveNodes(nodes, parent, row);
+    return editor_->moveNodes(nodes, parent, row);
 }
 
-bool Document::SetWebPath(WebPath which, const std::string& text) {
+bool Document::setWebPath(WebPath which, const std::string& text) {
     std::string& path = pathOf(which);
     if (path == text) return false;
     EditScope step(*history_, "Web Path Change", "path:" + std::to_string(int(which)));
-    history_->RecordPath(int(which), path, text);
+    history_->recordPath(int(which), path, text);
     path = text;
     return true;
 }
 
-WriteOutcome Document::WriteControl(const EditTargets& targets, const std::string& control,
+WriteOutcome Document::writeControl(const EditTargets& targets, const std::string& control,
                                     const ControlValues& values) {
     PageId page = PageId::General;
     std::string name = "Settings Change";
@@ -114,28 +114,28 @@ WriteOutcome Document::WriteControl(const EditTargets& targets, const std::strin
 // edit leaves no step at all.
 static std::string CaptionKey(const MenuNode* node) { return "caption:" + NodeKey(node); }
 
-void Document::CaptionTyping(MenuNode* node, const std::string& text) {
+void Document::captionTyping(MenuNode* node, const std::string& text) {
     EditScope step(*history_, "Rename", CaptionKey(node));
-    editor_->CaptionChanging(node, text);
+    editor_->captionChanging(node, text);
 }
 
-void Document::CaptionEdited(MenuNode* node, const std::string& caption) {
+void Document::captionEdited(MenuNode* node, const std::string& caption) {
     {
         EditScope step(*history_, "Rename", CaptionKey(node));
         tree_->setText(node, colStructure, caption);
-        editor_->CaptionEdited(node, caption);
+        editor_->captionEdited(node, caption);
     }
-    history_->BreakMerge();  // the next edit of this caption is a step of its own
+    history_->breakMerge();  // the next edit of this caption is a step of its own
 }
 
-void Document::RevertCaption(MenuNode* node, const std::string& caption, const std::string& record) {
+void Document::revertCaption(MenuNode* node, const std::string& caption, const std::string& record) {
     {
         EditScope step(*history_, "Rename", CaptionKey(node));
         if (node->text(colStructure) != caption) tree_->setText(node, colStructure, caption);
         if (node->hasValue(colProperties) && node->text(colProperties) != record)
             tree_->setText(node, colProperties, record);
     }
-    history_->BreakMerge();
+    history_->breakMerge();
 }
 
 }  // namespace qv

@@ -49,34 +49,34 @@ public:
 
     // Every edit below is one step of the history; New and Open clear it.
     EditHistory& history() { return *history_; }
-    bool Undo() { return history_->Undo(); }
-    bool Redo() { return history_->Redo(); }
+    bool undo() { return history_->undo(); }
+    bool redo() { return history_->redo(); }
 
     // Life of the document. The copy buffer is kept across both.
     // A new menu: default global record, one item "New Menu Item", empty paths.
-    void New();
+    void newMenu();
     // Replaces the menu, paths and counter with a project file's and completes
     // short records; throws FileError (document untouched) when it cannot be read.
-    void Open(const std::string& path, const LogSink& log = {});
+    void open(const std::string& path, const LogSink& log = {});
 
     // Edits.
     // Before saving as a template: a sub-menu whose identifier an earlier one
     // already has gets a new one (the first keeps it). Returns the nodes changed.
-    std::vector<MenuNode*> RenumberRepeatedGroupIds();
+    std::vector<MenuNode*> renumberRepeatedGroupIds();
     // Runs a tree command; false when it is not available now.
-    bool RunCommand(TreeCommand command);
-    // Drag and drop (TreeEditor::MoveNodes) as one step.
-    bool MoveNodes(const std::vector<MenuNode*>& nodes, MenuNode* parent, size_t row);
+    bool runCommand(TreeCommand command);
+    // Drag and drop (TreeEditor::moveNodes) as one step.
+    bool moveNodes(const std::vector<MenuNode*>& nodes, MenuNode* parent, size_t row);
     // Returns whether the path changed.
-    bool SetWebPath(WebPath which, const std::string& text);
+    bool setWebPath(WebPath which, const std::string& text);
     // A settings control's change written to the records of its page's targets.
-    WriteOutcome WriteControl(const EditTargets& targets, const std::string& control, const ControlValues& values);
+    WriteOutcome writeControl(const EditTargets& targets, const std::string& control, const ControlValues& values);
     // A caption typed in the tree, while typing (the item's content follows)
     // and when the edit ends (caption cell and content).
-    void CaptionTyping(MenuNode* node, const std::string& text);
-    void CaptionEdited(MenuNode* node, const std::string& caption);
+    void captionTyping(MenuNode* node, const std::string& text);
+    void captionEdited(MenuNode* node, const std::string& caption);
     // An abandoned caption edit: the caption and item record it started from.
-    void RevertCaption(MenuNode* node, const std::string& caption, const std::string& record);
+    void revertCaption(MenuNode* node, const std::string& caption, const std::string& record);
 
 private:
     std::string& pathOf(WebPath which);

@@ -63,7 +63,7 @@ void EditHistory::changed() {
     if (OnChanged) OnChanged();
 }
 
-void EditHistory::Clear() {
+void EditHistory::clear() {
     open_.reset();
     depth_ = 0;
     steps_.clear();
@@ -72,7 +72,7 @@ void EditHistory::Clear() {
     changed();
 }
 
-void EditHistory::BeginStep(const std::string& name, const std::string& mergeKey) {
+void EditHistory::beginStep(const std::string& name, const std::string& mergeKey) {
     if (depth_++ > 0 || !recording()) return;
     // Merging reopens the last step: its changes and its state before stay.
     if (!mergeKey.empty() && mergeOpen_ && done_ == steps_.size() && done_ > 0 &&
@@ -89,10 +89,10 @@ void EditHistory::BeginStep(const std::string& name, const std::string& mergeKey
     open_->selectionBefore = tree_.selection();
 }
 
-void EditHistory::EndStep() {
+void EditHistory::endStep() {
     if (depth_ == 0 || --depth_ > 0 || !open_) return;
     std::unique_ptr<Step> step = std::move(open_);
-    if (step->changes.empty() || IsNoOp(*step)) {
+    if (step->changes.empty() || isNoOp(*step)) {
         // A merged step whose changes cancel out (a caption edit abandoned) goes.
         mergeOpen_ = false;
         changed();
@@ -115,12 +115,12 @@ void EditHistory::add(Change change) {
         return;
     }
     // A change outside any scope is a step of its own.
-    BeginStep("Edit");
+    beginStep("Edit");
     if (open_) open_->changes.push_back(std::move(change));
-    EndStep();
+    endStep();
 }
 
-bool EditHistory::IsNoOp(const Step& step) {
+bool EditHistory::isNoOp(const Step& step) {
     // Only value changes can cancel out; compare each cell's first and last state.
     for (size_t i = 0; i < step.changes.size(); ++i) {
         const auto& what = step.changes[i].what;
@@ -188,10 +188,10 @@ void EditHistory::recordMove(MenuNode* node, MenuNode* oldParent, size_t oldRow)
 void EditHistory::recordReset() {
     // Every node is gone: no step can be replayed any more.
     if (replaying_) return;
-    Clear();
+    clear();
 }
 
-void EditHistory::RecordPath(int which, const std::string& before, const std::string& after) {
+void EditHistory::recordPath(int which, const std::string& before, const std::string& after) {
     if (!recording() || before == after) return;
     add({PathChange{which, before, after}});
 }
@@ -257,7 +257,7 @@ void EditHistory::restoreView(const std::vector<MenuNode*>& selection, MenuNode*
     tree_.setSelection(selection);
 }
 
-bool EditHistory::Undo() {
+bool EditHistory::undo() {
     if (!canUndo() || depth_ > 0) return false;
     Step& step = *steps_[done_ - 1];
     replaying_ = true;
@@ -270,7 +270,7 @@ bool EditHistory::Undo() {
     return true;
 }
 
-bool EditHistory::Redo() {
+bool EditHistory::redo() {
     if (!canRedo() || depth_ > 0) return false;
     Step& step = *steps_[done_];
     replaying_ = true;

@@ -32,22 +32,22 @@ public:
     // Name of the step the next undo or redo takes back ("Delete"); "" when none.
     std::string undoName() const;
     std::string redoName() const;
-    bool Undo();
-    bool Redo();
+    bool undo();
+    bool redo();
     // Forgets every step (a new or opened document).
-    void Clear();
+    void clear();
     size_t stepCount() const { return steps_.size(); }
 
     // Scopes nest; the outermost one makes the step. An empty mergeKey never merges.
-    void BeginStep(const std::string& name, const std::string& mergeKey = {});
-    void EndStep();
+    void beginStep(const std::string& name, const std::string& mergeKey = {});
+    void endStep();
     // The next step starts afresh even if its key matches the last one.
-    void BreakMerge() { mergeOpen_ = false; }
+    void breakMerge() { mergeOpen_ = false; }
     // While suspended, changes are not recorded (loading a document).
-    void Suspend() { ++suspended_; }
-    void Resume() { --suspended_; }
+    void suspend() { ++suspended_; }
+    void resume() { --suspended_; }
 
-    void RecordPath(int which, const std::string& before, const std::string& after);
+    void recordPath(int which, const std::string& before, const std::string& after);
 
     // Notified after every change of what can be undone or redone.
     std::function<void()> OnChanged;
@@ -71,7 +71,7 @@ private:
     void undoChange(Change& change);
     void redoChange(Change& change);
     void restoreView(const std::vector<MenuNode*>& selection, MenuNode* focused);
-    static bool IsNoOp(const Step& step);
+    static bool isNoOp(const Step& step);
     void changed();
 
     MenuTree& tree_;
@@ -90,9 +90,9 @@ class EditScope {
 public:
     EditScope(EditHistory& history, const std::string& name, const std::string& mergeKey = {})
         : history_(history) {
-        history_.BeginStep(name, mergeKey);
+        history_.beginStep(name, mergeKey);
     }
-    ~EditScope() { history_.EndStep(); }
+    ~EditScope() { history_.endStep(); }
     EditScope(const EditScope&) = delete;
     EditScope& operator=(const EditScope&) = delete;
 

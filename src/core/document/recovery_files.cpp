@@ -98,15 +98,15 @@ std::vector<RecoveryCopy> ListRecoveryCopies(const std::string& recoveryFolder) 
     return copies;
 }
 
-RecoveryClaim::~RecoveryClaim() { Release(); }
+RecoveryClaim::~RecoveryClaim() { release(); }
 
-void RecoveryClaim::Release() {
+void RecoveryClaim::release() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
 }
 
-bool RecoveryClaim::Take(const RecoveryCopy& copy) {
-    Release();
+bool RecoveryClaim::take(const RecoveryCopy& copy) {
+    release();
     int fd = TryLockFile(copy.projectPath);
     if (fd < 0) return false;
     // A copy discarded by another designer between our open and our lock is

@@ -51,9 +51,9 @@ public:
     RecoveryClaim& operator=(const RecoveryClaim&) = delete;
 
     // False when another designer holds the copy or it is gone.
-    bool Take(const RecoveryCopy& copy);
+    bool take(const RecoveryCopy& copy);
     bool held() const { return fd_ >= 0; }
-    void Release();
+    void release();
 
 private:
     int fd_ = -1;

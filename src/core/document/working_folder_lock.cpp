@@ -11,15 +11,15 @@
 
 namespace qv {
 
-WorkingFolderLock::~WorkingFolderLock() { Release(); }
+WorkingFolderLock::~WorkingFolderLock() { release(); }
 
-void WorkingFolderLock::Release() {
+void WorkingFolderLock::release() {
     if (fd_ >= 0) ::close(fd_);  // closing the last descriptor drops the flock
     fd_ = -1;
 }
 
-bool WorkingFolderLock::Acquire(const std::string& folder, std::string& error) {
-    Release();
+bool WorkingFolderLock::acquire(const std::string& folder, std::string& error) {
+    release();
     const std::string target = JoinFolder(folder, kWorkingFolderLockName);
     const std::string pending = target + ".new";
     // Close-on-exec: programs the designer starts must not keep the lock

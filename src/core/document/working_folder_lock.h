@@ -20,10 +20,10 @@ public:
     // Creates the lock file in `folder` and locks it. The file is created and
     // locked under a temporary name first and then renamed into place, so no
     // other instance ever finds an unlocked lock file of a running designer.
-    bool Acquire(const std::string& folder, std::string& error);
+    bool acquire(const std::string& folder, std::string& error);
     bool held() const { return fd_ >= 0; }
     // Drops the lock (the lock file stays until the folder is removed).
-    void Release();
+    void release();
 
 private:
     int fd_ = -1;

@@ -6,7 +6,7 @@
 namespace qv {
 
 namespace {
-TMultiLang* g_translator = nullptr;
+Translator* g_translator = nullptr;
 bool g_exportMode = false;
 }  // namespace
 
@@ -14,26 +14,26 @@ std::string LangControlPath(const std::string& installFolder, bool exportMode) {
     return JoinFolder(installFolder, std::string("lang/") + (exportMode ? kExportControlFileName : kControlFileName));
 }
 
-std::unique_ptr<TMultiLang> StartTranslator(const std::string& installFolder, bool exportMode) {
-    auto lang = std::make_unique<TMultiLang>(LangControlPath(installFolder, exportMode));
+std::unique_ptr<Translator> StartTranslator(const std::string& installFolder, bool exportMode) {
+    auto lang = std::make_unique<Translator>(LangControlPath(installFolder, exportMode));
     if (exportMode) {
         lang->setMessageList(MessageLines());
-        lang->ExportMessages();
+        lang->exportMessages();
     }
     ResetMessageTexts();
     TranslateMessages(*lang);
     return lang;
 }
 
-void SetAppTranslator(TMultiLang* translator, bool exportMode) {
+void SetAppTranslator(Translator* translator, bool exportMode) {
     g_translator = translator;
     g_exportMode = translator && exportMode;
 }
 
-TMultiLang* AppTranslator() { return g_translator; }
+Translator* AppTranslator() { return g_translator; }
 
 bool LangExportMode() { return g_exportMode; }
 
-std::string TranslateText(const std::string& text) { return g_translator ? g_translator->Translate(text) : text; }
+std::string TranslateText(const std::string& text) { return g_translator ? g_translator->translate(text) : text; }
 
 }  // namespace qv

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/lang/multi_lang.h"
+#include "core/lang/translator.h"
 
 namespace qv {
 
@@ -18,11 +18,11 @@ std::string LangControlPath(const std::string& installFolder, bool exportMode);
 
 // Creates the translator; in export mode exports the message table first.
 // Then every message text is replaced by its translation.
-std::unique_ptr<TMultiLang> StartTranslator(const std::string& installFolder, bool exportMode);
+std::unique_ptr<Translator> StartTranslator(const std::string& installFolder, bool exportMode);
 
 // The run's translator, for every window; none (null) leaves texts in English.
-void SetAppTranslator(TMultiLang* translator, bool exportMode);
-TMultiLang* AppTranslator();
+void SetAppTranslator(Translator* translator, bool exportMode);
+Translator* AppTranslator();
 bool LangExportMode();
 // Translate through the run's translator; the text itself without one.
 std::string TranslateText(const std::string& text);

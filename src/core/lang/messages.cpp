@@ -2,15 +2,8 @@
 
 #include <array>
 
-#include "core/document/caption.h"
-#include "core/document/project_name.h"
-#include "core/lang/custom_lang.h"
-#include "core/panels/face_list.h"
-#include "core/preview/browser_list.h"
-#include "core/settings/preview_pages.h"
-#include "core/panels/panel_bindings.h"
-#include "core/project/project_paths.h"
-#include "core/script/resources.h"
+#include "core/lang/default_texts.h"
+#include "core/lang/translator.h"
 
 namespace qv {
 
@@ -128,8 +121,8 @@ std::vector<std::pair<std::string, std::string>> MessageLines() {
     return lines;
 }
 
-void TranslateMessages(const TCustomLang& lang) {
-    for (size_t i = 0; i < kCount; ++i) CurrentTexts()[i] = lang.Translate(CurrentTexts()[i]);
+void TranslateMessages(const Translator& lang) {
+    for (size_t i = 0; i < kCount; ++i) CurrentTexts()[i] = lang.translate(CurrentTexts()[i]);
 }
 
 }  // namespace qv

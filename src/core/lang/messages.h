@@ -81,8 +81,8 @@ void ResetMessageTexts();
 // Lines key=English text, in table order (the translator's message list in export mode).
 std::vector<std::pair<std::string, std::string>> MessageLines();
 
-class TCustomLang;
+class Translator;
 // Replaces every message text by its translation.
-void TranslateMessages(const TCustomLang& lang);
+void TranslateMessages(const Translator& lang);
 
 }  // namespace qv

@@ -8,7 +8,7 @@ void CopyBuffer::fill(const std::vector<std::string>& entries) {
     for (size_t i = 0; i < entries.size(); ++i) lines_.push_back("mi" + std::to_string(i) + "=" + entries[i]);
 }
 
-std::string_view CopyBuffer::EntryOf(std::string_view line) {
+std::string_view CopyBuffer::entryOf(std::string_view line) {
     size_t eq = line.find('=');
     return eq == std::string_view::npos ? std::string_view() : line.substr(eq + 1);
 }

@@ -16,7 +16,7 @@ public:
     // Replaces the contents with one numbered line per entry, from mi0.
     void fill(const std::vector<std::string>& entries);
     // The text after the first "=" of a line ("" when there is none).
-    static std::string_view EntryOf(std::string_view line);
+    static std::string_view entryOf(std::string_view line);
     // Replaces the entry of line i, keeping its name.
     void setEntry(size_t i, const std::string& entry);
 

@@ -2,10 +2,10 @@
 
 #include <unordered_set>
 
-#include "core/model/menu_text.h"
+#include "core/model/menu_text_reader.h"
+#include "core/model/menu_text_writer.h"
 #include "core/model/node_identity.h"
 #include "core/model/records.h"
-#include "core/project/project_reader.h"
 #include "core/support/image_size.h"
 #include "core/support/install_dir.h"
 
@@ -40,8 +40,8 @@ TreeEditor::TreeEditor(MenuTree& tree, IdCounter& idCounter, CopyBuffer& copyBuf
       copyBuffer_(copyBuffer),
       installDir_(std::move(installDir)),
       structure_(tree) {
-    structure_.OnItemAdded = [this](MenuNode* n) { InitNewItem(n); };
-    structure_.OnSubItemAdded = [this](MenuNode* n) { subItemAdded(n); };
+    structure_.onItemAdded = [this](MenuNode* n) { initNewItem(n); };
+    structure_.onSubItemAdded = [this](MenuNode* n) { subItemAdded(n); };
     tree_.addObserver(this);
     // Paste starts disabled whatever the buffer holds.
     enabled_ = SelectionCommands(tree_.selection(), true);
@@ -81,7 +81,7 @@ void TreeEditor::raiseIcon(MenuNode* node, int by) {
     tree_.setImageIndex(node, icon + by);
 }
 
-MenuNode* TreeEditor::FindItemModel(MenuNode* node) const {
+MenuNode* TreeEditor::findItemModel(MenuNode* node) const {
     for (MenuNode* s = node->prevSibling(); s; s = s->prevSibling())
         if (!s->isSeparator()) return s;
     for (MenuNode* n : SameLevelNodes(tree_, node))
@@ -89,7 +89,7 @@ MenuNode* TreeEditor::FindItemModel(MenuNode* node) const {
     return node->parent();
 }
 
-MenuNode* TreeEditor::FindGroupModel(MenuNode* item) const {
+MenuNode* TreeEditor::findGroupModel(MenuNode* item) const {
     for (MenuNode* s = item->prevSibling(); s; s = s->prevSibling())
         if (s->hasValue(colGroupProperties)) return s;
     const std::vector<MenuNode*> sameLevel = SameLevelNodes(tree_, item);
@@ -100,8 +100,8 @@ MenuNode* TreeEditor::FindGroupModel(MenuNode* item) const {
     return nullptr;
 }
 
-void TreeEditor::InitNewItem(MenuNode* node) {
-    MenuNode* model = FindItemModel(node);
+void TreeEditor::initNewItem(MenuNode* node) {
+    MenuNode* model = findItemModel(node);
     const std::string caption = node->text(colStructure);
     // A model without record (a damaged tree) cannot lend its look.
     if (model && !model->isTop() && model->hasValue(colProperties))
@@ -112,8 +112,8 @@ void TreeEditor::InitNewItem(MenuNode* node) {
     tree_.setImageIndex(node, ItemIcon(kItemTypeText, false));
 }
 
-std::string TreeEditor::NewGroupRecord(MenuNode* item) {
-    MenuNode* model = FindGroupModel(item);
+std::string TreeEditor::newGroupRecord(MenuNode* item) {
+    MenuNode* model = findGroupModel(item);
     if (model) {
         Fields f = SplitRecord(model->text(colGroupProperties));
         if (f.size() > GroupField::Id) {
@@ -124,13 +124,13 @@ std::string TreeEditor::NewGroupRecord(MenuNode* item) {
     return DefaultGroupRecord(idCounter_);
 }
 
-std::string TreeEditor::ArrowImagePath() const { return JoinFolder(installDir_, "res/arrow.gif"); }
+std::string TreeEditor::arrowImagePath() const { return JoinFolder(installDir_, "res/arrow.gif"); }
 
-void TreeEditor::SetArrow(MenuNode* item, bool on) {
+void TreeEditor::setArrow(MenuNode* item, bool on) {
     if (!item || item->isTop() || !item->hasValue(colProperties)) return;
     Fields f = CompletedItemFields(item->text(colProperties));
     if (on) {
-        const std::string path = ArrowImagePath();
+        const std::string path = arrowImagePath();
         const ImageSize size = ReadImageSize(path);
         f[ItemField::Arrow] = path;
         f[ItemField::ArrowOver] = path;
@@ -147,21 +147,21 @@ void TreeEditor::SetArrow(MenuNode* item, bool on) {
 }
 
 void TreeEditor::subItemAdded(MenuNode* node) {
-    InitNewItem(node);
+    initNewItem(node);
     MenuNode* parent = node->parent();
     if (parent && !parent->isTop() && !parent->hasValue(colGroupProperties)) {
-        tree_.setText(parent, colGroupProperties, NewGroupRecord(parent));
-        SetArrow(parent, true);
+        tree_.setText(parent, colGroupProperties, newGroupRecord(parent));
+        setArrow(parent, true);
         raiseIcon(parent, kSubMenuIconOffset);
     }
 }
 
-void TreeEditor::AddItem() { structure_.AddItem(); }
+void TreeEditor::addItem() { structure_.addItem(); }
 
-void TreeEditor::AddSubItem() { structure_.AddSubItem(); }
+void TreeEditor::addSubItem() { structure_.addSubItem(); }
 
-void TreeEditor::AddSeparator() {
-    structure_.AddItem();
+void TreeEditor::addSeparator() {
+    structure_.addItem();
     MenuNode* node = tree_.focused();
     if (!node || node->isTop()) return;
     tree_.setText(node, colStructure, kSeparatorCaption);
@@ -172,7 +172,7 @@ void TreeEditor::AddSeparator() {
     if (OnPanelsUpdate) OnPanelsUpdate();
 }
 
-void TreeEditor::Delete() {
+void TreeEditor::deleteSelected() {
     deleting_ = true;
     struct ClearFlag {
         bool& flag;
@@ -192,29 +192,29 @@ void TreeEditor::Delete() {
         if (!all) continue;
         emptied.insert(p);
         tree_.clearCell(p, colGroupProperties);
-        SetArrow(p, false);
+        setArrow(p, false);
         raiseIcon(p, -kSubMenuIconOffset);
     }
     for (MenuNode* n : OutermostNodes(selection)) tree_.remove(n);
     tree_.setSelection({tree_.focused()});
 }
 
-void TreeEditor::MoveUp() {
-    structure_.MoveUp();
+void TreeEditor::moveUp() {
+    structure_.moveUp();
     setEnabled(UpdateTreeCommands(tree_.focused(), copyBuffer_.empty()));
 }
 
-void TreeEditor::MoveDown() {
-    structure_.MoveDown();
+void TreeEditor::moveDown() {
+    structure_.moveDown();
     setEnabled(UpdateTreeCommands(tree_.focused(), copyBuffer_.empty()));
 }
 
-void TreeEditor::Copy() {
+void TreeEditor::copy() {
     copyBuffer_.clear();
     MenuNode* focused = tree_.focused();
     if (!focused) return;
-    TMenuTree3 text(tree_);
-    copyBuffer_.fill(text.NodeLines(focused, false));
+    MenuTextWriter text(tree_);
+    copyBuffer_.fill(text.nodeLines(focused, false));
     if (!focused->isSeparator()) {
         TreeCommandSet s = enabled_;
         s.set(TreeCommand::Paste, true);
@@ -222,25 +222,25 @@ void TreeEditor::Copy() {
     }
 }
 
-void TreeEditor::Cut() {
+void TreeEditor::cut() {
     TreeCommandSet s = enabled_;
     s.set(TreeCommand::Paste, true);
     setEnabled(s);
-    Copy();
-    Delete();
+    copy();
+    deleteSelected();
 }
 
-void TreeEditor::Paste() {
+void TreeEditor::paste() {
     MenuNode* target = tree_.focused();
     if (!target || copyBuffer_.empty()) return;
     if (!target->isTop() && !target->hasChildren()) {
         tree_.setText(target, colGroupProperties, DefaultGroupRecord(idCounter_));
-        SetArrow(target, true);
+        setArrow(target, true);
         raiseIcon(target, kSubMenuIconOffset);
     }
     // Fresh identifiers on every paste, written back into the buffer.
     for (size_t i = 0; i < copyBuffer_.lines().size(); ++i) {
-        const std::string entry(CopyBuffer::EntryOf(copyBuffer_.lines()[i]));
+        const std::string entry(CopyBuffer::entryOf(copyBuffer_.lines()[i]));
         if (entry.size() < 2) continue;
         Fields f = SplitRecord(entry);
         if (f.size() <= 1) continue;
@@ -252,52 +252,52 @@ void TreeEditor::Paste() {
     if (OnPanelsUpdate) OnPanelsUpdate();
 }
 
-bool TreeEditor::Run(TreeCommand command) {
+bool TreeEditor::run(TreeCommand command) {
     if (!enabled_.has(command)) return false;
     switch (command) {
         case TreeCommand::AddItem:
-            AddItem();
+            addItem();
             break;
         case TreeCommand::AddSubItem:
-            AddSubItem();
+            addSubItem();
             break;
         case TreeCommand::AddSeparator:
-            AddSeparator();
+            addSeparator();
             break;
         case TreeCommand::Delete:
-            Delete();
+            deleteSelected();
             break;
         case TreeCommand::MoveUp:
-            MoveUp();
+            moveUp();
             break;
         case TreeCommand::MoveDown:
-            MoveDown();
+            moveDown();
             break;
         case TreeCommand::Copy:
-            Copy();
+            copy();
             break;
         case TreeCommand::Cut:
-            Cut();
+            cut();
             break;
         case TreeCommand::Paste:
-            Paste();
+            paste();
             break;
     }
     return true;
 }
 
-bool TreeEditor::CanEditCaption(const MenuNode* node) const {
+bool TreeEditor::canEditCaption(const MenuNode* node) const {
     return node && !node->isTop() && !node->isSeparator();
 }
 
-void TreeEditor::CaptionChanging(MenuNode* node, const std::string& text) {
-    if (!CanEditCaption(node)) return;
+void TreeEditor::captionChanging(MenuNode* node, const std::string& text) {
+    if (!canEditCaption(node)) return;
     tree_.setText(node, colStructure, text);
     setItemField(node, ItemField::Content, EscapeFieldText(text));
 }
 
-void TreeEditor::CaptionEdited(MenuNode* node, const std::string& text) {
-    if (!CanEditCaption(node)) return;
+void TreeEditor::captionEdited(MenuNode* node, const std::string& text) {
+    if (!canEditCaption(node)) return;
     tree_.setText(node, colStructure, text);
     setItemField(node, ItemField::Content, CaptionFieldText(text));
 }

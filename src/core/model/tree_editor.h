@@ -11,7 +11,7 @@
 #include "core/model/identifiers.h"
 #include "core/model/menu_tree.h"
 #include "core/model/tree_commands.h"
-#include "core/model/tree_structure.h"
+#include "core/model/tree_structure_commands.h"
 
 namespace qv {
 
@@ -29,23 +29,23 @@ public:
     TreeEditor& operator=(const TreeEditor&) = delete;
 
     MenuTree& tree() { return tree_; }
-    TTreeListStructure& structure() { return structure_; }
+    TreeStructureCommands& structure() { return structure_; }
     IdCounter& idCounter() { return idCounter_; }
     CopyBuffer& copyBuffer() { return copyBuffer_; }
     const std::string& installDir() const { return installDir_; }
 
     // Commands. Each does nothing when its precondition fails; Run also
     // refuses a command that is not available.
-    void AddItem();
-    void AddSubItem();
-    void AddSeparator();
-    void Delete();
-    void MoveUp();
-    void MoveDown();
-    void Copy();  // throws InternalError (buffer left empty) for an item without record
-    void Cut();
-    void Paste();
-    bool Run(TreeCommand command);
+    void addItem();
+    void addSubItem();
+    void addSeparator();
+    void deleteSelected();
+    void moveUp();
+    void moveDown();
+    void copy();  // throws InternalError (buffer left empty) for an item without record
+    void cut();
+    void paste();
+    bool run(TreeCommand command);
 
     // Drag and drop: moves the nodes (each with its subtree; nodes inside
     // another listed node go along with it) to parent, before the child now at
@@ -55,27 +55,27 @@ public:
     // item that loses all its children stops opening one. Refused when a node
     // is the top node, when parent is a separator, or when parent lies inside
     // a moved node's subtree. Returns whether anything moved.
-    bool CanMoveNodes(const std::vector<MenuNode*>& nodes, const MenuNode* parent) const;
-    bool MoveNodes(const std::vector<MenuNode*>& nodes, MenuNode* parent, size_t row);
+    bool canMoveNodes(const std::vector<MenuNode*>& nodes, const MenuNode* parent) const;
+    bool moveNodes(const std::vector<MenuNode*>& nodes, MenuNode* parent, size_t row);
 
     TreeCommandSet enabledCommands() const { return enabled_; }
     // Set while Delete runs: the settings panels must not write back then.
     bool deleting() const { return deleting_; }
 
     // Rules behind the commands.
-    void InitNewItem(MenuNode* node);
-    MenuNode* FindItemModel(MenuNode* node) const;
-    MenuNode* FindGroupModel(MenuNode* item) const;
-    std::string NewGroupRecord(MenuNode* item);
-    void SetArrow(MenuNode* item, bool on);
-    std::string ArrowImagePath() const;
+    void initNewItem(MenuNode* node);
+    MenuNode* findItemModel(MenuNode* node) const;
+    MenuNode* findGroupModel(MenuNode* item) const;
+    std::string newGroupRecord(MenuNode* item);
+    void setArrow(MenuNode* item, bool on);
+    std::string arrowImagePath() const;
 
     // In-place editing of column 0: refused for the top node and separators.
-    bool CanEditCaption(const MenuNode* node) const;
+    bool canEditCaption(const MenuNode* node) const;
     // While typing: Content = the text escaped.
-    void CaptionChanging(MenuNode* node, const std::string& text);
+    void captionChanging(MenuNode* node, const std::string& text);
     // When editing ends: Content = CaptionFieldText(text), so a typed "\r\n" stays a line break.
-    void CaptionEdited(MenuNode* node, const std::string& text);
+    void captionEdited(MenuNode* node, const std::string& text);
 
     // Hooks for the window: end a caption edit in progress keeping its text;
     // the available commands changed; the settings panels must be refilled.
@@ -97,7 +97,7 @@ private:
     IdCounter& idCounter_;
     CopyBuffer& copyBuffer_;
     std::string installDir_;
-    TTreeListStructure structure_;
+    TreeStructureCommands structure_;
     TreeCommandSet enabled_;
     bool deleting_ = false;
 };

@@ -19,7 +19,7 @@ static std::vector<MenuNode*> MovedInDisplayOrder(MenuTree& tree, const std::vec
     return ordered;
 }
 
-bool TreeEditor::CanMoveNodes(const std::vector<MenuNode*>& nodes, const MenuNode* parent) const {
+bool TreeEditor::canMoveNodes(const std::vector<MenuNode*>& nodes, const MenuNode* parent) const {
     if (nodes.empty() || !parent || parent->isSeparator()) return false;
     for (const MenuNode* n : nodes) {
         if (!n || n->isTop()) return false;
@@ -29,8 +29,8 @@ bool TreeEditor::CanMoveNodes(const std::vector<MenuNode*>& nodes, const MenuNod
     return true;
 }
 
-bool TreeEditor::MoveNodes(const std::vector<MenuNode*>& nodes, MenuNode* parent, size_t row) {
-    if (!CanMoveNodes(nodes, parent)) return false;
+bool TreeEditor::moveNodes(const std::vector<MenuNode*>& nodes, MenuNode* parent, size_t row) {
+    if (!canMoveNodes(nodes, parent)) return false;
     if (OnEndCaptionEdit) OnEndCaptionEdit();
     const std::vector<MenuNode*> moving = MovedInDisplayOrder(tree_, nodes);
     std::unordered_set<MenuNode*> movingSet(moving.begin(), moving.end());
@@ -50,7 +50,7 @@ bool TreeEditor::MoveNodes(const std::vector<MenuNode*>& nodes, MenuNode* parent
         if (opensSubMenu) {
             if (!parent->hasValue(colGroupProperties))
                 tree_.setText(parent, colGroupProperties, DefaultGroupRecord(idCounter_));
-            SetArrow(parent, true);
+            setArrow(parent, true);
             raiseIcon(parent, kSubMenuIconOffset);
         }
         moved = tree_.move(n, parent, to) || moved;
@@ -58,7 +58,7 @@ bool TreeEditor::MoveNodes(const std::vector<MenuNode*>& nodes, MenuNode* parent
     for (MenuNode* p : oldParents) {
         if (p->isTop() || p->hasChildren()) continue;
         tree_.clearCell(p, colGroupProperties);
-        SetArrow(p, false);
+        setArrow(p, false);
         raiseIcon(p, -kSubMenuIconOffset);
     }
     if (moved) tree_.setExpanded(parent, true);

@@ -4,12 +4,11 @@
 // the two is ever a face.
 #include <string>
 #include <vector>
+#include "core/lang/default_texts.h"
 
 namespace qv {
 
 inline constexpr const char* kFaceSeparatorEntry = "------------------";
-// English text of the command entry; the list shows its translation (Msg::EditFontList).
-inline constexpr const char* kEditFontListEntry = "Edit Font List...";
 
 // The built-in font stacks, used while the user has none.
 const std::vector<std::string>& DefaultFontStacks();

@@ -9,6 +9,7 @@
 
 #include "core/panels/control_values.h"
 #include "core/panels/nav_list.h"
+#include "core/lang/default_texts.h"
 
 namespace qv {
 
@@ -77,8 +78,6 @@ std::vector<std::string> ToFieldChangeList(const FieldLines& lines);
 
 // Captions of the fixed lists and of the cursor list.
 extern const std::vector<std::string> CursorListCaptions;  // seven names and "Custom"
-// English caption of the custom cursor entry; the list shows its translation (Msg::CustomCursor).
-inline constexpr const char* kCustomizeCaption = "Customize";
 extern const std::vector<std::string> TargetChoices;  // "_self", "_blank", "_top", "_parent"
 
 }  // namespace qv

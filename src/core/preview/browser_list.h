@@ -6,17 +6,13 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "core/lang/default_texts.h"
 
 namespace qv {
 
 inline constexpr const char* kBrowsersSetting = "Browsers";
 inline constexpr char kBrowserSeparator = '\x01';
 
-// Texts of the drop-down and the list window.
-inline constexpr const char* MsgDefaultBrowser = "Default Browser";
-inline constexpr const char* MsgDefaultItem = "Internet Explorer";
-inline constexpr const char* MsgAutoDectect = "<Auto Detect>";
-inline constexpr const char* MsgEditBrowserList = "Edit Browser List...";
 
 struct BrowserEntry {
     std::string name;

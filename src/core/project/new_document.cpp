@@ -7,12 +7,12 @@ namespace qv {
 void NewDocument(TreeEditor& editor, ProjectPaths& paths) {
     MenuTree& tree = editor.tree();
     editor.idCounter() = 0;
-    editor.structure().Clear();
+    editor.structure().clear();
     tree.setText(tree.top(), colProperties, DefaultGlobalRecord());
     tree.focusOnly(tree.top());
     // Add Item is not offered on the top node, but a new menu starts with it:
     // the first item lands at the end of the top-level menu.
-    editor.AddItem();
+    editor.addItem();
     paths = {};
 }
 

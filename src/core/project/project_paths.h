@@ -2,6 +2,7 @@
 // What a project file holds besides the menu: the three web path settings.
 #include <stdexcept>
 #include <string>
+#include "core/lang/default_texts.h"
 
 namespace qv {
 
@@ -21,6 +22,5 @@ public:
 };
 
 inline constexpr const char* kProjectVersion = "1.1";
-inline constexpr const char* kInvalidProjectMessage = "Invalid file format! Please check the file.";
 
 }  // namespace qv

@@ -17,13 +17,6 @@ bool IsProjectText(std::string_view text);
 // IsProjectText of a file; throws FileError when it cannot be read.
 bool IsProjectFile(const std::string& path);
 
-// Appends the entries of lines (each "name=record"; the name is ignored) from
-// position on as children of parent, until the lines end or a "3" closes the
-// level that started here. Returns the position after the last line used.
-// Lines that are not entries (empty record, unknown kind, an item record with
-// fewer than 51 fields) are skipped.
-size_t BuildNodes(MenuTree& tree, MenuNode* parent, const std::vector<std::string>& lines, size_t position);
-
 // Clears the tree and rebuilds it, the path settings and the identifier
 // counter from project text, announced to observers as one reset. Never fails: text without "[menu]" gives a
 // tree holding only its top node.

@@ -1,14 +1,14 @@
 #include "core/project/project_writer.h"
 
-#include "core/model/menu_text.h"
+#include "core/model/menu_text_writer.h"
 #include "core/support/file_io.h"
 
 namespace qv {
 
 std::string BuildProjectText(const MenuTree& tree, const ProjectPaths& paths, bool templateForm) {
-    TMenuTree3 menuText(tree);
-    menuText.RelocatePaths = templateForm;
-    const std::vector<std::string> lines = menuText.MenuLines();
+    MenuTextWriter menuText(tree);
+    menuText.relocatePaths = templateForm;
+    const std::vector<std::string> lines = menuText.menuLines();
 
     size_t total = 64 + paths.imagePath.size() + paths.scriptPath.size() + paths.linkPrefix.size();
     for (const std::string& l : lines) total += l.size() + 12;

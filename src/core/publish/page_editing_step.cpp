@@ -5,7 +5,7 @@
 
 namespace qv {
 
-bool PageEditingStep::Enter(const std::string& pageFile, std::string& error) {
+bool PageEditingStep::enter(const std::string& pageFile, std::string& error) {
     std::string bytes;
     if (!ReadWholeFile(pageFile, bytes, error) || !CheckPageEncoding(pageFile, bytes, error)) return false;
     pageFile_ = pageFile;
@@ -17,17 +17,17 @@ bool PageEditingStep::Enter(const std::string& pageFile, std::string& error) {
     return true;
 }
 
-void PageEditingStep::SetLines(PageLines lines) {
+void PageEditingStep::setLines(PageLines lines) {
     lines_ = std::move(lines);
     saveEnabled_ = true;
 }
 
-TextRange PageEditingStep::Insert(const std::vector<std::string>& script, long line, long position) {
+TextRange PageEditingStep::insert(const std::vector<std::string>& script, long line, long position) {
     saveEnabled_ = true;
     return InsertBodyCode(lines_, script, line, position, counting_);
 }
 
-bool PageEditingStep::Save(const std::string& scriptPath, std::string& error) {
+bool PageEditingStep::save(const std::string& scriptPath, std::string& error) {
     InsertHeadTag(lines_, ScriptTag(scriptPath));
     if (!SavePageIfUnchanged(pageFile_, lines_, diskText_, error)) {
         saveEnabled_ = true;
@@ -38,7 +38,7 @@ bool PageEditingStep::Save(const std::string& scriptPath, std::string& error) {
     return true;
 }
 
-PageEditingStep::LeaveQuestion PageEditingStep::CheckLeave(bool forward) const {
+PageEditingStep::LeaveQuestion PageEditingStep::checkLeave(bool forward) const {
     PageLines onDisk;
     std::string error;
     const std::string editorText = PageText(lines_);

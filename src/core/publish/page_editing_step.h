@@ -1,6 +1,6 @@
 #pragma once
 // The publish wizard's step that places the menu into an existing web page,
-// without the editor widget: the widget shows Lines() and reports the text
+// without the editor widget: the widget shows lines() and reports the text
 // cursor; this class does the loading, inserting, saving and leave checks.
 #include <string>
 #include <vector>
@@ -13,27 +13,27 @@ namespace qv {
 class PageEditingStep {
 public:
     // Loads the page; the cursor starts at line 0, position 0 and Save is off.
-    bool Enter(const std::string& pageFile, std::string& error);
+    bool enter(const std::string& pageFile, std::string& error);
 
-    const PageLines& Lines() const { return lines_; }
+    const PageLines& lines() const { return lines_; }
     // How the editor shows the page: UTF-8 when all of it is valid UTF-8,
     // otherwise byte for byte as Latin-1 (Bytes), so that saving writes back
     // every byte the user did not touch.
-    PageCounting Counting() const { return counting_; }
+    PageCounting counting() const { return counting_; }
     // The editor's text changed (typed by the user): Save becomes possible.
-    void SetLines(PageLines lines);
-    bool SaveEnabled() const { return saveEnabled_; }
+    void setLines(PageLines lines);
+    bool saveEnabled() const { return saveEnabled_; }
 
     // Inserts the body code for the publish-mode script at the cursor and
     // returns the range to select (opening through closing tag). Every call
     // inserts one more copy.
-    TextRange Insert(const std::vector<std::string>& script, long line, long position);
+    TextRange insert(const std::vector<std::string>& script, long line, long position);
 
     // Adds the head tag for scriptPath (never twice) and saves the page, under
     // a lock and only when the file still holds what was loaded or last saved
     // here (another program's changes are never overwritten). On failure the
     // lines keep the tag, Save stays enabled and error tells why.
-    bool Save(const std::string& scriptPath, std::string& error);
+    bool save(const std::string& scriptPath, std::string& error);
 
     enum class LeaveQuestion {
         None,
@@ -43,7 +43,7 @@ public:
     // What to ask before leaving: the file on disk differs from the editor
     // (or cannot be read) -> SaveChanges; with Next, nothing inserted and
     // nothing edited since the page was entered -> ProceedWithoutMenu.
-    LeaveQuestion CheckLeave(bool forward) const;
+    LeaveQuestion checkLeave(bool forward) const;
 
 private:
     std::string pageFile_;

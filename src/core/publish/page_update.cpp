@@ -14,15 +14,15 @@
 
 namespace qv {
 
-PageLock::~PageLock() { Release(); }
+PageLock::~PageLock() { release(); }
 
-void PageLock::Release() {
+void PageLock::release() {
     if (fd_ >= 0) ::close(fd_);  // closing drops the lock
     fd_ = -1;
 }
 
-bool PageLock::Acquire(const std::string& path, std::string& error, int timeoutMs) {
-    Release();
+bool PageLock::acquire(const std::string& path, std::string& error, int timeoutMs) {
+    release();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
         int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -63,7 +63,7 @@ static bool ReadPageBytes(const std::string& path, std::string& bytes, std::stri
 
 bool ChangePage(const std::string& path, const std::function<void(PageLines&)>& change, std::string& error) {
     PageLock lock;
-    if (!lock.Acquire(path, error)) return false;
+    if (!lock.acquire(path, error)) return false;
     std::string before;
     if (!ReadPageBytes(path, before, error)) return false;
     PageLines page = PageLinesOfText(before);
@@ -84,7 +84,7 @@ bool ChangePage(const std::string& path, const std::function<void(PageLines&)>& 
 bool SavePageIfUnchanged(const std::string& path, const PageLines& page, const std::string& expectedText,
                          std::string& error) {
     PageLock lock;
-    if (!lock.Acquire(path, error)) return false;
+    if (!lock.acquire(path, error)) return false;
     std::string now;
     if (!ReadPageBytes(path, now, error)) return false;
     if (PageText(PageLinesOfText(now)) != expectedText) {

@@ -23,8 +23,8 @@ public:
 
     // Waits up to timeoutMs for the lock; false with the reason in error when
     // the page cannot be opened or stays locked by another program.
-    bool Acquire(const std::string& path, std::string& error, int timeoutMs = 30000);
-    void Release();
+    bool acquire(const std::string& path, std::string& error, int timeoutMs = 30000);
+    void release();
 
 private:
     int fd_ = -1;

@@ -33,14 +33,14 @@ WizardButtons ButtonsOnPage(WizardPage page) {
     return buttons;
 }
 
-WizardPage WizardPosition::PageAtIndex() const {
+WizardPage WizardPosition::pageAtIndex() const {
     const std::vector<WizardPage>& sequence = PublishSequence(way_);
     if (index_ < 0) return WizardPage::tbTypeChoose;
     if (index_ >= int(sequence.size())) return WizardPage::tbFinished;
     return sequence[std::size_t(index_)];
 }
 
-WizardPage WizardPosition::Next(PublishWay chosen, bool skipNext) {
+WizardPage WizardPosition::next(PublishWay chosen, bool skipNext) {
     switch (page_) {
         case WizardPage::tbWelcome:
             page_ = WizardPage::tbTypeChoose;
@@ -48,19 +48,19 @@ WizardPage WizardPosition::Next(PublishWay chosen, bool skipNext) {
         case WizardPage::tbTypeChoose:
             way_ = chosen;
             index_ = 0;
-            page_ = PageAtIndex();
+            page_ = pageAtIndex();
             break;
         case WizardPage::tbFinished:
             break;
         default:
             index_ += skipNext ? 2 : 1;
-            page_ = PageAtIndex();
+            page_ = pageAtIndex();
             break;
     }
     return page_;
 }
 
-WizardPage WizardPosition::Back() {
+WizardPage WizardPosition::back() {
     switch (page_) {
         case WizardPage::tbWelcome:
         case WizardPage::tbFinished:
@@ -70,7 +70,7 @@ WizardPage WizardPosition::Back() {
             break;
         default:
             --index_;
-            page_ = PageAtIndex();
+            page_ = pageAtIndex();
             break;
     }
     return page_;

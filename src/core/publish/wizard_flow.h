@@ -45,12 +45,12 @@ public:
     // selected on the type page (read only when leaving it); `skipNext`
     // advances one extra step (the path page when copying is not wanted).
     // On tbFinished nothing moves: Next closes the wizard there.
-    WizardPage Next(PublishWay chosen, bool skipNext = false);
+    WizardPage next(PublishWay chosen, bool skipNext = false);
     // Steps back; the welcome and finished pages stay where they are.
-    WizardPage Back();
+    WizardPage back();
 
 private:
-    WizardPage PageAtIndex() const;
+    WizardPage pageAtIndex() const;
 
     WizardPage page_ = WizardPage::tbWelcome;
     PublishWay way_ = PublishWay::InsertIntoPage;

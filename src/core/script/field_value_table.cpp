@@ -6,14 +6,14 @@
 
 namespace qv {
 
-std::uint64_t FieldValueTable::HashOf(size_t position, std::string_view text) {
+std::uint64_t FieldValueTable::hashOf(size_t position, std::string_view text) {
     std::uint64_t h = std::hash<std::string_view>{}(text) ^ (std::uint64_t(position + 1) * 0x9E3779B97F4A7C15ull);
     h ^= h >> 29;
     h *= 0xBF58476D1CE4E5B9ull;
     return h ^ (h >> 32);
 }
 
-size_t FieldValueTable::SlotOf(size_t position, std::string_view text, std::uint64_t hash) const {
+size_t FieldValueTable::slotOf(size_t position, std::string_view text, std::uint64_t hash) const {
     const size_t mask = slots_.size() - 1;
     const std::uint64_t tag = hash >> 32;
     for (size_t s = size_t(hash) & mask;; s = (s + 1) & mask) {
@@ -21,11 +21,11 @@ size_t FieldValueTable::SlotOf(size_t position, std::string_view text, std::uint
         if (slot == 0) return s;
         if ((slot >> 32) != tag) continue;
         const Entry& e = entries_[(slot & 0xFFFFFFFFu) - 1];
-        if (e.position == position && TextOf(e) == text) return s;
+        if (e.position == position && textOf(e) == text) return s;
     }
 }
 
-void FieldValueTable::Grow() {
+void FieldValueTable::grow() {
     std::vector<std::uint64_t> old;
     old.swap(slots_);
     slots_.assign(old.empty() ? 1024 : old.size() * 2, 0);
@@ -33,16 +33,16 @@ void FieldValueTable::Grow() {
     for (std::uint64_t slot : old) {
         if (slot == 0) continue;
         const Entry& e = entries_[(slot & 0xFFFFFFFFu) - 1];
-        size_t s = size_t(HashOf(e.position, TextOf(e))) & mask;
+        size_t s = size_t(hashOf(e.position, textOf(e))) & mask;
         while (slots_[s] != 0) s = (s + 1) & mask;
         slots_[s] = slot;
     }
 }
 
-std::uint32_t FieldValueTable::Intern(size_t position, std::string_view text) {
-    if ((entries_.size() + 1) * 2 > slots_.size()) Grow();  // at most half full
-    const std::uint64_t hash = HashOf(position, text);
-    const size_t s = SlotOf(position, text, hash);
+std::uint32_t FieldValueTable::intern(size_t position, std::string_view text) {
+    if ((entries_.size() + 1) * 2 > slots_.size()) grow();  // at most half full
+    const std::uint64_t hash = hashOf(position, text);
+    const size_t s = slotOf(position, text, hash);
     if (slots_[s] != 0) return entries_[(slots_[s] & 0xFFFFFFFFu) - 1].id;
     if (entries_.size() >= 0xFFFFFFFEu || text.size() > 0xFFFFFFFFu) throw std::length_error("too many field values");
     if (valuesAt_.size() <= position) valuesAt_.resize(position + 1, 0);
@@ -53,9 +53,9 @@ std::uint32_t FieldValueTable::Intern(size_t position, std::string_view text) {
     return id;
 }
 
-std::uint32_t FieldValueTable::Find(size_t position, std::string_view text) const {
+std::uint32_t FieldValueTable::find(size_t position, std::string_view text) const {
     if (slots_.empty()) return kMissing;
-    const size_t s = SlotOf(position, text, HashOf(position, text));
+    const size_t s = slotOf(position, text, hashOf(position, text));
     return slots_[s] == 0 ? kMissing : entries_[(slots_[s] & 0xFFFFFFFFu) - 1].id;
 }
 

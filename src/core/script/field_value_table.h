@@ -17,13 +17,13 @@ public:
     static constexpr std::uint32_t kMissing = 0xFFFFFFFFu;
 
     // The number of `text` at `position`, adding it when it is new.
-    std::uint32_t Intern(size_t position, std::string_view text);
+    std::uint32_t intern(size_t position, std::string_view text);
     // The number of `text` at `position`, or kMissing.
-    std::uint32_t Find(size_t position, std::string_view text) const;
+    std::uint32_t find(size_t position, std::string_view text) const;
     // Positions seen so far (one past the highest).
-    size_t Positions() const { return valuesAt_.size(); }
+    size_t positions() const { return valuesAt_.size(); }
     // Distinct values at a position.
-    std::uint32_t ValuesAt(size_t position) const { return position < valuesAt_.size() ? valuesAt_[position] : 0; }
+    std::uint32_t valuesAt(size_t position) const { return position < valuesAt_.size() ? valuesAt_[position] : 0; }
 
 private:
     struct Entry {
@@ -32,11 +32,11 @@ private:
         std::uint32_t position;
         std::uint32_t id;
     };
-    static std::uint64_t HashOf(size_t position, std::string_view text);
-    std::string_view TextOf(const Entry& e) const { return std::string_view(texts_).substr(e.start, e.length); }
+    static std::uint64_t hashOf(size_t position, std::string_view text);
+    std::string_view textOf(const Entry& e) const { return std::string_view(texts_).substr(e.start, e.length); }
     // The slot holding the pair, or the empty slot where it belongs.
-    size_t SlotOf(size_t position, std::string_view text, std::uint64_t hash) const;
-    void Grow();
+    size_t slotOf(size_t position, std::string_view text, std::uint64_t hash) const;
+    void grow();
 
     std::string texts_;
     std::vector<Entry> entries_;

@@ -117,7 +117,7 @@ ReferenceIndex::ReferenceIndex(const std::vector<std::string>& records, size_t e
         for (size_t p = 0; p < fields.size(); ++p) {
             // Neighbouring records mostly repeat a field: try the previous record's value first.
             const std::uint32_t id = p < previous.size() && previous[p] == fields[p] ? previousIds[p]
-                                                                                 : values_.Intern(p, fields[p]);
+                                                                                 : values_.intern(p, fields[p]);
             if (id == frequency[p].size()) {
                 frequency[p].push_back(0);
                 firstHolder.resize(frequency.size());
@@ -128,14 +128,14 @@ ReferenceIndex::ReferenceIndex(const std::vector<std::string>& records, size_t e
         }
         // Identical texts: the same fields, and the same text hash (texts
         // with equal fields can still differ in their separators).
-        const std::uint64_t hash = HashOf(&ids_[offsets_[r]], fields.size()) ^ std::hash<std::string_view>{}(records[r]);
-        const long first = FirstIdentical(&ids_[offsets_[r]], fields.size(), hash);
+        const std::uint64_t hash = hashOf(&ids_[offsets_[r]], fields.size()) ^ std::hash<std::string_view>{}(records[r]);
+        const long first = firstIdentical(&ids_[offsets_[r]], fields.size(), hash);
         if (first < 0) byHash_.emplace(hash, std::uint32_t(r));
         firstIdentical_[r] = first < 0 ? std::uint32_t(r) : std::uint32_t(first);
         previous.swap(fields);
         previousIds.assign(ids_.begin() + long(offsets_[r]), ids_.end());
     }
-    ChooseGroups(frequency);
+    chooseGroups(frequency);
     // Records by group, each group in list order: filled in this order, every
     // value's list holds its records group after group, each part in list order.
     std::vector<std::uint32_t> byGroup(count_);
@@ -146,7 +146,7 @@ ReferenceIndex::ReferenceIndex(const std::vector<std::string>& records, size_t e
         for (size_t r = 0; r < count_; ++r) byGroup[next[groupOf_[r]]++] = std::uint32_t(r);
     }
     // The lists of records per position and value.
-    const size_t positions = values_.Positions();
+    const size_t positions = values_.positions();
     lists_.resize(positions);
     postings_.resize(positions);
     std::vector<std::vector<std::uint32_t>> fill(positions);
@@ -220,7 +220,7 @@ ReferenceIndex::ReferenceIndex(const std::vector<std::string>& records, size_t e
 // different groups, about the share of records a search may pass over;
 // below kMinSplit there is too little to gain for the cost of the parts.
 // Any choice gives the same answers; a poor one only saves less.
-void ReferenceIndex::ChooseGroups(const std::vector<std::vector<std::uint32_t>>& frequency) {
+void ReferenceIndex::chooseGroups(const std::vector<std::vector<std::uint32_t>>& frequency) {
     double bestSplit = kMinSplit;
     std::vector<std::uint32_t> top, ids;
     for (size_t p = 0; p < frequency.size(); ++p) {
@@ -302,20 +302,20 @@ void ReferenceIndex::ChooseGroups(const std::vector<std::vector<std::uint32_t>>&
     }
 }
 
-std::uint8_t ReferenceIndex::GroupOfQuery(const std::uint32_t* ids, size_t fieldCount) const {
+std::uint8_t ReferenceIndex::groupOfQuery(const std::uint32_t* ids, size_t fieldCount) const {
     if (groupCount_ == 1) return 0;
     const std::uint8_t rest = std::uint8_t(groupCount_ - 1);
     if (fieldCount <= groupPosition_ || ids[groupPosition_] == kUnknown) return rest;
     return groupOfValue_[ids[groupPosition_]];
 }
 
-std::uint64_t ReferenceIndex::HashOf(const std::uint32_t* ids, size_t fieldCount) {
+std::uint64_t ReferenceIndex::hashOf(const std::uint32_t* ids, size_t fieldCount) {
     std::uint64_t h = 1469598103934665603ull ^ fieldCount;
     for (size_t p = 0; p < fieldCount; ++p) h = (h ^ ids[p]) * 1099511628211ull;
     return h;
 }
 
-long ReferenceIndex::FirstIdentical(const std::uint32_t* ids, size_t fieldCount, std::uint64_t hash) const {
+long ReferenceIndex::firstIdentical(const std::uint32_t* ids, size_t fieldCount, std::uint64_t hash) const {
     auto range = byHash_.equal_range(hash);
     for (auto it = range.first; it != range.second; ++it) {
         const size_t r = it->second;
@@ -325,25 +325,25 @@ long ReferenceIndex::FirstIdentical(const std::uint32_t* ids, size_t fieldCount,
     return -1;
 }
 
-long ReferenceIndex::FindForEntry(size_t index) const {
+long ReferenceIndex::findForEntry(size_t index) const {
     if (index >= count_) return -1;
     // The search ends at the first record with this very text.
-    return Search(&ids_[offsets_[index]], fieldCounts_[index], firstIdentical_[index]);
+    return search(&ids_[offsets_[index]], fieldCounts_[index], firstIdentical_[index]);
 }
 
-long ReferenceIndex::Find(std::string_view record) const {
+long ReferenceIndex::find(std::string_view record) const {
     std::vector<std::string_view> fields;
     SplitFieldViews(record, fields);
     std::vector<std::uint32_t> ids(fields.size(), kUnknown);
     bool allKnown = true;
     for (size_t p = 0; p < fields.size(); ++p) {
-        ids[p] = values_.Find(p, fields[p]);
+        ids[p] = values_.find(p, fields[p]);
         allKnown = allKnown && ids[p] != kUnknown;
     }
     long identical = -1;
     if (allKnown)
-        identical = FirstIdentical(ids.data(), ids.size(), HashOf(ids.data(), ids.size()) ^ std::hash<std::string_view>{}(record));
-    return Search(ids.data(), ids.size(), identical < 0 ? count_ : size_t(identical));
+        identical = firstIdentical(ids.data(), ids.size(), hashOf(ids.data(), ids.size()) ^ std::hash<std::string_view>{}(record));
+    return search(ids.data(), ids.size(), identical < 0 ? count_ : size_t(identical));
 }
 
 // Candidates are the records before `stop`. The search takes the lists of
@@ -354,7 +354,7 @@ long ReferenceIndex::Find(std::string_view record) const {
 // exceeds that, nothing unseen in g can win; when it equals it, only an
 // earlier record could (a tie keeps the earlier one). Records of another
 // style share few values, so most groups are done before their first list.
-long ReferenceIndex::Search(const std::uint32_t* ids, size_t fieldCount, size_t stop) const {
+long ReferenceIndex::search(const std::uint32_t* ids, size_t fieldCount, size_t stop) const {
     if (stop == 0) return -1;
     const bool earlyChoice = count_ >= kEarlyChoiceListSize;
     if (earlyChoice && earlyCount_ == 0) return 0;  // every candidate is close enough
@@ -362,7 +362,7 @@ long ReferenceIndex::Search(const std::uint32_t* ids, size_t fieldCount, size_t 
     SearchScratch& scratch = Scratch();
     std::vector<Run>& runs = scratch.runs;
     runs.clear();
-    const size_t width = std::min(fieldCount, values_.Positions());
+    const size_t width = std::min(fieldCount, values_.positions());
     for (size_t p = 0; p < width; ++p) {
         const std::uint32_t id = ids[p];
         if (id == kUnknown) continue;
@@ -464,7 +464,7 @@ long ReferenceIndex::Search(const std::uint32_t* ids, size_t fieldCount, size_t 
 
     // The searched record's own group first: its close relatives are there.
     size_t order[kMaxGroups];
-    const size_t own = GroupOfQuery(ids, fieldCount);
+    const size_t own = groupOfQuery(ids, fieldCount);
     order[0] = own;
     for (size_t g = 0, k = 1; g < groupCount_; ++g)
         if (g != own) order[k++] = g;

@@ -48,10 +48,10 @@ public:
     ReferenceIndex(const std::vector<std::string>& records, size_t earlyCount);
 
     // The reference of the list entry at `index`: an index into the list, or -1.
-    long FindForEntry(size_t index) const;
+    long findForEntry(size_t index) const;
 
     // The reference of any record text (it need not be in the list), or -1.
-    long Find(std::string_view record) const;
+    long find(std::string_view record) const;
 
     static constexpr size_t kEarlyChoiceListSize = 1000;
     static constexpr size_t kPrintWidth = 64;  // fields per fingerprint; later ones are read directly
@@ -65,11 +65,11 @@ public:
 
 private:
     // Candidates are the records before `stop`.
-    long Search(const std::uint32_t* ids, size_t fieldCount, size_t stop) const;
-    long FirstIdentical(const std::uint32_t* ids, size_t fieldCount, std::uint64_t hash) const;
-    static std::uint64_t HashOf(const std::uint32_t* ids, size_t fieldCount);
-    void ChooseGroups(const std::vector<std::vector<std::uint32_t>>& frequency);
-    std::uint8_t GroupOfQuery(const std::uint32_t* ids, size_t fieldCount) const;
+    long search(const std::uint32_t* ids, size_t fieldCount, size_t stop) const;
+    long firstIdentical(const std::uint32_t* ids, size_t fieldCount, std::uint64_t hash) const;
+    static std::uint64_t hashOf(const std::uint32_t* ids, size_t fieldCount);
+    void chooseGroups(const std::vector<std::vector<std::uint32_t>>& frequency);
+    std::uint8_t groupOfQuery(const std::uint32_t* ids, size_t fieldCount) const;
 
     size_t count_ = 0;
     size_t earlyCount_;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "core/lang/default_texts.h"
 
 namespace qv {
 
@@ -34,9 +35,6 @@ struct ResourceEntry {
 // One entry per path, named after the path's file name part.
 std::vector<ResourceEntry> ResourceEntries(const std::vector<std::string>& paths);
 
-// The folder text that stands for the web page's own folder.
-inline constexpr const char* kSamePathWithPage = "N/A";
-inline constexpr const char* kDirCreateFailMessage = "Failed to create directory. Please check the path name.";
 
 // Where an entry goes: the script folder for a source ending in ".js" (letter
 // case counts), else the image folder; a folder text equal to samePathText

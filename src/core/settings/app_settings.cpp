@@ -49,13 +49,13 @@ AppSettings LoadSettings(SettingsStore& store, const std::function<bool(const st
     s.autoRefresh = ParseSettingBool(read[SettingName::AutoRefresh], true);
     s.designMode = ParseSettingBool(read[SettingName::Design], false);
     s.showTemplates = ParseSettingBool(read[SettingName::ShowTemplates], true);
-    s.preview.LeftMargin = read[SettingName::LeftMargin];
-    s.preview.TopMargin = read[SettingName::TopMargin];
-    s.preview.BgColor = read[SettingName::BgColor];
+    s.preview.leftMargin = read[SettingName::LeftMargin];
+    s.preview.topMargin = read[SettingName::TopMargin];
+    s.preview.bgColor = read[SettingName::BgColor];
     const std::string& page = read[SettingName::PreviewFile];
-    s.preview.PreviewFile = (!page.empty() && fileExists(page)) ? page : std::string();
-    s.preview.PosX = ParseInt32(read[SettingName::PosX], 0);
-    s.preview.PosY = ParseInt32(read[SettingName::PosY], 0);
+    s.preview.previewFile = (!page.empty() && fileExists(page)) ? page : std::string();
+    s.preview.posX = ParseInt32(read[SettingName::PosX], 0);
+    s.preview.posY = ParseInt32(read[SettingName::PosY], 0);
     s.fileList = SplitSettingLines(read[SettingName::FileList]);
     s.filePos = SplitSettingLines(read[SettingName::FilePos]);
     // The two lists are written together; stored data that broke that rule
@@ -72,15 +72,15 @@ AppSettings LoadSettings(SettingsStore& store, const std::function<bool(const st
     return s;
 }
 
-void SaveSettings(SettingsStore& store, const TPreviewOption& preview, const std::vector<std::string>& fileList,
+void SaveSettings(SettingsStore& store, const PreviewOptions& preview, const std::vector<std::string>& fileList,
                   const std::vector<std::string>& filePos) {
     WriteSettings(store, {
-                             std::string(SettingName::LeftMargin) + "=" + preview.LeftMargin,
-                             std::string(SettingName::TopMargin) + "=" + preview.TopMargin,
-                             std::string(SettingName::BgColor) + "=" + preview.BgColor,
-                             std::string(SettingName::PreviewFile) + "=" + preview.PreviewFile,
-                             std::string(SettingName::PosX) + "=" + std::to_string(preview.PosX),
-                             std::string(SettingName::PosY) + "=" + std::to_string(preview.PosY),
+                             std::string(SettingName::LeftMargin) + "=" + preview.leftMargin,
+                             std::string(SettingName::TopMargin) + "=" + preview.topMargin,
+                             std::string(SettingName::BgColor) + "=" + preview.bgColor,
+                             std::string(SettingName::PreviewFile) + "=" + preview.previewFile,
+                             std::string(SettingName::PosX) + "=" + std::to_string(preview.posX),
+                             std::string(SettingName::PosY) + "=" + std::to_string(preview.posY),
                              std::string(SettingName::FileList) + "=" + JoinSettingLines(fileList),
                              std::string(SettingName::FilePos) + "=" + JoinSettingLines(filePos),
                          });

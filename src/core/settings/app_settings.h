@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/settings/preview_option.h"
+#include "core/settings/preview_options.h"
 #include "core/settings/settings_store.h"
 
 namespace qv {
@@ -31,7 +31,7 @@ struct AppSettings {
     bool autoRefresh = true;
     bool designMode = false;
     bool showTemplates = true;
-    TPreviewOption preview;
+    PreviewOptions preview;
     std::vector<std::string> fileList;  // the user's preview pages
     std::vector<std::string> filePos;   // "X,Y" per page, same order
 };
@@ -50,7 +50,7 @@ inline std::string SettingBoolText(bool value) { return value ? "True" : "False"
 AppSettings LoadSettings(SettingsStore& store, const std::function<bool(const std::string&)>& fileExists);
 
 // Writes the preview record and the two page lists (after Options OK).
-void SaveSettings(SettingsStore& store, const TPreviewOption& preview, const std::vector<std::string>& fileList,
+void SaveSettings(SettingsStore& store, const PreviewOptions& preview, const std::vector<std::string>& fileList,
                   const std::vector<std::string>& filePos);
 
 }  // namespace qv

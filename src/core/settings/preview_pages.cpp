@@ -13,15 +13,15 @@ static std::int32_t Int32OrZero(std::string_view text) {
     return static_cast<std::int32_t>(v);
 }
 
-TFilePos ParseFilePos(std::string_view line) {
+PagePosition ParseFilePos(std::string_view line) {
     size_t comma = line.find(',');
-    TFilePos pos;
-    pos.X = Int32OrZero(line.substr(0, comma));
-    pos.Y = comma == std::string_view::npos ? 0 : Int32OrZero(line.substr(comma + 1));
+    PagePosition pos;
+    pos.column = Int32OrZero(line.substr(0, comma));
+    pos.line = comma == std::string_view::npos ? 0 : Int32OrZero(line.substr(comma + 1));
     return pos;
 }
 
-std::string FilePosText(const TFilePos& pos) { return std::to_string(pos.X) + "," + std::to_string(pos.Y); }
+std::string FilePosText(const PagePosition& pos) { return std::to_string(pos.column) + "," + std::to_string(pos.line); }
 
 std::string LimitMarginText(std::string_view text) {
     long long v = 0;
@@ -34,7 +34,7 @@ PreviewPageList::PreviewPageList(const std::vector<std::string>& fileList, const
     : paths_(fileList) {
     positions_.reserve(paths_.size());
     for (size_t i = 0; i < paths_.size(); ++i)
-        positions_.push_back(i < filePos.size() ? ParseFilePos(filePos[i]) : TFilePos{});
+        positions_.push_back(i < filePos.size() ? ParseFilePos(filePos[i]) : PagePosition{});
 }
 
 std::string PreviewPageList::rowText(int row) const { return row == 0 ? MessageText(Msg::UseDefaultPage) : path(row); }
@@ -52,7 +52,7 @@ bool PreviewPageList::contains(const std::string& path) const {
     return false;
 }
 
-bool PreviewPageList::add(const std::string& path, TFilePos pos) {
+bool PreviewPageList::add(const std::string& path, PagePosition pos) {
     if (contains(path)) return false;
     paths_.push_back(path);
     positions_.push_back(pos);
@@ -66,9 +66,9 @@ int PreviewPageList::remove(int row) {
     return row < rowCount() ? row : rowCount() - 1;
 }
 
-TFilePos PreviewPageList::position(int row) const { return isPageRow(row) ? positions_[size_t(row - 1)] : TFilePos{}; }
+PagePosition PreviewPageList::position(int row) const { return isPageRow(row) ? positions_[size_t(row - 1)] : PagePosition{}; }
 
-void PreviewPageList::setPosition(int row, TFilePos pos) {
+void PreviewPageList::setPosition(int row, PagePosition pos) {
     if (isPageRow(row)) positions_[size_t(row - 1)] = pos;
 }
 
@@ -77,22 +77,22 @@ std::string PreviewPageList::path(int row) const { return isPageRow(row) ? paths
 std::vector<std::string> PreviewPageList::filePos() const {
     std::vector<std::string> lines;
     lines.reserve(positions_.size());
-    for (const TFilePos& p : positions_) lines.push_back(FilePosText(p));
+    for (const PagePosition& p : positions_) lines.push_back(FilePosText(p));
     return lines;
 }
 
-void ApplyOptions(TPreviewOption& option, const PreviewPageList& pages, int selectedRow, const std::string& leftMargin,
+void ApplyOptions(PreviewOptions& option, const PreviewPageList& pages, int selectedRow, const std::string& leftMargin,
                   const std::string& topMargin, const std::string& bgColor) {
-    option.LeftMargin = leftMargin;
-    option.TopMargin = topMargin;
-    option.BgColor = bgColor;
+    option.leftMargin = leftMargin;
+    option.topMargin = topMargin;
+    option.bgColor = bgColor;
     if (pages.isPageRow(selectedRow)) {
-        option.PreviewFile = pages.path(selectedRow);
-        TFilePos pos = pages.position(selectedRow);
-        option.PosX = pos.X;
-        option.PosY = pos.Y;
+        option.previewFile = pages.path(selectedRow);
+        PagePosition pos = pages.position(selectedRow);
+        option.posX = pos.column;
+        option.posY = pos.line;
     } else {
-        option.PreviewFile.clear();
+        option.previewFile.clear();
     }
 }
 

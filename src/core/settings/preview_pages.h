@@ -6,23 +6,22 @@
 #include <string_view>
 #include <vector>
 
-#include "core/settings/preview_option.h"
+#include "core/settings/preview_options.h"
+#include "core/lang/default_texts.h"
 
 namespace qv {
 
-// The fixed first entry of the page list: the built-in default page.
-inline constexpr const char* kUseDefaultPageEntry = "Use Default Page";
 inline constexpr int kMaxMargin = 100;
 
-// Where the menu goes in a page: X characters before it in line Y (0-based).
-struct TFilePos {
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
+// Where the menu goes in a page: `column` characters before it in `line` (0-based).
+struct PagePosition {
+    std::int32_t column = 0;
+    std::int32_t line = 0;
 };
 
-// "X,Y" as stored in FilePos; a part that is not a number reads as 0.
-TFilePos ParseFilePos(std::string_view line);
-std::string FilePosText(const TFilePos& pos);
+// "column,line" as stored in FilePos; a part that is not a number reads as 0.
+PagePosition ParseFilePos(std::string_view line);
+std::string FilePosText(const PagePosition& pos);
 
 // A margin field's text after a change: not a whole number, or negative,
 // becomes "0"; above 100 becomes "100"; anything else stays as typed.
@@ -41,18 +40,18 @@ public:
     // an empty previewFile; -1 when the page is not listed.
     int rowOfPreviewFile(const std::string& previewFile) const;
     // Edit and Delete work on page rows only.
-    static bool IsPageRow(int row) { return row > 0; }
+    static bool isEditableRow(int row) { return row > 0; }
     bool isPageRow(int row) const { return row > 0 && row < rowCount(); }
 
     // Letter case ignored.
     bool contains(const std::string& path) const;
     // Appends a page; false (nothing added) when it is listed already.
-    bool add(const std::string& path, TFilePos pos);
+    bool add(const std::string& path, PagePosition pos);
     // Removes a page row; returns the row to select next: the one now at the
     // same position, or the last row when the removed row was the last.
     int remove(int row);
-    TFilePos position(int row) const;
-    void setPosition(int row, TFilePos pos);
+    PagePosition position(int row) const;
+    void setPosition(int row, PagePosition pos);
     std::string path(int row) const;
 
     // The two stored lists.
@@ -61,13 +60,13 @@ public:
 
 private:
     std::vector<std::string> paths_;
-    std::vector<TFilePos> positions_;
+    std::vector<PagePosition> positions_;
 };
 
 // OK of the dialog: margins and colour as given; a selected page row makes
 // that page the preview page with its point, any other selection (the
 // default page, or none) clears PreviewFile and keeps PosX and PosY.
-void ApplyOptions(TPreviewOption& option, const PreviewPageList& pages, int selectedRow, const std::string& leftMargin,
+void ApplyOptions(PreviewOptions& option, const PreviewPageList& pages, int selectedRow, const std::string& leftMargin,
                   const std::string& topMargin, const std::string& bgColor);
 
 }  // namespace qv

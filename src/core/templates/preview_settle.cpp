@@ -2,7 +2,7 @@
 
 namespace qv {
 
-bool PreviewSettle::Tick(int selected) {
+bool PreviewSettle::tick(int selected) {
     if (selected != lastPreviewed_ && selected >= 0) {
         // A new selection: wait one more period before building anything.
         lastPreviewed_ = selected;

@@ -10,7 +10,7 @@ class PreviewSettle {
 public:
     // One timer tick with the list's current selection (-1 for none).
     // Returns true when the selection should be previewed now.
-    bool Tick(int selected);
+    bool tick(int selected);
 
     int lastPreviewed() const { return lastPreviewed_; }
     bool pending() const { return pending_; }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/document/project_name.h"
+#include "core/project/project_name.h"
 #include "core/project/project_paths.h"
 #include "core/project/project_reader.h"
 #include "core/support/install_dir.h"

@@ -1,6 +1,6 @@
 #include "core/templates/template_preview.h"
 
-#include "core/script/script_writer.h"
+#include "core/script/menu_script_writer.h"
 #include "core/script/project_text.h"
 #include "core/script/web_paths.h"
 #include "core/support/file_io.h"
@@ -18,9 +18,9 @@ std::vector<std::string> TemplatePreviewScript(const std::string& path, const st
     settings.flags = PublishMode;
     settings.imagePath = ResourceAddress(installFolder);
     settings.installFolder = installFolder;
-    TkxIniProjectFile writer(path, settings);
-    error = writer.LoadError();
-    return writer.BuildScript();
+    MenuScriptWriter writer(path, settings);
+    error = writer.loadError();
+    return writer.buildScript();
 }
 
 bool IsContextMenuTemplate(const std::string& path) {
@@ -28,8 +28,8 @@ bool IsContextMenuTemplate(const std::string& path) {
     return ReadWholeFile(path, text, error) && ReadMenuType(text) == "2";
 }
 
-TPreviewOption TemplatePreviewOption(TPreviewOption option) {
-    option.PreviewFile.clear();
+PreviewOptions TemplatePreviewOption(PreviewOptions option) {
+    option.previewFile.clear();
     return option;
 }
 

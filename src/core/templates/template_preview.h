@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/settings/preview_option.h"
+#include "core/settings/preview_options.h"
 
 namespace qv {
 
@@ -28,6 +28,6 @@ bool IsContextMenuTemplate(const std::string& path);
 
 // The preview settings a template is shown with: the user's, on the default
 // page instead of the user's own page.
-TPreviewOption TemplatePreviewOption(TPreviewOption option);
+PreviewOptions TemplatePreviewOption(PreviewOptions option);
 
 }  // namespace qv

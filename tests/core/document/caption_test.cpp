@@ -21,10 +21,10 @@ TEST(CaptionTest, FourStates) {
         if (c.marked) caption = MarkedCaption(caption, "*");
         EXPECT_EQ(caption, c.expected);
         WindowCaption window;
-        window.SetTitle(c.name, false);
-        if (c.marked) window.SetTitle("*", true);
-        EXPECT_EQ(window.Text(), c.expected);
-        EXPECT_EQ(window.Modified(), c.marked);
+        window.setTitle(c.name, false);
+        if (c.marked) window.setTitle("*", true);
+        EXPECT_EQ(window.text(), c.expected);
+        EXPECT_EQ(window.modified(), c.marked);
     }
 }
 
@@ -39,14 +39,14 @@ TEST(CaptionTest, AStarInThePathIsNotTheMark) {
     };
     for (const Case& c : cases) {
         WindowCaption window;
-        EXPECT_EQ(window.SetTitle(c.name, false), c.unmarked);
-        EXPECT_FALSE(window.Modified()) << c.name;
-        EXPECT_EQ(window.SetTitle("*", true), c.marked);
-        EXPECT_EQ(window.SetTitle("*", true), c.marked);  // once, however often
-        EXPECT_EQ(window.SetTitle("", true), c.marked);
-        EXPECT_TRUE(window.Modified());
-        window.SetTitle(c.name, false);  // a save names the document again
-        EXPECT_FALSE(window.Modified());
+        EXPECT_EQ(window.setTitle(c.name, false), c.unmarked);
+        EXPECT_FALSE(window.modified()) << c.name;
+        EXPECT_EQ(window.setTitle("*", true), c.marked);
+        EXPECT_EQ(window.setTitle("*", true), c.marked);  // once, however often
+        EXPECT_EQ(window.setTitle("", true), c.marked);
+        EXPECT_TRUE(window.modified());
+        window.setTitle(c.name, false);  // a save names the document again
+        EXPECT_FALSE(window.modified());
     }
 }
 

@@ -22,35 +22,35 @@ struct Menu {
     MenuNode *home, *products, *desktop, *laptop, *line, *contact, *news, *logo;
 
     Menu() {
-        doc.New();
+        doc.newMenu();
         home = tree.focused();
-        doc.CaptionEdited(home, "Home");
+        doc.captionEdited(home, "Home");
         products = add(home, "Products");
         desktop = addSub(products, "Desktop");
         laptop = add(desktop, "Laptop");
         tree.focusOnly(products);
-        doc.RunCommand(TreeCommand::AddSeparator);
+        doc.runCommand(TreeCommand::AddSeparator);
         line = tree.focused();
         contact = add(line, "Contact");
         news = add(contact, "News");
-        doc.WriteControl(targets(), "rdoHTML", {{"rdoHTML", "1"}});
+        doc.writeControl(targets(), "rdoHTML", {{"rdoHTML", "1"}});
         logo = add(news, "Logo");
-        doc.WriteControl(targets(), "rdoImage", {{"rdoImage", "1"}});
-        doc.SetWebPath(WebPath::Image, "img/");
-        doc.history().Clear();
+        doc.writeControl(targets(), "rdoImage", {{"rdoImage", "1"}});
+        doc.setWebPath(WebPath::Image, "img/");
+        doc.history().clear();
         tree.focusOnly(home);
     }
     EditTargets targets() const { return BuildEditTargets(tree); }
     MenuNode* add(MenuNode* after, const std::string& caption) {
         tree.focusOnly(after);
-        doc.RunCommand(TreeCommand::AddItem);
-        doc.CaptionEdited(tree.focused(), caption);
+        doc.runCommand(TreeCommand::AddItem);
+        doc.captionEdited(tree.focused(), caption);
         return tree.focused();
     }
     MenuNode* addSub(MenuNode* parent, const std::string& caption) {
         tree.focusOnly(parent);
-        doc.RunCommand(TreeCommand::AddSubItem);
-        doc.CaptionEdited(tree.focused(), caption);
+        doc.runCommand(TreeCommand::AddSubItem);
+        doc.captionEdited(tree.focused(), caption);
         return tree.focused();
     }
     std::string text() const { return BuildProjectText(tree, doc.paths(), false); }
@@ -81,12 +81,12 @@ void CheckUndoRedo(Menu& m, const std::string& what, const std::function<void()>
     ASSERT_NE(after, before) << "the edit changed nothing";
     ASSERT_TRUE(m.doc.history().canUndo());
     for (int round = 0; round < 2; ++round) {
-        ASSERT_TRUE(m.doc.Undo());
+        ASSERT_TRUE(m.doc.undo());
         EXPECT_EQ(m.text(), before);
         EXPECT_TRUE(ViewOf(m.tree) == viewBefore);
         EXPECT_EQ(m.tree.allNodes(), orderBefore);
         EXPECT_FALSE(m.doc.history().canUndo());
-        ASSERT_TRUE(m.doc.Redo());
+        ASSERT_TRUE(m.doc.redo());
         EXPECT_EQ(m.text(), after);
         EXPECT_TRUE(ViewOf(m.tree) == viewAfter);
         EXPECT_FALSE(m.doc.history().canRedo());
@@ -117,14 +117,14 @@ TEST(EditHistory, EveryTreeCommandIsOneStepThatUndoesAndRedoes) {
         {"paste onto an item without children",
          [](Menu& m) {
              m.tree.focusOnly(m.products);
-             m.doc.RunCommand(TreeCommand::Copy);
+             m.doc.runCommand(TreeCommand::Copy);
              m.tree.focusOnly(m.home);
          },
          TreeCommand::Paste, "Paste"},
         {"paste onto the top node",
          [](Menu& m) {
              m.tree.focusOnly(m.home);
-             m.doc.RunCommand(TreeCommand::Copy);
+             m.doc.runCommand(TreeCommand::Copy);
              m.tree.focusOnly(m.tree.top());
          },
          TreeCommand::Paste, "Paste"},
@@ -133,7 +133,7 @@ TEST(EditHistory, EveryTreeCommandIsOneStepThatUndoesAndRedoes) {
         Menu m;
         c.prepare(m);
         ASSERT_FALSE(m.doc.history().canUndo()) << c.name << ": preparing is no edit";
-        CheckUndoRedo(m, c.name, [&] { ASSERT_TRUE(m.doc.RunCommand(c.command)); });
+        CheckUndoRedo(m, c.name, [&] { ASSERT_TRUE(m.doc.runCommand(c.command)); });
         EXPECT_EQ(m.doc.history().undoName(), c.stepName) << c.name;
     }
 }
@@ -141,7 +141,7 @@ TEST(EditHistory, EveryTreeCommandIsOneStepThatUndoesAndRedoes) {
 TEST(EditHistory, CopyIsNoStep) {
     Menu m;
     m.tree.focusOnly(m.products);
-    m.doc.RunCommand(TreeCommand::Copy);
+    m.doc.runCommand(TreeCommand::Copy);
     EXPECT_FALSE(m.doc.history().canUndo());
 }
 
@@ -151,12 +151,12 @@ TEST(EditHistory, DragAndDropMovesAreOneStep) {
         std::function<bool(Menu&)> drop;
     };
     const std::vector<Case> cases = {
-        {"before another item", [](Menu& m) { return m.doc.MoveNodes({m.contact}, m.tree.top(), 0); }},
+        {"before another item", [](Menu& m) { return m.doc.moveNodes({m.contact}, m.tree.top(), 0); }},
         {"into an item without children",
-         [](Menu& m) { return m.doc.MoveNodes({m.news, m.logo}, m.home, 0); }},
+         [](Menu& m) { return m.doc.moveNodes({m.news, m.logo}, m.home, 0); }},
         {"out of a sub-menu, emptying it",
-         [](Menu& m) { return m.doc.MoveNodes({m.laptop, m.desktop}, m.tree.top(), 5); }},
-        {"a sub-menu owner into another item", [](Menu& m) { return m.doc.MoveNodes({m.products}, m.contact, 0); }},
+         [](Menu& m) { return m.doc.moveNodes({m.laptop, m.desktop}, m.tree.top(), 5); }},
+        {"a sub-menu owner into another item", [](Menu& m) { return m.doc.moveNodes({m.products}, m.contact, 0); }},
     };
     for (const Case& c : cases) {
         Menu m;
@@ -168,18 +168,18 @@ TEST(EditHistory, DragAndDropMovesAreOneStep) {
 TEST(EditHistory, DropsThatWouldBreakTheTreeAreRefused) {
     Menu m;
     const std::string before = m.text();
-    EXPECT_FALSE(m.doc.MoveNodes({m.products}, m.desktop, 0));  // into its own subtree
-    EXPECT_FALSE(m.doc.MoveNodes({m.products}, m.products, 0));  // onto itself
-    EXPECT_FALSE(m.doc.MoveNodes({m.home}, m.line, 0));          // into a separator
-    EXPECT_FALSE(m.doc.MoveNodes({m.tree.top()}, m.home, 0));    // the top node
-    EXPECT_FALSE(m.doc.MoveNodes({m.home}, m.tree.top(), 1));    // where it already is
+    EXPECT_FALSE(m.doc.moveNodes({m.products}, m.desktop, 0));  // into its own subtree
+    EXPECT_FALSE(m.doc.moveNodes({m.products}, m.products, 0));  // onto itself
+    EXPECT_FALSE(m.doc.moveNodes({m.home}, m.line, 0));          // into a separator
+    EXPECT_FALSE(m.doc.moveNodes({m.tree.top()}, m.home, 0));    // the top node
+    EXPECT_FALSE(m.doc.moveNodes({m.home}, m.tree.top(), 1));    // where it already is
     EXPECT_EQ(m.text(), before);
     EXPECT_FALSE(m.doc.history().canUndo());
 }
 
 TEST(EditHistory, DropIntoAnItemOpensASubMenuAndEmptiedOwnersCloseTheirs) {
     Menu m;
-    ASSERT_TRUE(m.doc.MoveNodes({m.desktop, m.laptop}, m.home, 0));
+    ASSERT_TRUE(m.doc.moveNodes({m.desktop, m.laptop}, m.home, 0));
     EXPECT_TRUE(m.home->hasValue(colGroupProperties));
     EXPECT_EQ(GetField(m.home->text(colProperties), ItemField::Arrow), "C:\\Prog\\res\\arrow.gif");
     EXPECT_FALSE(m.products->hasValue(colGroupProperties));
@@ -217,7 +217,7 @@ TEST(EditHistory, EveryPanelBindingUndoesAndRedoes) {
         for (const std::string& value : Candidates(ValueOf(shown, control))) {
             ControlValues values = shown;
             values[control] = value;
-            m.doc.WriteControl(m.targets(), control, values);
+            m.doc.writeControl(m.targets(), control, values);
             if (m.text() != before) {
                 changed = true;
                 break;
@@ -226,10 +226,10 @@ TEST(EditHistory, EveryPanelBindingUndoesAndRedoes) {
         if (!changed) continue;  // the control writes only together with others (a unit list)
         ++checked;
         const std::string after = m.text();
-        ASSERT_TRUE(m.doc.Undo()) << control;
+        ASSERT_TRUE(m.doc.undo()) << control;
         EXPECT_EQ(m.text(), before) << control;
         EXPECT_EQ(m.tree.focused(), node) << control;
-        ASSERT_TRUE(m.doc.Redo()) << control;
+        ASSERT_TRUE(m.doc.redo()) << control;
         EXPECT_EQ(m.text(), after) << control;
     }
     // Nearly every binding writes through its first control.
@@ -240,31 +240,31 @@ TEST(EditHistory, KeystrokesIntoOneFieldOfTheSameNodesMerge) {
     Menu m;
     m.select({m.home, m.contact});
     const std::string before = m.text();
-    for (const char* typed : {"a", "ab", "abc"}) m.doc.WriteControl(m.targets(), "edtTip", {{"edtTip", typed}});
+    for (const char* typed : {"a", "ab", "abc"}) m.doc.writeControl(m.targets(), "edtTip", {{"edtTip", typed}});
     EXPECT_EQ(m.doc.history().stepCount(), 1u);
     EXPECT_EQ(m.doc.history().undoName(), "General Change");
     // Another field is another step.
-    m.doc.WriteControl(m.targets(), "edtStatus", {{"edtStatus", "s"}});
+    m.doc.writeControl(m.targets(), "edtStatus", {{"edtStatus", "s"}});
     EXPECT_EQ(m.doc.history().stepCount(), 2u);
     // The same field for other nodes is another step.
     m.tree.focusOnly(m.home);
-    m.doc.WriteControl(m.targets(), "edtTip", {{"edtTip", "abcd"}});
+    m.doc.writeControl(m.targets(), "edtTip", {{"edtTip", "abcd"}});
     EXPECT_EQ(m.doc.history().stepCount(), 3u);
-    m.doc.Undo();
-    m.doc.Undo();
-    m.doc.Undo();
+    m.doc.undo();
+    m.doc.undo();
+    m.doc.undo();
     EXPECT_EQ(m.text(), before);
 }
 
 TEST(EditHistory, WebPathTypingMergesAndUndoes) {
     Menu m;
     const std::string before = m.text();
-    for (const char* typed : {"s", "si", "site/"}) m.doc.SetWebPath(WebPath::LinkPrefix, typed);
+    for (const char* typed : {"s", "si", "site/"}) m.doc.setWebPath(WebPath::LinkPrefix, typed);
     EXPECT_EQ(m.doc.history().stepCount(), 1u);
-    m.doc.Undo();
+    m.doc.undo();
     EXPECT_EQ(m.doc.paths().linkPrefix, "");
     EXPECT_EQ(m.text(), before);
-    m.doc.Redo();
+    m.doc.redo();
     EXPECT_EQ(m.doc.paths().linkPrefix, "site/");
 }
 
@@ -272,18 +272,18 @@ TEST(EditHistory, ACaptionEditIsOneStepAndAnAbandonedOneNone) {
     Menu m;
     const std::string before = m.text();
     const std::string record = m.home->text(colProperties);
-    for (const char* typed : {"S", "St", "Start"}) m.doc.CaptionTyping(m.home, typed);
-    m.doc.CaptionEdited(m.home, "Start");
+    for (const char* typed : {"S", "St", "Start"}) m.doc.captionTyping(m.home, typed);
+    m.doc.captionEdited(m.home, "Start");
     EXPECT_EQ(m.doc.history().stepCount(), 1u);
     EXPECT_EQ(m.doc.history().undoName(), "Rename");
-    m.doc.Undo();
+    m.doc.undo();
     EXPECT_EQ(m.text(), before);
-    m.doc.Redo();
+    m.doc.redo();
     EXPECT_EQ(m.home->text(colStructure), "Start");
     // Typing then Escape: the caption and record go back and no step is left.
-    m.doc.Undo();
-    for (const char* typed : {"X", "Xy"}) m.doc.CaptionTyping(m.home, typed);
-    m.doc.RevertCaption(m.home, "Home", record);
+    m.doc.undo();
+    for (const char* typed : {"X", "Xy"}) m.doc.captionTyping(m.home, typed);
+    m.doc.revertCaption(m.home, "Home", record);
     EXPECT_EQ(m.text(), before);
     EXPECT_FALSE(m.doc.history().canUndo());
 }
@@ -293,19 +293,19 @@ TEST(EditHistory, UndoOfADeleteRestoresCreationOrderAndNeverReusesIdentifiers) {
     // The first sub-item of Contact has no earlier sibling: it copies the
     // first-created item of its level, Desktop, not Laptop.
     m.tree.focusOnly(m.desktop);
-    m.doc.WriteControl(m.targets(), "edtFontColor", {{"edtFontColor", "#123456"}});
+    m.doc.writeControl(m.targets(), "edtFontColor", {{"edtFontColor", "#123456"}});
     auto addUnderContact = [&] {
         m.tree.focusOnly(m.contact);
-        m.doc.RunCommand(TreeCommand::AddSubItem);
+        m.doc.runCommand(TreeCommand::AddSubItem);
         std::string record = m.tree.focused()->text(colProperties);
-        m.doc.Undo();
+        m.doc.undo();
         return record;
     };
     const std::string before = addUnderContact();
     ASSERT_EQ(GetField(before, ItemField::FontColor), "#123456");
     m.tree.focusOnly(m.desktop);
-    m.doc.RunCommand(TreeCommand::Delete);
-    m.doc.Undo();
+    m.doc.runCommand(TreeCommand::Delete);
+    m.doc.undo();
     const std::string after = addUnderContact();
     // Same look; only the identifier differs, drawn fresh.
     EXPECT_EQ(SetField(after, ItemField::Id, ""), SetField(before, ItemField::Id, ""));
@@ -315,14 +315,14 @@ TEST(EditHistory, UndoOfADeleteRestoresCreationOrderAndNeverReusesIdentifiers) {
 TEST(EditHistory, ANewEditDropsTheUndoneStepsAndNewOrOpenClearTheHistory) {
     Menu m;
     m.tree.focusOnly(m.home);
-    m.doc.RunCommand(TreeCommand::AddItem);
-    m.doc.RunCommand(TreeCommand::AddItem);
-    m.doc.Undo();
+    m.doc.runCommand(TreeCommand::AddItem);
+    m.doc.runCommand(TreeCommand::AddItem);
+    m.doc.undo();
     EXPECT_TRUE(m.doc.history().canRedo());
-    m.doc.RunCommand(TreeCommand::MoveUp);
+    m.doc.runCommand(TreeCommand::MoveUp);
     EXPECT_FALSE(m.doc.history().canRedo());
     EXPECT_EQ(m.doc.history().stepCount(), 2u);
-    m.doc.New();
+    m.doc.newMenu();
     EXPECT_FALSE(m.doc.history().canUndo());
     EXPECT_FALSE(m.doc.history().canRedo());
 }
@@ -331,19 +331,19 @@ TEST(EditHistory, AnyRunOfEditsUndoesToTheFirstTextAndRedoesToTheLast) {
     Menu m;
     const std::string first = m.text();
     m.tree.focusOnly(m.products);
-    m.doc.RunCommand(TreeCommand::Cut);
+    m.doc.runCommand(TreeCommand::Cut);
     m.tree.focusOnly(m.contact);
-    m.doc.RunCommand(TreeCommand::Paste);
-    m.doc.WriteControl(m.targets(), "edtTip", {{"edtTip", "t"}});
-    m.doc.MoveNodes({m.logo}, m.tree.top(), 0);
+    m.doc.runCommand(TreeCommand::Paste);
+    m.doc.writeControl(m.targets(), "edtTip", {{"edtTip", "t"}});
+    m.doc.moveNodes({m.logo}, m.tree.top(), 0);
     m.select({m.home, m.news});
-    m.doc.RunCommand(TreeCommand::Delete);
-    m.doc.SetWebPath(WebPath::Script, "js/");
+    m.doc.runCommand(TreeCommand::Delete);
+    m.doc.setWebPath(WebPath::Script, "js/");
     const std::string last = m.text();
-    while (m.doc.Undo()) {
+    while (m.doc.undo()) {
     }
     EXPECT_EQ(m.text(), first);
-    while (m.doc.Redo()) {
+    while (m.doc.redo()) {
     }
     EXPECT_EQ(m.text(), last);
 }

@@ -66,16 +66,16 @@ TEST(RecoveryFilesTest, OnlyOneDesignerCanTakeACopyAndADiscardedCopyCannotBeTake
     ASSERT_TRUE(WriteRecoveryCopy(folder.path(), "recovery-20260101-000000-1", "[ver]\n", "", copy, error)) << error;
 
     RecoveryClaim first, second;
-    EXPECT_TRUE(first.Take(copy));
-    EXPECT_FALSE(second.Take(copy));
-    first.Release();
-    EXPECT_TRUE(second.Take(copy));
+    EXPECT_TRUE(first.take(copy));
+    EXPECT_FALSE(second.take(copy));
+    first.release();
+    EXPECT_TRUE(second.take(copy));
 
     // Taken by one and discarded after the user declined: nobody gets it.
     DiscardRecoveryCopy(copy);
-    second.Release();
+    second.release();
     RecoveryClaim late;
-    EXPECT_FALSE(late.Take(copy));
+    EXPECT_FALSE(late.take(copy));
 }
 
 }  // namespace

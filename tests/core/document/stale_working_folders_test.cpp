@@ -75,7 +75,7 @@ protected:
         std::string error;
         std::string folder = CreateWorkingFolder(temp_.path(), error);
         EXPECT_FALSE(folder.empty()) << error;
-        EXPECT_TRUE(lock.Acquire(folder, error)) << error;
+        EXPECT_TRUE(lock.acquire(folder, error)) << error;
         temp_.write(folder.substr(temp_.path().size()) + "Tmp.prj", "[ver]\n");
         return folder;
     }
@@ -94,7 +94,7 @@ TEST_F(StaleWorkingFoldersTest, RemovesFoldersWhoseLockIsFreeAndSparesLockedOnes
     }  // its designer has ended: the lock is gone, the folder stayed
     WorkingFolderLock mine;
     std::string ownFolder = MakeLocked(mine);
-    mine.Release();  // even with a free lock our own folder is never touched
+    mine.release();  // even with a free lock our own folder is never touched
 
     std::vector<std::string> removed = RemoveStaleWorkingFolders(temp_.path(), ownFolder, Now());
 
@@ -117,7 +117,7 @@ TEST_F(StaleWorkingFoldersTest, AFolderLockedByAnotherProcessIsSparedUntilThatPr
         ::alarm(300);  // never outlives a test run that went wrong
         WorkingFolderLock lock;
         std::string childError;
-        char ok = lock.Acquire(folder, childError) ? '1' : '0';
+        char ok = lock.acquire(folder, childError) ? '1' : '0';
         (void)!::write(ready[1], &ok, 1);
         for (;;) ::pause();  // holds the lock until killed
     }
@@ -164,7 +164,7 @@ TEST_F(StaleWorkingFoldersTest, OtherNamesAndLinksAreLeftAlone) {
     {
         WorkingFolderLock ended;
         std::string error;
-        ASSERT_TRUE(ended.Acquire(elsewhere.path(), error)) << error;
+        ASSERT_TRUE(ended.acquire(elsewhere.path(), error)) << error;
     }
     elsewhere.write("keep.txt", "x");
     fs::create_directory_symlink(elsewhere.path(), temp_.path() + "qvxLINK01");
@@ -182,11 +182,11 @@ TEST(WorkingFolderLockTest, TheLockIsHeldUntilReleased) {
     testing::TempFolder folder;
     WorkingFolderLock lock;
     std::string error;
-    ASSERT_TRUE(lock.Acquire(folder.path(), error)) << error;
+    ASSERT_TRUE(lock.acquire(folder.path(), error)) << error;
     EXPECT_TRUE(fs::exists(folder.file(kWorkingFolderLockName)));
     EXPECT_FALSE(fs::exists(folder.file(std::string(kWorkingFolderLockName) + ".new")));
     EXPECT_EQ(TryLockWorkingFolder(folder.path()), -1);
-    lock.Release();
+    lock.release();
     int fd = TryLockWorkingFolder(folder.path());
     EXPECT_GE(fd, 0);
     if (fd >= 0) ::close(fd);

@@ -4,7 +4,7 @@
 
 #include "core/model/node_identity.h"
 #include "core/model/records.h"
-#include "core/model/tree_structure.h"
+#include "core/model/tree_structure_commands.h"
 
 namespace qv {
 namespace {
@@ -36,7 +36,7 @@ public:
 // Builds top-level items from captions; "B>B1,B2" gives B two sub-items.
 struct Fixture {
     MenuTree tree;
-    TTreeListStructure structure{tree};
+    TreeStructureCommands structure{tree};
     MenuNode* add(MenuNode* parent, const std::string& caption) {
         MenuNode* n = tree.appendChild(parent);
         tree.setText(n, colStructure, caption);
@@ -132,16 +132,16 @@ TEST(TreeStructure, AddItemPlacesNewNodeByFocus) {
     MenuNode* b1 = f.add(b, "B1");
     f.add(f.top(), "C");
     std::vector<MenuNode*> added;
-    f.structure.OnItemAdded = [&](MenuNode* n) { added.push_back(n); };
+    f.structure.onItemAdded = [&](MenuNode* n) { added.push_back(n); };
 
     f.tree.focusOnly(f.top());
-    f.structure.AddItem();
+    f.structure.addItem();
     EXPECT_EQ(f.captions(f.top()), "A,B,C,New Menu Item");
     f.tree.focusOnly(b1);
-    f.structure.AddItem();
+    f.structure.addItem();
     EXPECT_EQ(f.captions(b), "B1,New Menu Item");
     f.tree.focusOnly(a);
-    f.structure.AddItem();
+    f.structure.addItem();
     EXPECT_EQ(f.captions(f.top()), "A,New Menu Item,B,C,New Menu Item");
     EXPECT_EQ(added.size(), 3u);
     EXPECT_EQ(f.tree.focused(), added.back());
@@ -152,11 +152,11 @@ TEST(TreeStructure, AddSubItemAppendsExpandsAndFocuses) {
     Fixture f;
     MenuNode* a = f.add(f.top(), "A");
     MenuNode* seen = nullptr;
-    f.structure.OnSubItemAdded = [&](MenuNode* n) { seen = n; };
-    f.structure.AddSubItem();  // nothing focused
+    f.structure.onSubItemAdded = [&](MenuNode* n) { seen = n; };
+    f.structure.addSubItem();  // nothing focused
     EXPECT_EQ(seen, nullptr);
     f.tree.focusOnly(a);
-    f.structure.AddSubItem();
+    f.structure.addSubItem();
     ASSERT_EQ(a->childCount(), 1u);
     EXPECT_EQ(seen, a->firstChild());
     EXPECT_TRUE(a->expanded());
@@ -180,10 +180,10 @@ TEST(TreeStructure, Moves) {
         f.add(moved, "sub");
         f.tree.focusOnly(moved);
         std::string op = c.op;
-        if (op == "up") f.structure.MoveUp();
-        if (op == "down") f.structure.MoveDown();
-        if (op == "last") f.structure.MoveToLast();
-        if (op == "first") f.structure.MoveToFirst();
+        if (op == "up") f.structure.moveUp();
+        if (op == "down") f.structure.moveDown();
+        if (op == "last") f.structure.moveToLast();
+        if (op == "first") f.structure.moveToFirst();
         EXPECT_EQ(f.captions(f.top()), c.want) << op << " " << c.focus;
         EXPECT_EQ(f.captions(moved), "sub");  // the subtree travels along
     }
@@ -195,11 +195,11 @@ TEST(TreeStructure, MoveUpOnFirstChildOfSubMenuChangesNothing) {
     MenuNode* a1 = f.add(a, "A1");
     f.add(a, "A2");
     f.tree.focusOnly(a1);
-    f.structure.MoveUp();
+    f.structure.moveUp();
     EXPECT_EQ(f.captions(a), "A1,A2");
     f.tree.focusOnly(f.top());
-    f.structure.MoveDown();
-    f.structure.MoveToLast();
+    f.structure.moveDown();
+    f.structure.moveToLast();
     EXPECT_EQ(f.captions(f.top()), "A");
 }
 
@@ -211,7 +211,7 @@ TEST(TreeStructure, DeleteItemRemovesSelectionButNeverTop) {
     f.add(f.top(), "C");
     f.tree.setFocused(b);
     f.tree.setSelection({f.top(), b1, a, b});
-    f.structure.DeleteItem();
+    f.structure.deleteItem();
     EXPECT_EQ(f.captions(f.top()), "C");
     EXPECT_EQ(f.tree.count(), 2u);
 }
@@ -221,7 +221,7 @@ TEST(TreeStructure, ClearLeavesOnlyTopNodeWithoutRecord) {
     f.tree.setText(f.top(), colProperties, DefaultGlobalRecord());
     MenuNode* a = f.add(f.top(), "A");
     f.add(a, "A1");
-    f.structure.Clear();
+    f.structure.clear();
     ASSERT_EQ(f.tree.count(), 1u);
     EXPECT_EQ(f.tree.allNodes()[0], f.top());
     EXPECT_EQ(f.top()->text(colStructure), "<Top Level Menu>");

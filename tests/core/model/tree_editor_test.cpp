@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/model/menu_text.h"
+#include "core/model/menu_text_writer.h"
 #include "core/model/records.h"
 #include "core/project/new_document.h"
 #include "core/project/project_writer.h"
@@ -36,16 +36,16 @@ struct Editor {
     // Focus parent, add a sub item and rename it.
     MenuNode* addSub(MenuNode* parent, const std::string& caption) {
         focus(parent);
-        editor.AddSubItem();
+        editor.addSubItem();
         MenuNode* n = tree.focused();
-        editor.CaptionEdited(n, caption);
+        editor.captionEdited(n, caption);
         return n;
     }
     MenuNode* addAfter(MenuNode* node, const std::string& caption) {
         focus(node);
-        editor.AddItem();
+        editor.addItem();
         MenuNode* n = tree.focused();
-        editor.CaptionEdited(n, caption);
+        editor.captionEdited(n, caption);
         return n;
     }
 };
@@ -88,9 +88,9 @@ TEST(TreeEditor, AddItemOnSeparatorUsesNearestEarlierNonSeparator) {
     MenuNode* a = e.item(0);
     e.tree.setText(a, colProperties, SetField(a->text(colProperties), ItemField::FontColor, "#AAAAAA"));
     e.focus(a);
-    e.editor.AddSeparator();
+    e.editor.addSeparator();
     MenuNode* sep = e.tree.focused();
-    e.editor.AddItem();
+    e.editor.addItem();
     EXPECT_EQ(e.field(e.tree.focused(), ItemField::FontColor), "#AAAAAA");
     EXPECT_EQ(e.tree.focused()->prevSibling(), sep);
 }
@@ -103,7 +103,7 @@ TEST(TreeEditor, ItemModelFallsBackToSameLevelThenParentThenDefault) {
     e.tree.setText(a1, colProperties, SetField(a1->text(colProperties), ItemField::FontColor, "#111111"));
     // B1 has no earlier sibling: the earliest-created node at its level (A1) is the model.
     e.focus(b);
-    e.editor.AddSubItem();
+    e.editor.addSubItem();
     MenuNode* b1 = e.tree.focused();
     EXPECT_EQ(e.field(b1, ItemField::FontColor), "#111111");
 
@@ -114,13 +114,13 @@ TEST(TreeEditor, ItemModelFallsBackToSameLevelThenParentThenDefault) {
 
     // A top-level item with only separators before it and no other top-level item: default record.
     Editor f;
-    f.editor.AddSeparator();
+    f.editor.addSeparator();
     MenuNode* sep = f.tree.focused();
     f.focus(f.item(0));
-    f.editor.Delete();
+    f.editor.deleteSelected();
     ASSERT_EQ(f.top()->childCount(), 1u);
     f.focus(sep);
-    f.editor.AddItem();
+    f.editor.addItem();
     IdCounter c = f.counter - 1;
     EXPECT_EQ(f.tree.focused()->text(colProperties), DefaultItemRecord("0", "New Menu Item", c));
 }
@@ -129,7 +129,7 @@ TEST(TreeEditor, AddSubItemCreatesGroupArrowAndIconOnce) {
     Editor e;
     MenuNode* a = e.item(0);
     e.focus(a);
-    e.editor.AddSubItem();
+    e.editor.addSubItem();
     MenuNode* a1 = e.tree.focused();
     EXPECT_EQ(a1->parent(), a);
     EXPECT_EQ(e.field(a1, ItemField::Id), "kxe2");
@@ -144,7 +144,7 @@ TEST(TreeEditor, AddSubItemCreatesGroupArrowAndIconOnce) {
     const std::string group = a->text(colGroupProperties);
 
     e.focus(a);
-    e.editor.AddSubItem();
+    e.editor.addSubItem();
     EXPECT_EQ(a->childCount(), 2u);
     EXPECT_EQ(e.counter, 4);  // one identifier drawn
     EXPECT_EQ(a->text(colGroupProperties), group);
@@ -175,11 +175,11 @@ TEST(TreeEditor, SetArrowWithWindowsInstallFolderAndMissingImage) {
     TreeEditor editor(tree, counter, buffer, "C:\\Prog\\");
     NewDocument(editor, paths);
     MenuNode* a = tree.top()->firstChild();
-    editor.SetArrow(a, true);
+    editor.setArrow(a, true);
     EXPECT_EQ(GetField(a->text(colProperties), ItemField::Arrow), "C:\\Prog\\res\\arrow.gif");
     EXPECT_EQ(GetField(a->text(colProperties), ItemField::ArrowHeight), "0");
     EXPECT_EQ(GetField(a->text(colProperties), ItemField::ArrowWidth), "0");
-    editor.SetArrow(a, false);
+    editor.setArrow(a, false);
     Fields f = SplitRecord(a->text(colProperties));
     EXPECT_EQ(f[ItemField::Arrow], "");
     EXPECT_EQ(f[ItemField::ArrowOver], "");
@@ -192,7 +192,7 @@ TEST(TreeEditor, AddSeparatorTakesTheIdentifierJustDrawn) {
     MenuNode* a = e.item(0);
     e.addAfter(a, "B");
     e.focus(a);
-    e.editor.AddSeparator();
+    e.editor.addSeparator();
     MenuNode* sep = e.tree.focused();
     EXPECT_EQ(sep->prevSibling(), a);
     EXPECT_EQ(sep->text(colStructure), "----------");
@@ -200,7 +200,7 @@ TEST(TreeEditor, AddSeparatorTakesTheIdentifierJustDrawn) {
     IdCounter c = 3;
     EXPECT_EQ(sep->text(colProperties), DefaultItemRecord("2", "", c));
     EXPECT_EQ(e.field(sep, ItemField::Id), "kxe3");
-    e.editor.AddItem();
+    e.editor.addItem();
     EXPECT_EQ(e.field(e.tree.focused(), ItemField::Id), "kxe4");
 }
 
@@ -213,7 +213,7 @@ TEST(TreeEditor, DeleteClearsSubMenuOnlyWhenAllChildrenGo) {
     MenuNode* b2 = e.addSub(b, "B2");
     e.tree.setFocused(b1);
     e.tree.setSelection({a1, b1});
-    e.editor.Delete();
+    e.editor.deleteSelected();
     EXPECT_FALSE(a->hasChildren());
     EXPECT_FALSE(a->hasValue(colGroupProperties));
     EXPECT_EQ(a->imageIndex(), 1);
@@ -232,7 +232,7 @@ TEST(TreeEditor, DeleteNeverRemovesTopNode) {
     MenuNode* b = e.addAfter(e.item(0), "B");
     e.tree.setFocused(b);
     e.tree.setSelection({e.top(), b});
-    e.editor.Delete();
+    e.editor.deleteSelected();
     EXPECT_EQ(e.tree.count(), 2u);
     EXPECT_EQ(e.tree.focused(), e.item(0));
 }
@@ -243,12 +243,12 @@ TEST(TreeEditor, MovesKeepRecordsAndUpdateCommands) {
     MenuNode* b = e.addAfter(a, "B");
     const std::string record = b->text(colProperties);
     e.focus(b);
-    e.editor.MoveUp();
+    e.editor.moveUp();
     EXPECT_EQ(e.item(0), b);
     EXPECT_EQ(b->text(colProperties), record);
     EXPECT_FALSE(e.editor.enabledCommands().has(TreeCommand::MoveUp));
     EXPECT_TRUE(e.editor.enabledCommands().has(TreeCommand::MoveDown));
-    e.editor.MoveDown();
+    e.editor.moveDown();
     EXPECT_EQ(e.item(1), b);
     EXPECT_FALSE(e.editor.enabledCommands().has(TreeCommand::MoveDown));
 }
@@ -260,7 +260,7 @@ TEST(TreeEditor, CopyAndPasteGiveFreshIdentifiers) {
     e.addSub(a, "A1");
     e.addSub(a, "A2");
     e.focus(a);
-    e.editor.Copy();
+    e.editor.copy();
     const auto& lines = e.buffer.lines();
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], "mi0=" + a->text(colProperties));
@@ -271,7 +271,7 @@ TEST(TreeEditor, CopyAndPasteGiveFreshIdentifiers) {
 
     const IdCounter before = e.counter;
     e.focus(b);
-    e.editor.Paste();
+    e.editor.paste();
     ASSERT_EQ(b->childCount(), 1u);
     MenuNode* copy = b->firstChild();
     EXPECT_TRUE(b->hasValue(colGroupProperties));
@@ -287,7 +287,7 @@ TEST(TreeEditor, CopyAndPasteGiveFreshIdentifiers) {
     EXPECT_EQ(e.tree.focused(), b);
     EXPECT_TRUE(copy->expanded());
 
-    e.editor.Paste();  // the same buffer again: a second set of identifiers
+    e.editor.paste();  // the same buffer again: a second set of identifiers
     EXPECT_EQ(b->childCount(), 2u);
     EXPECT_EQ(e.field(b->lastChild(), ItemField::Id), "kxe" + std::to_string(before + 6));
     EXPECT_EQ(e.counter, before + 9);
@@ -295,20 +295,20 @@ TEST(TreeEditor, CopyAndPasteGiveFreshIdentifiers) {
 
 TEST(TreeEditor, CopyingSeparatorFillsBufferButLeavesPasteOff) {
     Editor e;
-    e.editor.AddSeparator();
-    e.editor.Copy();
+    e.editor.addSeparator();
+    e.editor.copy();
     EXPECT_EQ(e.buffer.lines().size(), 1u);
     EXPECT_FALSE(e.editor.enabledCommands().has(TreeCommand::Paste));
 }
 
 TEST(TreeEditor, CopyOfItemWithoutRecordLeavesBufferEmpty) {
     Editor e;
-    e.editor.Copy();
+    e.editor.copy();
     ASSERT_FALSE(e.buffer.empty());
     MenuNode* broken = e.tree.appendChild(e.item(0));
     (void)broken;
     e.focus(e.item(0));
-    EXPECT_THROW(e.editor.Copy(), InternalError);
+    EXPECT_THROW(e.editor.copy(), InternalError);
     EXPECT_TRUE(e.buffer.empty());
 }
 
@@ -319,7 +319,7 @@ TEST(TreeEditor, CutCopiesFocusedAndDeletesSelection) {
     e.addAfter(b, "C");
     const std::string bRecord = b->text(colProperties);
     e.focus(b);
-    e.editor.Cut();
+    e.editor.cut();
     EXPECT_EQ(e.buffer.lines(), (std::vector<std::string>{"mi0=" + bRecord}));
     EXPECT_EQ(e.top()->childCount(), 2u);
     EXPECT_TRUE(e.editor.enabledCommands().has(TreeCommand::Paste));
@@ -328,17 +328,17 @@ TEST(TreeEditor, CutCopiesFocusedAndDeletesSelection) {
 TEST(TreeEditor, CaptionEditingEscapesContent) {
     Editor e;
     MenuNode* a = e.item(0);
-    EXPECT_FALSE(e.editor.CanEditCaption(e.top()));
-    e.editor.CaptionChanging(a, "A,B");
+    EXPECT_FALSE(e.editor.canEditCaption(e.top()));
+    e.editor.captionChanging(a, "A,B");
     EXPECT_EQ(e.field(a, ItemField::Content), "A\\sB");
-    e.editor.CaptionEdited(a, "A\\r\\nB");
+    e.editor.captionEdited(a, "A\\r\\nB");
     EXPECT_EQ(e.field(a, ItemField::Content), "A\\r\\nB");
     EXPECT_EQ(a->text(colStructure), "A\\r\\nB");
-    e.editor.CaptionChanging(a, "A\\r\\nB");
+    e.editor.captionChanging(a, "A\\r\\nB");
     EXPECT_EQ(e.field(a, ItemField::Content), "A\\\\r\\\\nB");  // while typing, backslashes are doubled
-    e.editor.AddSeparator();
+    e.editor.addSeparator();
     MenuNode* sep = e.tree.focused();
-    e.editor.CaptionEdited(sep, "x");
+    e.editor.captionEdited(sep, "x");
     EXPECT_TRUE(sep->isSeparator());
     EXPECT_EQ(e.field(sep, ItemField::Content), "");
 }
@@ -351,7 +351,7 @@ TEST(TreeEditor, ShortModelRecordIsCompletedNotRejected) {
     f.resize(51);
     e.tree.setText(a, colProperties, JoinRecord(f));
     e.focus(a);
-    e.editor.AddSubItem();
+    e.editor.addSubItem();
     EXPECT_EQ(SplitRecord(e.tree.focused()->text(colProperties)).size(), kItemFieldCount);
     EXPECT_EQ(SplitRecord(a->text(colProperties)).size(), kItemFieldCount);  // completed by SetArrow
     EXPECT_EQ(e.field(a, ItemField::ArrowWidth), "9");
@@ -375,9 +375,9 @@ TEST(TreeEditor, FollowsFocusAndSelectionOfTheTree) {
 TEST(TreeEditor, RunRefusesUnavailableCommands) {
     Editor e;
     e.focus(e.top());
-    EXPECT_FALSE(e.editor.Run(TreeCommand::AddItem));
+    EXPECT_FALSE(e.editor.run(TreeCommand::AddItem));
     EXPECT_EQ(e.top()->childCount(), 1u);
-    EXPECT_TRUE(e.editor.Run(TreeCommand::AddSubItem));
+    EXPECT_TRUE(e.editor.run(TreeCommand::AddSubItem));
     EXPECT_EQ(e.top()->childCount(), 2u);
     EXPECT_FALSE(e.top()->hasValue(colGroupProperties));
 }

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "core/model/records.h"
-#include "core/script/script_writer.h"
+#include "core/script/menu_script_writer.h"
 #include "core/support/file_io.h"
 
 namespace qv {
@@ -22,7 +22,7 @@ TEST(PreviewPage, DefaultPageLines) {
     ScriptWriterSettings settings;
     settings.installFolder = "C:\\Prog\\";
     const std::string project = "[menu]\r\nmi0=" + DefaultGlobalRecord() + "\r\n";
-    const auto script = TkxIniProjectFile::FromText(project, settings)->BuildScript();
+    const auto script = MenuScriptWriter::fromText(project, settings)->buildScript();
     ASSERT_EQ(script.size(), 2u);
     PageLines page = PreviewPageLines(script, "C:\\Prog\\res\\", PreviewPageOptions{});
     EXPECT_EQ(page, (PageLines{

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/model/menu_text.h"
+#include "core/model/menu_text_writer.h"
 #include "core/model/node_identity.h"
 #include "core/model/records.h"
-#include "core/model/tree_structure.h"
+#include "core/model/tree_structure_commands.h"
 #include "core/project/project_reader.h"
 #include "core/project/project_writer.h"
 #include "support/temp_folder.h"
@@ -59,7 +59,7 @@ std::string Shape(const MenuNode* n) {
 
 TEST(ProjectWriter, NewMenuIsExactlyNineLines) {
     MenuTree tree;
-    TTreeListStructure structure(tree);
+    TreeStructureCommands structure(tree);
     tree.setText(tree.top(), colProperties, kGlobal);
     MenuNode* item = tree.appendChild(tree.top());
     IdCounter counter = 0;
@@ -105,7 +105,7 @@ TEST(ProjectReader, LoadingIsAnnouncedAsOneReset) {
         void cellChanged(MenuNode*, int) override { events.push_back("cell"); }
     } observer;
     MenuTree tree;
-    TTreeListStructure structure(tree);
+    TreeStructureCommands structure(tree);
     tree.addObserver(&observer);
     ProjectPaths paths;
     IdCounter counter = 0;
@@ -204,7 +204,7 @@ TEST(ProjectReader, ValidationLooksForThreeSectionLines) {
 
 TEST(ProjectFile, ElevenEntriesNumberedWithoutGapsOrLeadingZeros) {
     MenuTree tree;
-    TTreeListStructure structure(tree);
+    TreeStructureCommands structure(tree);
     tree.setText(tree.top(), colProperties, kGlobal);
     for (int i = 1; i <= 10; ++i)
         tree.setText(tree.appendChild(tree.top()), colProperties, Item("kxe" + std::to_string(i), "i"));
@@ -217,21 +217,21 @@ TEST(ProjectWriter, ItemWithoutRecordStopsSaveAndKeepsOldFile) {
     TempFolder dir;
     const std::string path = dir.write("menu.qvx", "previous");
     MenuTree tree;
-    TTreeListStructure structure(tree);
+    TreeStructureCommands structure(tree);
     tree.setText(tree.top(), colProperties, kGlobal);
     tree.appendChild(tree.top());  // no item record
     EXPECT_THROW(SaveProjectTo(path, tree, {}, false), InternalError);
     EXPECT_EQ(dir.read("menu.qvx"), "previous");
     // A top node without record simply writes no "0" line.
     MenuTree bare;
-    TTreeListStructure s2(bare);
+    TreeStructureCommands s2(bare);
     EXPECT_EQ(BuildProjectText(bare, {}, false), Header());
 }
 
 TEST(ProjectFile, SaveCreatesWorkingFolderAndReportsUnwritableTarget) {
     TempFolder dir;
     MenuTree tree;
-    TTreeListStructure structure(tree);
+    TreeStructureCommands structure(tree);
     tree.setText(tree.top(), colProperties, kGlobal);
     SaveProjectTo(dir.file("work/Tmp.prj"), tree, {}, false, dir.file("work/"));
     EXPECT_EQ(dir.read("work/Tmp.prj"), BuildProjectText(tree, {}, false));
@@ -246,7 +246,7 @@ TEST(ProjectFile, SaveCreatesWorkingFolderAndReportsUnwritableTarget) {
 TEST(ProjectReader, MissingFileRaisesSystemReasonAndKeepsTree) {
     TempFolder dir;
     MenuTree tree;
-    TTreeListStructure structure(tree);
+    TreeStructureCommands structure(tree);
     tree.appendChild(tree.top());
     ProjectPaths paths;
     IdCounter counter = 7;

@@ -35,43 +35,43 @@ protected:
 TEST_F(PageEditingStepTest, LeavingWithoutInsertingAsksWhetherToProceed) {
     PageEditingStep step;
     std::string error;
-    ASSERT_TRUE(step.Enter(page, error)) << error;
-    EXPECT_FALSE(step.SaveEnabled());
-    EXPECT_EQ(step.CheckLeave(true), Question::ProceedWithoutMenu);
-    EXPECT_EQ(step.CheckLeave(false), Question::None);
+    ASSERT_TRUE(step.enter(page, error)) << error;
+    EXPECT_FALSE(step.saveEnabled());
+    EXPECT_EQ(step.checkLeave(true), Question::ProceedWithoutMenu);
+    EXPECT_EQ(step.checkLeave(false), Question::None);
 }
 
 TEST_F(PageEditingStepTest, InsertTwiceSaveOnceGivesTwoBlocksAndOneHeadTag) {
     PageEditingStep step;
     std::string error;
-    ASSERT_TRUE(step.Enter(page, error));
-    step.Insert(script, 1, 6);
-    EXPECT_TRUE(step.SaveEnabled());
-    EXPECT_EQ(step.CheckLeave(true), Question::SaveChanges);
-    step.Insert(script, 1, 6);
-    ASSERT_TRUE(step.Save("js", error)) << error;
-    EXPECT_FALSE(step.SaveEnabled());
-    ASSERT_TRUE(step.Save("js", error));
+    ASSERT_TRUE(step.enter(page, error));
+    step.insert(script, 1, 6);
+    EXPECT_TRUE(step.saveEnabled());
+    EXPECT_EQ(step.checkLeave(true), Question::SaveChanges);
+    step.insert(script, 1, 6);
+    ASSERT_TRUE(step.save("js", error)) << error;
+    EXPECT_FALSE(step.saveEnabled());
+    ASSERT_TRUE(step.save("js", error));
     const std::string text = Disk();
     const std::string tag = ScriptTag("js");
     EXPECT_EQ(text.find(tag), text.rfind(tag));
     EXPECT_LT(text.find(tag), text.find("</head>"));
     size_t first = text.find("BuildLayer");
     EXPECT_NE(text.find("BuildLayer", first + 1), std::string::npos);
-    EXPECT_EQ(step.CheckLeave(true), Question::None);
+    EXPECT_EQ(step.checkLeave(true), Question::None);
 }
 
 TEST_F(PageEditingStepTest, FailedSaveIsReportedAndKeepsTheEditorText) {
     PageEditingStep step;
     std::string error;
-    ASSERT_TRUE(step.Enter(page, error));
-    step.Insert(script, 0, 0);
+    ASSERT_TRUE(step.enter(page, error));
+    step.insert(script, 0, 0);
     std::filesystem::remove(page);
     std::filesystem::create_directory(page);  // a folder where the page was: cannot be replaced
-    EXPECT_FALSE(step.Save("", error));
+    EXPECT_FALSE(step.save("", error));
     EXPECT_FALSE(error.empty());
-    EXPECT_TRUE(step.SaveEnabled());
-    EXPECT_EQ(std::count(step.Lines().begin(), step.Lines().end(), ScriptTag("")), 1);
+    EXPECT_TRUE(step.saveEnabled());
+    EXPECT_EQ(std::count(step.lines().begin(), step.lines().end(), ScriptTag("")), 1);
     std::filesystem::remove(page);
 }
 

@@ -84,15 +84,15 @@ TEST(PageUpdate, TheLockWaitsForItsHolderAndGivesUpWithAMessage) {
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);  // another program holds the page
     PageLock lock;
     std::string error;
-    EXPECT_FALSE(lock.Acquire(page, error, 50));
+    EXPECT_FALSE(lock.acquire(page, error, 50));
     EXPECT_NE(error.find("being changed by another program"), std::string::npos) << error;
     std::thread release([fd] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         ::close(fd);
     });
-    EXPECT_TRUE(lock.Acquire(page, error, 60000)) << error;
+    EXPECT_TRUE(lock.acquire(page, error, 60000)) << error;
     release.join();
-    EXPECT_FALSE(lock.Acquire(dir.file("missing.htm"), error, 10));
+    EXPECT_FALSE(lock.acquire(dir.file("missing.htm"), error, 10));
     EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
 }
 
@@ -101,19 +101,19 @@ TEST(PageUpdate, TheEditingStepRefusesToOverwriteAnotherProgramsChanges) {
     const std::string page = dir.write("index.htm", "<html><head></head>\r\n<body>\r\n</body></html>\r\n");
     PageEditingStep step;
     std::string error;
-    ASSERT_TRUE(step.Enter(page, error)) << error;
-    step.Insert({"HideDiv();"}, 1, 6);
+    ASSERT_TRUE(step.enter(page, error)) << error;
+    step.insert({"HideDiv();"}, 1, 6);
     dir.write("index.htm", "<html><head></head>\r\n<body>theirs\r\n</body></html>\r\n");
-    EXPECT_FALSE(step.Save("js", error));
+    EXPECT_FALSE(step.save("js", error));
     EXPECT_NE(error.find("changed by another program"), std::string::npos) << error;
-    EXPECT_TRUE(step.SaveEnabled());
+    EXPECT_TRUE(step.saveEnabled());
     EXPECT_EQ(dir.read("index.htm"), "<html><head></head>\r\n<body>theirs\r\n</body></html>\r\n");
     // Saved once, a second save after more edits goes through.
-    ASSERT_TRUE(step.Enter(page, error));
-    step.Insert({"HideDiv();"}, 1, 6);
-    ASSERT_TRUE(step.Save("js", error)) << error;
-    step.Insert({"HideDiv();"}, 3, 0);
-    ASSERT_TRUE(step.Save("js", error)) << error;
+    ASSERT_TRUE(step.enter(page, error));
+    step.insert({"HideDiv();"}, 1, 6);
+    ASSERT_TRUE(step.save("js", error)) << error;
+    step.insert({"HideDiv();"}, 3, 0);
+    ASSERT_TRUE(step.save("js", error)) << error;
     EXPECT_EQ(Count(dir.read("index.htm"), "HideDiv();"), 2u);
 }
 

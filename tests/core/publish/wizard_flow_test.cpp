@@ -15,7 +15,7 @@ std::vector<P> WalkForward(PublishWay way, bool skipPathPage = false) {
     std::vector<P> pages{position.page()};
     while (position.page() != P::tbFinished && pages.size() < 20) {
         bool skip = skipPathPage && position.page() == P::tbCopyRes;
-        pages.push_back(position.Next(way, skip));
+        pages.push_back(position.next(way, skip));
     }
     return pages;
 }
@@ -52,35 +52,35 @@ TEST(WizardFlow, BackFromTheFirstPageOfAnyWayReturnsToTheTypePage) {
     for (PublishWay way : {PublishWay::InsertIntoPage, PublishWay::CopySourceCode, PublishWay::IncludeFile,
                            PublishWay::ResourcesOnly}) {
         WizardPosition position;
-        position.Next(way);
-        ASSERT_EQ(position.Next(way), PublishSequence(way).front());
-        EXPECT_EQ(position.Back(), P::tbTypeChoose);
-        EXPECT_EQ(position.Back(), P::tbWelcome);
-        EXPECT_EQ(position.Back(), P::tbWelcome);  // nowhere further
+        position.next(way);
+        ASSERT_EQ(position.next(way), PublishSequence(way).front());
+        EXPECT_EQ(position.back(), P::tbTypeChoose);
+        EXPECT_EQ(position.back(), P::tbWelcome);
+        EXPECT_EQ(position.back(), P::tbWelcome);  // nowhere further
     }
 }
 
 TEST(WizardFlow, TheWayIsFixedWhenLeavingTheTypePageAndChangesOnlyThere) {
     WizardPosition position;
-    position.Next(PublishWay::ResourcesOnly);
-    position.Next(PublishWay::IncludeFile);
+    position.next(PublishWay::ResourcesOnly);
+    position.next(PublishWay::IncludeFile);
     EXPECT_EQ(position.page(), P::tbIncludeFile);
     // The option passed later is ignored: the way was fixed on the type page.
-    EXPECT_EQ(position.Next(PublishWay::ResourcesOnly), P::tbIncludeCode);
+    EXPECT_EQ(position.next(PublishWay::ResourcesOnly), P::tbIncludeCode);
     EXPECT_EQ(position.way(), PublishWay::IncludeFile);
-    EXPECT_EQ(position.Back(), P::tbIncludeFile);
-    EXPECT_EQ(position.Back(), P::tbTypeChoose);
-    EXPECT_EQ(position.Next(PublishWay::CopySourceCode), P::tbCopyCodeHeader);
+    EXPECT_EQ(position.back(), P::tbIncludeFile);
+    EXPECT_EQ(position.back(), P::tbTypeChoose);
+    EXPECT_EQ(position.next(PublishWay::CopySourceCode), P::tbCopyCodeHeader);
     EXPECT_EQ(position.index(), 0);
 }
 
 TEST(WizardFlow, FinishedPageStaysWhereItIs) {
     WizardPosition position;
-    position.Next(PublishWay::ResourcesOnly);
-    position.Next(PublishWay::ResourcesOnly);
-    ASSERT_EQ(position.Next(PublishWay::ResourcesOnly, true), P::tbFinished);
-    EXPECT_EQ(position.Next(PublishWay::ResourcesOnly), P::tbFinished);
-    EXPECT_EQ(position.Back(), P::tbFinished);
+    position.next(PublishWay::ResourcesOnly);
+    position.next(PublishWay::ResourcesOnly);
+    ASSERT_EQ(position.next(PublishWay::ResourcesOnly, true), P::tbFinished);
+    EXPECT_EQ(position.next(PublishWay::ResourcesOnly), P::tbFinished);
+    EXPECT_EQ(position.back(), P::tbFinished);
 }
 
 TEST(WizardFlow, ButtonsFollowThePage) {

@@ -12,7 +12,7 @@
 #include "core/script/field_split.h"
 #include "core/script/file_fields.h"
 #include "core/script/script_strings.h"
-#include "core/script/script_writer.h"
+#include "core/script/menu_script_writer.h"
 #include "core/support/text.h"
 
 namespace qv {
@@ -35,7 +35,7 @@ std::string DefaultItem(const std::string& id, const std::string& caption, const
 }
 
 std::vector<std::string> ScriptOf(const std::vector<std::string>& values, unsigned flags = PreviewMode) {
-    return TkxIniProjectFile::FromText(ProjectText(values), Settings(flags))->BuildScript();
+    return MenuScriptWriter::fromText(ProjectText(values), Settings(flags))->buildScript();
 }
 
 // The value of a single-quoted script string as a browser reads it (the
@@ -236,12 +236,12 @@ TEST(HostileFields, RandomMenusFollowTheStraightforwardRule) {
             }
             values.push_back(JoinRecord(f));
         }
-        const auto writer = TkxIniProjectFile::FromText(ProjectText(values), Settings(PreviewMode));
-        const auto lines = writer->BuildScript();
+        const auto writer = MenuScriptWriter::fromText(ProjectText(values), Settings(PreviewMode));
+        const auto lines = writer->buildScript();
         for (size_t l = 1; l + 1 < lines.size(); ++l) {
             auto call = ParseCall(lines[l]);
             ASSERT_TRUE(call) << lines[l];
-            const Fields record = SplitRecord(writer->Items().at(l - 1));
+            const Fields record = SplitRecord(writer->items().at(l - 1));
             const bool html = record[ItemField::ItemType] == "3";
             for (size_t p = 1; p < record.size(); ++p) {
                 const std::string& written = call->args.at(p - 1);

@@ -39,12 +39,12 @@ TEST(ReferenceIndex, ChoosesTheSameReferenceAsTheStraightforwardSearch) {
         auto list = RandomList(rng, s.count, s.fields, s.values);
         ReferenceIndex index(list, s.early);
         for (size_t i = 0; i < list.size(); ++i)
-            ASSERT_EQ(index.FindForEntry(i), baseline::FindReference(list, list[i], s.early))
+            ASSERT_EQ(index.findForEntry(i), baseline::FindReference(list, list[i], s.early))
                 << "shape " << s.count << "x" << s.fields << " entry " << i;
         // Texts not in the list search the whole list.
         for (int k = 0; k < 20; ++k) {
             std::string outsider = RandomList(rng, 1, s.fields + (k % 3), s.values + 1)[0];
-            ASSERT_EQ(index.Find(outsider), baseline::FindReference(list, outsider, s.early)) << outsider;
+            ASSERT_EQ(index.find(outsider), baseline::FindReference(list, outsider, s.early)) << outsider;
         }
     }
 }
@@ -80,7 +80,7 @@ TEST(ReferenceIndex, StylesChooseTheSameReferenceAsTheStraightforwardSearch) {
         for (size_t early : {size_t(12), size_t(14)}) {
             ReferenceIndex index(list, early);
             for (size_t i = 0; i < list.size(); ++i)
-                ASSERT_EQ(index.FindForEntry(i), baseline::FindReference(list, list[i], early))
+                ASSERT_EQ(index.findForEntry(i), baseline::FindReference(list, list[i], early))
                     << count << " records, entry " << i << ", early " << early;
             // Texts not in the list: another record's fields with its identifier
             // (a value only that record holds), with a new style, or cut short.
@@ -88,7 +88,7 @@ TEST(ReferenceIndex, StylesChooseTheSameReferenceAsTheStraightforwardSearch) {
                 std::string outsider = list[rng() % list.size()];
                 if (k % 3 == 1) outsider = outsider.substr(0, outsider.find(",s")) + ",s9f0,s9f1" + outsider.substr(outsider.find(",s"));
                 if (k % 3 == 2) outsider = outsider.substr(0, outsider.size() / 2);
-                ASSERT_EQ(index.Find(outsider), baseline::FindReference(list, outsider, early)) << outsider;
+                ASSERT_EQ(index.find(outsider), baseline::FindReference(list, outsider, early)) << outsider;
             }
         }
     }
@@ -104,7 +104,7 @@ TEST(ReferenceIndex, BenchmarkMenusChooseTheSameReferenceAsTheStraightforwardSea
             for (size_t early : {size_t(56), size_t(50)}) {
                 ReferenceIndex index(items, early);
                 for (size_t i = 0; i < items.size(); ++i)
-                    ASSERT_EQ(index.FindForEntry(i), baseline::FindReferenceSplit(items, split, i, early))
+                    ASSERT_EQ(index.findForEntry(i), baseline::FindReferenceSplit(items, split, i, early))
                         << count << " items, entry " << i << ", early " << early;
             }
         }
@@ -118,10 +118,10 @@ TEST(ReferenceIndex, AnOverlongRecordCostsOnlyItsOwnFields) {
     list.push_back("2,long," + std::string(150000, ','));
     list.push_back("2,k9,a,b,");
     ReferenceIndex index(list, 4);
-    EXPECT_EQ(index.FindForEntry(3001), 0);  // the search ends at its twin, entry 9
-    EXPECT_EQ(index.FindForEntry(3000), 0);
-    EXPECT_EQ(index.FindForEntry(5), 0);
-    EXPECT_EQ(index.Find("2,k5,a,b,x,y,"), 5);  // four equal fields: the early choice
+    EXPECT_EQ(index.findForEntry(3001), 0);  // the search ends at its twin, entry 9
+    EXPECT_EQ(index.findForEntry(3000), 0);
+    EXPECT_EQ(index.findForEntry(5), 0);
+    EXPECT_EQ(index.find("2,k5,a,b,x,y,"), 5);  // four equal fields: the early choice
 }
 
 // Every record alike: no field varies, so records carry no fingerprint at all.
@@ -129,17 +129,17 @@ TEST(ReferenceIndex, AListWhoseFieldsNeverVarySearchesOtherTexts) {
     const std::vector<std::string> list(3, "2,a,b,c");
     ReferenceIndex index(list, 3);
     for (const char* text : {"2,a,b,x", "2,x,y,z", "2,a,b", "2,a,b,c,d"})
-        EXPECT_EQ(index.Find(text), baseline::FindReference(list, text, 3)) << text;
-    EXPECT_EQ(index.FindForEntry(2), baseline::FindReference(list, list[2], 3));
+        EXPECT_EQ(index.find(text), baseline::FindReference(list, text, 3)) << text;
+    EXPECT_EQ(index.findForEntry(2), baseline::FindReference(list, list[2], 3));
 }
 
 TEST(ReferenceIndex, TiesKeepTheEarlierAndAnIdenticalEarlierRecordEndsTheSearch) {
     std::vector<std::string> list = {"2,a,x,", "2,b,x,", "2,a,x,", "2,c,y,"};
     ReferenceIndex index(list, 56);
-    EXPECT_EQ(index.FindForEntry(0), -1);
-    EXPECT_EQ(index.FindForEntry(1), 0);   // tie with nothing before: 2 equal fields
-    EXPECT_EQ(index.FindForEntry(2), -1);  // identical to entry 0, which stands first
-    EXPECT_EQ(index.FindForEntry(3), 0);   // all share field 0; the earliest wins
+    EXPECT_EQ(index.findForEntry(0), -1);
+    EXPECT_EQ(index.findForEntry(1), 0);   // tie with nothing before: 2 equal fields
+    EXPECT_EQ(index.findForEntry(2), -1);  // identical to entry 0, which stands first
+    EXPECT_EQ(index.findForEntry(3), 0);   // all share field 0; the earliest wins
 }
 
 TEST(ReferenceIndex, LargeListsTakeTheFirstCandidateThatIsCloseEnough) {
@@ -150,12 +150,12 @@ TEST(ReferenceIndex, LargeListsTakeTheFirstCandidateThatIsCloseEnough) {
     list.push_back("2,k1,a,b,z,");
     for (int i = 2; i < 999; ++i) list.push_back("2,k" + std::to_string(i) + ",q,q,q,");
     list.push_back("2,k999,a,b,z,");
-    EXPECT_EQ(ReferenceIndex(list, 3).FindForEntry(999), 0);
-    EXPECT_EQ(ReferenceIndex(list, 4).FindForEntry(999), 1);
+    EXPECT_EQ(ReferenceIndex(list, 3).findForEntry(999), 0);
+    EXPECT_EQ(ReferenceIndex(list, 4).findForEntry(999), 1);
     list.pop_back();
     list.push_back("2,k999,a,b,z,");
     list.erase(list.begin() + 2);  // 999 entries: no early choice
-    EXPECT_EQ(ReferenceIndex(list, 3).FindForEntry(998), 1);
+    EXPECT_EQ(ReferenceIndex(list, 3).findForEntry(998), 1);
 }
 
 }  // namespace

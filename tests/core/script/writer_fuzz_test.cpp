@@ -11,7 +11,7 @@
 
 #include "core/model/records.h"
 #include "core/script/call_parser.h"
-#include "core/script/script_writer.h"
+#include "core/script/menu_script_writer.h"
 #include "core/support/text.h"
 #include "core/script/example_menu.h"
 
@@ -132,7 +132,7 @@ ScriptWriterSettings RandomSettings(std::mt19937& rng) {
 }
 
 // Checks the lines of one well-formed project.
-void CheckWellFormed(const TkxIniProjectFile& writer, const std::vector<std::string>& lines) {
+void CheckWellFormed(const MenuScriptWriter& writer, const std::vector<std::string>& lines) {
     const std::map<std::string, size_t> argCounts = {{"BuildLayer", 31}, {"SwapDiv", 57}, {"FreeLayer", 22}};
     std::map<std::string, std::map<std::string, std::vector<std::string>>> resolved;  // function -> id -> args
     size_t item = 0, group = 0, open = 0;
@@ -165,14 +165,14 @@ void CheckWellFormed(const TkxIniProjectFile& writer, const std::vector<std::str
         }
         resolved[call->function][args[0]] = args;
         // The same record written without a reference.
-        const std::string& record = call->function == "SwapDiv" ? writer.Items().at(item++) : writer.Groups().at(group++);
-        auto plain = ParseCall(writer.FormatCall(record));
+        const std::string& record = call->function == "SwapDiv" ? writer.items().at(item++) : writer.groups().at(group++);
+        auto plain = ParseCall(writer.formatCall(record));
         ASSERT_TRUE(plain);
         args[1] = plain->args[1];
         EXPECT_EQ(args, plain->args) << line;
     }
-    EXPECT_EQ(item, writer.Items().size());
-    EXPECT_EQ(group, writer.Groups().size());
+    EXPECT_EQ(item, writer.items().size());
+    EXPECT_EQ(group, writer.groups().size());
 }
 
 TEST(ScriptWriterFuzz, RandomProjectsForABoundedTime) {
@@ -187,9 +187,9 @@ TEST(ScriptWriterFuzz, RandomProjectsForABoundedTime) {
         ProjectGenerator gen{unsigned(rng())};
         const bool wellFormed = runs % 2 == 0;
         const std::string text = wellFormed ? gen.WellFormedProject() : gen.GarbageProject();
-        auto writer = TkxIniProjectFile::FromText(text, RandomSettings(rng));
+        auto writer = MenuScriptWriter::fromText(text, RandomSettings(rng));
         std::vector<std::string> lines;
-        ASSERT_NO_THROW(lines = writer->BuildScript()) << text;
+        ASSERT_NO_THROW(lines = writer->buildScript()) << text;
         ASSERT_FALSE(lines.empty());
         ASSERT_EQ(lines.back(), "HideDiv();") << text;
         for (const std::string& line : lines)

@@ -6,9 +6,9 @@
 
 namespace qv {
 
-static bool operator==(const TPreviewOption& a, const TPreviewOption& b) {
-    return a.LeftMargin == b.LeftMargin && a.TopMargin == b.TopMargin && a.BgColor == b.BgColor &&
-           a.PreviewFile == b.PreviewFile && a.PosX == b.PosX && a.PosY == b.PosY;
+static bool operator==(const PreviewOptions& a, const PreviewOptions& b) {
+    return a.leftMargin == b.leftMargin && a.topMargin == b.topMargin && a.bgColor == b.bgColor &&
+           a.previewFile == b.previewFile && a.posX == b.posX && a.posY == b.posY;
 }
 
 namespace {
@@ -29,9 +29,9 @@ TEST(AppSettingsTest, FirstRunWritesTheElevenDefaults) {
     EXPECT_TRUE(s.autoRefresh);
     EXPECT_FALSE(s.designMode);
     EXPECT_TRUE(s.showTemplates);
-    EXPECT_EQ(s.preview.LeftMargin, "5");
-    EXPECT_EQ(s.preview.TopMargin, "5");
-    EXPECT_EQ(s.preview.PosX, 0);
+    EXPECT_EQ(s.preview.leftMargin, "5");
+    EXPECT_EQ(s.preview.topMargin, "5");
+    EXPECT_EQ(s.preview.posX, 0);
     EXPECT_TRUE(s.fileList.empty());
 }
 
@@ -51,9 +51,9 @@ TEST(AppSettingsTest, BooleansAcceptAnyCaseAndNumbers) {
 TEST(AppSettingsTest, MissingPreviewPageIsDroppedInMemoryOnly) {
     MemorySettingsStore store;
     WriteSetting(store, "PreviewFile", "/gone.htm");
-    EXPECT_EQ(LoadSettings(store, ExistingFiles({})).preview.PreviewFile, "");
+    EXPECT_EQ(LoadSettings(store, ExistingFiles({})).preview.previewFile, "");
     EXPECT_EQ(store.value("PreviewFile"), "/gone.htm");
-    EXPECT_EQ(LoadSettings(store, ExistingFiles({"/gone.htm"})).preview.PreviewFile, "/gone.htm");
+    EXPECT_EQ(LoadSettings(store, ExistingFiles({"/gone.htm"})).preview.previewFile, "/gone.htm");
 }
 
 TEST(AppSettingsTest, PruningDropsGonePagesWithTheirPositions) {
@@ -76,7 +76,7 @@ TEST(AppSettingsTest, PagesWithoutStoredPositionGetTheStartOfThePage) {
 
 TEST(AppSettingsTest, SavedPreviewSettingsLoadBack) {
     MemorySettingsStore store;
-    TPreviewOption option{"7", "9", "#102030", "/p.htm", 4, 3};
+    PreviewOptions option{"7", "9", "#102030", "/p.htm", 4, 3};
     SaveSettings(store, option, {"/p.htm"}, {"4,3"});
     AppSettings s = LoadSettings(store, ExistingFiles({"/p.htm"}));
     EXPECT_TRUE(s.preview == option);
@@ -89,8 +89,8 @@ TEST(AppSettingsTest, MalformedPositionFallsBackToZero) {
     WriteSetting(store, "PosX", "12a");
     WriteSetting(store, "PosY", "-2");
     AppSettings s = LoadSettings(store, ExistingFiles({}));
-    EXPECT_EQ(s.preview.PosX, 0);
-    EXPECT_EQ(s.preview.PosY, -2);
+    EXPECT_EQ(s.preview.posX, 0);
+    EXPECT_EQ(s.preview.posY, -2);
 }
 
 }  // namespace

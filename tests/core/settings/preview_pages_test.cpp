@@ -16,16 +16,16 @@ TEST(PreviewPagesTest, MarginRuleKeepsZeroToHundred) {
 }
 
 TEST(PreviewPagesTest, PositionsReadAndWriteAsXCommaY) {
-    TFilePos p = ParseFilePos("5,12");
-    EXPECT_EQ(p.X, 5);
-    EXPECT_EQ(p.Y, 12);
+    PagePosition p = ParseFilePos("5,12");
+    EXPECT_EQ(p.column, 5);
+    EXPECT_EQ(p.line, 12);
     EXPECT_EQ(FilePosText(p), "5,12");
     p = ParseFilePos("x,7");
-    EXPECT_EQ(p.X, 0);
-    EXPECT_EQ(p.Y, 7);
+    EXPECT_EQ(p.column, 0);
+    EXPECT_EQ(p.line, 7);
     p = ParseFilePos("3");
-    EXPECT_EQ(p.X, 3);
-    EXPECT_EQ(p.Y, 0);
+    EXPECT_EQ(p.column, 3);
+    EXPECT_EQ(p.line, 0);
 }
 
 TEST(PreviewPagesTest, DefaultEntryComesFirstAndSelectionFollowsPreviewFile) {
@@ -54,7 +54,7 @@ TEST(PreviewPagesTest, DeleteSelectsTheRowNowAtThatPlaceOrTheLast) {
     PreviewPageList pages({"/a", "/b", "/c"}, {"1,1", "2,2", "3,3"});
     EXPECT_EQ(pages.remove(2), 2);  // /b gone, /c now at row 2
     EXPECT_EQ(pages.path(2), "/c");
-    EXPECT_EQ(pages.position(2).X, 3);
+    EXPECT_EQ(pages.position(2).column, 3);
     EXPECT_EQ(pages.remove(2), 1);  // the last page: the new last row
     EXPECT_EQ(pages.remove(1), 0);  // the only page: "Use Default Page"
     EXPECT_EQ(pages.rowCount(), 1);
@@ -68,23 +68,23 @@ TEST(PreviewPagesTest, MissingPositionsReadAsStartOfPage) {
 
 TEST(PreviewPagesTest, OkTakesTheSelectedPageOrFallsBackToTheDefaultPage) {
     PreviewPageList pages({"/a", "/b"}, {"1,2", "5,12"});
-    TPreviewOption option;
-    option.PosX = 9;
-    option.PosY = 9;
+    PreviewOptions option;
+    option.posX = 9;
+    option.posY = 9;
     ApplyOptions(option, pages, 2, "10", "20", "#00FF00");
-    EXPECT_EQ(option.LeftMargin, "10");
-    EXPECT_EQ(option.TopMargin, "20");
-    EXPECT_EQ(option.BgColor, "#00FF00");
-    EXPECT_EQ(option.PreviewFile, "/b");
-    EXPECT_EQ(option.PosX, 5);
-    EXPECT_EQ(option.PosY, 12);
+    EXPECT_EQ(option.leftMargin, "10");
+    EXPECT_EQ(option.topMargin, "20");
+    EXPECT_EQ(option.bgColor, "#00FF00");
+    EXPECT_EQ(option.previewFile, "/b");
+    EXPECT_EQ(option.posX, 5);
+    EXPECT_EQ(option.posY, 12);
 
     for (int row : {0, -1}) {  // the default page, or nothing selected
-        TPreviewOption o = option;
+        PreviewOptions o = option;
         ApplyOptions(o, pages, row, "1", "2", "#FFFFFF");
-        EXPECT_EQ(o.PreviewFile, "");
-        EXPECT_EQ(o.PosX, 5);  // kept
-        EXPECT_EQ(o.PosY, 12);
+        EXPECT_EQ(o.previewFile, "");
+        EXPECT_EQ(o.posX, 5);  // kept
+        EXPECT_EQ(o.posY, 12);
     }
 }
 
@@ -92,13 +92,13 @@ TEST(PreviewPagesTest, SavedListsReloadIntoTheSameRows) {
     MemorySettingsStore store;
     PreviewPageList pages;
     pages.add("/a", {5, 12});
-    TPreviewOption option;
+    PreviewOptions option;
     SaveSettings(store, option, pages.fileList(), pages.filePos());
     EXPECT_EQ(store.value("FilePos"), "5,12\r\n");
     AppSettings loaded = LoadSettings(store, [](const std::string&) { return true; });
     PreviewPageList again(loaded.fileList, loaded.filePos);
     EXPECT_EQ(again.path(1), "/a");
-    EXPECT_EQ(again.position(1).Y, 12);
+    EXPECT_EQ(again.position(1).line, 12);
 }
 
 }  // namespace

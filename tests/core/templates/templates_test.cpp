@@ -5,7 +5,7 @@
 #include "core/model/records.h"
 #include "core/project/project_paths.h"
 #include "core/project/project_reader.h"
-#include "core/project/template_form.h"
+#include "core/model/template_form.h"
 #include "core/templates/preview_settle.h"
 #include "core/templates/template_list.h"
 #include "core/templates/template_preview.h"
@@ -67,7 +67,7 @@ TEST(PreviewSettle, PreviewsOnlyASelectionThatStayedOnePeriod) {
     for (const SettleCase& c : cases) {
         PreviewSettle settle;
         std::vector<bool> built;
-        for (int s : c.selections) built.push_back(settle.Tick(s));
+        for (int s : c.selections) built.push_back(settle.tick(s));
         EXPECT_EQ(built, c.previews) << c.name;
     }
 }
@@ -152,14 +152,14 @@ TEST(TemplateForm, OnlyMarkedReferencesPointIntoTheShippedFolder) {
 }
 
 TEST(TemplatePreview, DefaultPageInsteadOfTheUsersPage) {
-    TPreviewOption option;
-    option.BgColor = "#EEEEEE";
-    option.PreviewFile = "/home/u/site/index.htm";
-    option.PosY = 4;
-    TPreviewOption shown = TemplatePreviewOption(option);
-    EXPECT_EQ(shown.PreviewFile, "");
-    EXPECT_EQ(shown.BgColor, "#EEEEEE");
-    EXPECT_EQ(shown.PosY, 4);
+    PreviewOptions option;
+    option.bgColor = "#EEEEEE";
+    option.previewFile = "/home/u/site/index.htm";
+    option.posY = 4;
+    PreviewOptions shown = TemplatePreviewOption(option);
+    EXPECT_EQ(shown.previewFile, "");
+    EXPECT_EQ(shown.bgColor, "#EEEEEE");
+    EXPECT_EQ(shown.posY, 4);
 }
 
 }  // namespace

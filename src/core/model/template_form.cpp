@@ -1,4 +1,4 @@
-#include "core/project/template_form.h"
+#include "core/model/template_form.h"
 
 #include "core/model/records.h"
 #include "core/support/install_dir.h"

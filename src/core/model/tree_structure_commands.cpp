@@ -1,4 +1,4 @@
-#include "core/model/tree_structure.h"
+#include "core/model/tree_structure_commands.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -27,17 +27,17 @@ void ClearTree(MenuTree& tree) {
     tree.createTop(kTopNodeCaption);
 }
 
-TTreeListStructure::TTreeListStructure(MenuTree& tree) : TreeList(&tree) {
+TreeStructureCommands::TreeStructureCommands(MenuTree& tree) : tree_(&tree) {
     if (tree.empty()) tree.createTop(kTopNodeCaption);
 }
 
-MenuNode* TTreeListStructure::focusedItem() const {
-    MenuNode* f = TreeList->focused();
+MenuNode* TreeStructureCommands::focusedItem() const {
+    MenuNode* f = tree_->focused();
     return (f && !f->isTop()) ? f : nullptr;
 }
 
-void TTreeListStructure::AddItem() {
-    MenuTree& tree = *TreeList;
+void TreeStructureCommands::addItem() {
+    MenuTree& tree = *tree_;
     if (tree.empty()) tree.createTop(kTopNodeCaption);
     MenuNode* node;
     if (MenuNode* f = focusedItem())
@@ -45,56 +45,56 @@ void TTreeListStructure::AddItem() {
     else
         node = tree.appendChild(tree.top());
     tree.setText(node, colStructure, kNewItemCaption);
-    if (OnItemAdded) OnItemAdded(node);
+    if (onItemAdded) onItemAdded(node);
     tree.focusOnly(node);
 }
 
-void TTreeListStructure::DeleteItem() {
-    MenuTree& tree = *TreeList;
+void TreeStructureCommands::deleteItem() {
+    MenuTree& tree = *tree_;
     if (!focusedItem() || tree.empty()) return;
     for (MenuNode* n : OutermostNodes(tree.selection())) tree.remove(n);
 }
 
-void TTreeListStructure::AddSubItem() {
-    MenuTree& tree = *TreeList;
+void TreeStructureCommands::addSubItem() {
+    MenuTree& tree = *tree_;
     MenuNode* f = tree.focused();
     if (!f) return;
     MenuNode* node = tree.appendChild(f);
     tree.setText(node, colStructure, kNewItemCaption);
-    if (OnSubItemAdded) OnSubItemAdded(node);
+    if (onSubItemAdded) onSubItemAdded(node);
     tree.setExpanded(f, true);
     tree.focusOnly(f->lastChild());
 }
 
-void TTreeListStructure::MoveUp() {
+void TreeStructureCommands::moveUp() {
     MenuNode* f = focusedItem();
     if (!f || !f->prevSibling()) return;
-    TreeList->move(f, f->parent(), f->row() - 1);
+    tree_->move(f, f->parent(), f->row() - 1);
 }
 
-void TTreeListStructure::MoveDown() {
+void TreeStructureCommands::moveDown() {
     MenuNode* f = focusedItem();
     if (!f) return;
     MenuNode* next = f->nextSibling();
     if (!next) return;
     if (MenuNode* afterNext = next->nextSibling())
-        TreeList->move(f, f->parent(), afterNext->row());
+        tree_->move(f, f->parent(), afterNext->row());
     else
-        MoveToLast();
+        moveToLast();
 }
 
-void TTreeListStructure::MoveToLast() {
+void TreeStructureCommands::moveToLast() {
     MenuNode* f = focusedItem();
     if (!f) return;
-    TreeList->move(f, f->parent(), f->parent()->childCount());
+    tree_->move(f, f->parent(), f->parent()->childCount());
 }
 
-void TTreeListStructure::MoveToFirst() {
+void TreeStructureCommands::moveToFirst() {
     MenuNode* f = focusedItem();
     if (!f) return;
-    TreeList->move(f, f->parent(), 0);
+    tree_->move(f, f->parent(), 0);
 }
 
-void TTreeListStructure::Clear() { ClearTree(*TreeList); }
+void TreeStructureCommands::clear() { ClearTree(*tree_); }
 
 }  // namespace qv

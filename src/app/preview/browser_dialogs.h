@@ -28,10 +28,10 @@ struct BrowserServices {
 // The real dialogs and checks.
 BrowserServices DefaultBrowserServices();
 
-class TfrmBrowserEdit : public QDialog {
+class BrowserEditDialog : public QDialog {
     Q_OBJECT
 public:
-    TfrmBrowserEdit(const BrowserEntry& entry, BrowserServices services, QWidget* parent = nullptr);
+    BrowserEditDialog(const BrowserEntry& entry, BrowserServices services, QWidget* parent = nullptr);
 
     bool cancelled() const { return cancelled_; }
     BrowserEntry entry() const;
@@ -58,11 +58,11 @@ private:
     QPushButton* btnOk_ = nullptr;
 };
 
-class TfrmBrowserList : public QDialog {
+class BrowserListDialog : public QDialog {
     Q_OBJECT
 public:
     // installed: browsers found on this computer, offered for adding.
-    TfrmBrowserList(const std::string& browsersText, const DetectedBrowser& detected,
+    BrowserListDialog(const std::string& browsersText, const DetectedBrowser& detected,
                     std::vector<BrowserEntry> installed, BrowserServices services, QWidget* parent = nullptr);
 
     bool cancelled() const { return cancelled_; }

@@ -1,4 +1,4 @@
-#include "core/lang/multi_lang.h"
+#include "core/lang/translator.h"
 
 #include <gtest/gtest.h>
 
@@ -49,29 +49,29 @@ TEST(LangEscape, PairsInOrderAndUnknownSequencesKept) {
 
 TEST(MultiLang, TranslatesFromTheFileNamedByCurrent) {
     LangFolder f("de.ini", "[Language]\nFinished=Fertig\nEmpty=\n");
-    TMultiLang lang(f.control());
-    EXPECT_EQ(lang.GetCurrentLanguage(), "de.ini");
-    EXPECT_EQ(lang.Translate("Finished"), "Fertig");
-    EXPECT_EQ(lang.Translate("FINISHED"), "Fertig");  // keys ignore letter case
-    EXPECT_EQ(lang.Translate("Empty"), "Empty");      // an empty value is no translation
-    EXPECT_EQ(lang.Translate("Not there"), "Not there");
-    EXPECT_EQ(lang.Translate(""), "");
+    Translator lang(f.control());
+    EXPECT_EQ(lang.currentLanguage(), "de.ini");
+    EXPECT_EQ(lang.translate("Finished"), "Fertig");
+    EXPECT_EQ(lang.translate("FINISHED"), "Fertig");  // keys ignore letter case
+    EXPECT_EQ(lang.translate("Empty"), "Empty");      // an empty value is no translation
+    EXPECT_EQ(lang.translate("Not there"), "Not there");
+    EXPECT_EQ(lang.translate(""), "");
 }
 
 TEST(MultiLang, SaveQuestionIsOneKeyWithEscapedLineBreak) {
     LangFolder f("de.ini",
                  "[Language]\nContent of the menu has changed.\\r\\nDo you want to save the changes?="
                  "Der Inhalt des Menüs wurde geändert.\\r\\nMöchten Sie die Änderungen speichern?\n");
-    TMultiLang lang(f.control());
-    EXPECT_EQ(lang.Translate(MessageEntryOf(Msg::NeedSave).english),
+    Translator lang(f.control());
+    EXPECT_EQ(lang.translate(MessageEntryOf(Msg::NeedSave).english),
               "Der Inhalt des Menüs wurde geändert.\r\nMöchten Sie die Änderungen speichern?");
 }
 
 TEST(MultiLang, TrailingBlanksAreNotPartOfTheKeyOrTranslation) {
     LangFolder f("de.ini", "[Language]\nName=Name des Eintrags   \n");
-    TMultiLang lang(f.control());
-    EXPECT_EQ(lang.Translate("Name  "), "Name des Eintrags");
-    lang.AddEntry("Caption   ", "");
+    Translator lang(f.control());
+    EXPECT_EQ(lang.translate("Name  "), "Name des Eintrags");
+    lang.addEntry("Caption   ", "");
     EXPECT_EQ(lang.languageFile().read(kLangSection, "Caption", ""), "Caption");
 }
 
@@ -80,8 +80,8 @@ TEST(MultiLang, DropDownItemsWithAndWithoutFinalBar) {
     EXPECT_EQ(JoinDropDownItems(english), "Top|Middle|Bottom|");
     for (const char* value : {"Oben|Mitte|Unten|", "Oben|Mitte|Unten"}) {
         LangFolder f("de.ini", std::string("[Language]\nTop|Middle|Bottom|=") + value + "\n");
-        TMultiLang lang(f.control());
-        EXPECT_EQ(SplitDropDownItems(lang.Translate(JoinDropDownItems(english))),
+        Translator lang(f.control());
+        EXPECT_EQ(SplitDropDownItems(lang.translate(JoinDropDownItems(english))),
                   (std::vector<std::string>{"Oben", "Mitte", "Unten"}))
             << value;
     }
@@ -92,68 +92,68 @@ TEST(MultiLang, DropDownItemsWithAndWithoutFinalBar) {
 TEST(MultiLang, MissingFilesLeaveEnglish) {
     {
         testing::TempFolder dir;  // no control file at all
-        TMultiLang lang(dir.file("lang/langcn.ini"));
-        EXPECT_EQ(lang.Translate("Finished"), "Finished");
-        EXPECT_EQ(lang.GetCurrentLanguage(), "");
-        EXPECT_TRUE(lang.GetLanguageList().empty());
+        Translator lang(dir.file("lang/langcn.ini"));
+        EXPECT_EQ(lang.translate("Finished"), "Finished");
+        EXPECT_EQ(lang.currentLanguage(), "");
+        EXPECT_TRUE(lang.languageList().empty());
     }
     {
         LangFolder f("", "");  // "Current" empty
-        EXPECT_EQ(TMultiLang(f.control()).Translate("Finished"), "Finished");
+        EXPECT_EQ(Translator(f.control()).translate("Finished"), "Finished");
     }
     {
         LangFolder f("missing.ini", "");  // names a file that is not there
-        EXPECT_EQ(TMultiLang(f.control()).Translate("Finished"), "Finished");
+        EXPECT_EQ(Translator(f.control()).translate("Finished"), "Finished");
     }
 }
 
 TEST(MultiLang, ControlFileMayBeTheLanguageFile) {
     testing::TempFolder dir;
     dir.write("lang/langcn.ini", "[Language]\nCurrent=langcn.ini\nFinished=Terminé\n");
-    TMultiLang lang(dir.file("lang/langcn.ini"));
-    EXPECT_EQ(lang.Translate("Finished"), "Terminé");
+    Translator lang(dir.file("lang/langcn.ini"));
+    EXPECT_EQ(lang.translate("Finished"), "Terminé");
 }
 
 TEST(MultiLang, CurrentNeverLeavesTheLangFolder) {
     testing::TempFolder dir;
     dir.write("secret.ini", "[Language]\nFinished=leaked\n");
     dir.write("lang/langcn.ini", "[Language]\nCurrent=../secret.ini\n");
-    EXPECT_EQ(TMultiLang(dir.file("lang/langcn.ini")).Translate("Finished"), "Finished");
+    EXPECT_EQ(Translator(dir.file("lang/langcn.ini")).translate("Finished"), "Finished");
 }
 
 TEST(MultiLang, ExportOverwritesTranslationsAndSkipsSeparators) {
     LangFolder f("de.ini", "[Language]\nFile=Datei\nKeep=Behalten\n");
-    TMultiLang lang(f.control());
+    Translator lang(f.control());
     lang.setMessageList({{"MsgFinished", "Finished"}});
     FakeForm form({"Publish Wizard", "File", "-", "", "Top|Middle|Bottom|", "Line\r\nBreak"});
-    lang.ExportForm(form);
+    lang.exportForm(form);
     EXPECT_EQ(form.texts[1], "File");  // export changes no window text
-    TMultiLang reread(f.control());
+    Translator reread(f.control());
     const LangIniFile& file = reread.languageFile();
     for (const char* key : {"Publish Wizard", "File", "Top|Middle|Bottom|", "Line\\r\\nBreak", "Finished"})
         EXPECT_EQ(file.read(kLangSection, key, "<none>"), key);
     EXPECT_EQ(file.read(kLangSection, "Keep", ""), "Behalten");  // other lines stay
     EXPECT_FALSE(file.hasKey(kLangSection, "-"));
-    EXPECT_EQ(lang.Translate("MsgFinished"), "Finished");  // a message key reads its English text
+    EXPECT_EQ(lang.translate("MsgFinished"), "Finished");  // a message key reads its English text
 }
 
 TEST(MultiLang, TranslateFormReplacesEachText) {
     LangFolder f("de.ini", "[Language]\nFile=Datei\nTop|Middle|Bottom|=Oben|Mitte|Unten\n");
-    TMultiLang lang(f.control());
+    Translator lang(f.control());
     FakeForm form({"File", "Top|Middle|Bottom|", "Other"});
-    lang.TranslateForm(form);
+    lang.translateForm(form);
     EXPECT_EQ(form.texts, (std::vector<std::string>{"Datei", "Oben|Mitte|Unten", "Other"}));
 }
 
 TEST(MultiLang, LanguageListAndCurrentLanguage) {
     LangFolder f("de.ini", "[Language]\n");
-    TMultiLang lang(f.control());
-    EXPECT_EQ(lang.GetLanguageList(), (std::vector<std::string>{"Deutsch=de.ini", "English="}));
-    ASSERT_TRUE(lang.SetCurrentLanguage("/somewhere/else/fr.ini"));
-    EXPECT_EQ(lang.GetCurrentLanguage(), "fr.ini");
-    TMultiLang again(f.control());
-    EXPECT_EQ(again.GetCurrentLanguage(), "fr.ini");
-    EXPECT_EQ(again.GetLanguageList().size(), 2u);  // the list survives the rewrite
+    Translator lang(f.control());
+    EXPECT_EQ(lang.languageList(), (std::vector<std::string>{"Deutsch=de.ini", "English="}));
+    ASSERT_TRUE(lang.setCurrentLanguage("/somewhere/else/fr.ini"));
+    EXPECT_EQ(lang.currentLanguage(), "fr.ini");
+    Translator again(f.control());
+    EXPECT_EQ(again.currentLanguage(), "fr.ini");
+    EXPECT_EQ(again.languageList().size(), 2u);  // the list survives the rewrite
 }
 
 TEST(LangStartup, MessagesAreTranslatedOnceAtStart) {
@@ -171,11 +171,11 @@ TEST(LangStartup, ExportModeWritesEveryMessageIntoTheFileNamedByLangIni) {
     dir.write("lang/lang.ini", "[Language]\nCurrent=lang.ini\nFinished=Fertig\n");
     auto lang = StartTranslator(dir.path(), true);
     EXPECT_EQ(MessageText(Msg::Finished), "Finished");  // the old translation was overwritten
-    TMultiLang reread(dir.file("lang/lang.ini"));
+    Translator reread(dir.file("lang/lang.ini"));
     for (const MessageEntry& e : MessageTable())
         EXPECT_EQ(reread.languageFile().read(kLangSection, EscapeLangText(e.english), ""), EscapeLangText(e.english))
             << e.key;
-    EXPECT_EQ(reread.GetCurrentLanguage(), "lang.ini");
+    EXPECT_EQ(reread.currentLanguage(), "lang.ini");
     ResetMessageTexts();
 }
 

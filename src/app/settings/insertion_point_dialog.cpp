@@ -1,4 +1,4 @@
-#include "app/settings/insertion_picker.h"
+#include "app/settings/insertion_point_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -19,7 +19,7 @@
 
 namespace qv {
 
-TfrmFilePosition::TfrmFilePosition(const QString& page, TFilePos pos, QWidget* parent) : QDialog(parent) {
+InsertionPointDialog::InsertionPointDialog(const QString& page, PagePosition pos, QWidget* parent) : QDialog(parent) {
     setObjectName("frmFilePosition");
     setWindowTitle(TxtPickerTitle);
     auto* instruction = new QLabel(TxtPickerInstruction, this);
@@ -56,7 +56,7 @@ TfrmFilePosition::TfrmFilePosition(const QString& page, TFilePos pos, QWidget* p
     QDialogButtonBox* box = OkCancelButtons(this, &btnOk_);
     // Without the page there is no point to confirm: the stored one stays.
     btnOk_->setEnabled(found_);
-    connect(edtSource_, &QPlainTextEdit::cursorPositionChanged, this, &TfrmFilePosition::showCaret);
+    connect(edtSource_, &QPlainTextEdit::cursorPositionChanged, this, &InsertionPointDialog::showCaret);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(lblCaret_);
@@ -73,32 +73,32 @@ TfrmFilePosition::TfrmFilePosition(const QString& page, TFilePos pos, QWidget* p
     edtSource_->setFocus();
 }
 
-TFilePos TfrmFilePosition::caretPoint() const {
+PagePosition InsertionPointDialog::caretPoint() const {
     PagePoint p = PointOfEditorOffset(lines_, size_t(edtSource_->textCursor().position()));
     return {std::int32_t(p.column), std::int32_t(p.line)};
 }
 
-void TfrmFilePosition::setCaretPoint(TFilePos pos) {
+void InsertionPointDialog::setCaretPoint(PagePosition pos) {
     QTextCursor cursor = edtSource_->textCursor();
-    cursor.setPosition(int(EditorOffsetOfPoint(lines_, pos.Y, pos.X)));
+    cursor.setPosition(int(EditorOffsetOfPoint(lines_, pos.line, pos.column)));
     edtSource_->setTextCursor(cursor);
     edtSource_->ensureCursorVisible();
     showCaret();
 }
 
-void TfrmFilePosition::showCaret() {
-    TFilePos p = caretPoint();
-    lblCaret_->setText(Message(Msg::CaretPosition).arg(p.Y + 1).arg(p.X + 1));
+void InsertionPointDialog::showCaret() {
+    PagePosition p = caretPoint();
+    lblCaret_->setText(Message(Msg::CaretPosition).arg(p.line + 1).arg(p.column + 1));
 }
 
-bool PickInsertionPoint(QWidget* parent, const QString& page, TFilePos& pos) {
-    TfrmFilePosition picker(page, pos, parent);
+bool PickInsertionPoint(QWidget* parent, const QString& page, PagePosition& pos) {
+    InsertionPointDialog picker(page, pos, parent);
     if (picker.exec() != QDialog::Accepted) return false;
     pos = picker.caretPoint();
     return true;
 }
 
-void TfrmFilePosition::showEvent(QShowEvent* event) {
+void InsertionPointDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     TranslateWindow(this);
 }

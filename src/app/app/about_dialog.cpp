@@ -1,4 +1,4 @@
-#include "app/app/about_box.h"
+#include "app/app/about_dialog.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -20,7 +20,7 @@ static QLabel* AddLabel(QVBoxLayout* layout, const char* name, const QString& te
     return label;
 }
 
-TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("frmAbout");
     setWindowTitle("About Quorvane");
     auto* outer = new QHBoxLayout(this);

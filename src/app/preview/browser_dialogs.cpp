@@ -1,4 +1,4 @@
-#include "app/preview/browser_windows.h"
+#include "app/preview/browser_dialogs.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -42,7 +42,7 @@ BrowserServices DefaultBrowserServices() {
 
 // --- Edit Browser --------------------------------------------------------
 
-TfrmBrowserEdit::TfrmBrowserEdit(const BrowserEntry& entry, BrowserServices services, QWidget* parent)
+BrowserEditDialog::BrowserEditDialog(const BrowserEntry& entry, BrowserServices services, QWidget* parent)
     : QDialog(parent), services_(std::move(services)), opened_(entry) {
     setObjectName("frmBrowserEdit");
     setWindowTitle(TxtBrowserEditTitle);
@@ -65,19 +65,19 @@ TfrmBrowserEdit::TfrmBrowserEdit(const BrowserEntry& entry, BrowserServices serv
     layout->addLayout(form);
     layout->addStretch();
     layout->addWidget(OkCancelButtons(this, &btnOk_));
-    connect(edtName_, &QLineEdit::textChanged, this, &TfrmBrowserEdit::updateOk);
-    connect(edtPath_, &QLineEdit::textChanged, this, &TfrmBrowserEdit::updateOk);
-    connect(btnBrowse, &QPushButton::clicked, this, &TfrmBrowserEdit::browse);
+    connect(edtName_, &QLineEdit::textChanged, this, &BrowserEditDialog::updateOk);
+    connect(edtPath_, &QLineEdit::textChanged, this, &BrowserEditDialog::updateOk);
+    connect(btnBrowse, &QPushButton::clicked, this, &BrowserEditDialog::browse);
     updateOk();
 }
 
-BrowserEntry TfrmBrowserEdit::entry() const { return {edtName_->text().toStdString(), edtPath_->text().toStdString()}; }
+BrowserEntry BrowserEditDialog::entry() const { return {edtName_->text().toStdString(), edtPath_->text().toStdString()}; }
 
-void TfrmBrowserEdit::updateOk() {
+void BrowserEditDialog::updateOk() {
     btnOk_->setEnabled(BrowserEntryComplete(edtName_->text().toStdString(), edtPath_->text().toStdString()));
 }
 
-void TfrmBrowserEdit::browse() {
+void BrowserEditDialog::browse() {
     QString chosen = services_.chooseFile ? services_.chooseFile(this, Message(Msg::ExeFilter)) : QString();
     if (chosen.isEmpty()) return;
     // A document or a folder would be handed to no program at all.
@@ -88,12 +88,12 @@ void TfrmBrowserEdit::browse() {
     edtPath_->setText(chosen);
 }
 
-void TfrmBrowserEdit::accept() {
+void BrowserEditDialog::accept() {
     cancelled_ = false;
     QDialog::accept();
 }
 
-void TfrmBrowserEdit::reject() {
+void BrowserEditDialog::reject() {
     cancelled_ = true;
     edtName_->setText(Q(opened_.name));
     edtPath_->setText(Q(opened_.path));
@@ -102,7 +102,7 @@ void TfrmBrowserEdit::reject() {
 
 // --- Browser List --------------------------------------------------------
 
-TfrmBrowserList::TfrmBrowserList(const std::string& browsersText, const DetectedBrowser& detected,
+BrowserListDialog::BrowserListDialog(const std::string& browsersText, const DetectedBrowser& detected,
                                  std::vector<BrowserEntry> installed, BrowserServices services, QWidget* parent)
     : QDialog(parent),
       services_(std::move(services)),
@@ -113,7 +113,7 @@ TfrmBrowserList::TfrmBrowserList(const std::string& browsersText, const Detected
     setWindowTitle(TxtBrowserListTitle);
     if (!services_.editEntry) {
         services_.editEntry = [this](QWidget* parent, BrowserEntry& entry) {
-            TfrmBrowserEdit editor(entry, services_, parent);
+            BrowserEditDialog editor(entry, services_, parent);
             editor.exec();
             entry = editor.entry();  // a cancelled editor has put the opened texts back
             return !editor.cancelled();
@@ -166,19 +166,19 @@ TfrmBrowserList::TfrmBrowserList(const std::string& browsersText, const Detected
     layout->addWidget(OkCancelButtons(this));
     resize(480, 420);
 
-    connect(btnAdd, &QPushButton::clicked, this, &TfrmBrowserList::addBrowser);
-    connect(btnEdit_, &QPushButton::clicked, this, &TfrmBrowserList::editBrowser);
-    connect(btnDelete_, &QPushButton::clicked, this, &TfrmBrowserList::deleteBrowser);
-    connect(lstBrowsers_, &QListWidget::currentRowChanged, this, &TfrmBrowserList::updateButtons);
+    connect(btnAdd, &QPushButton::clicked, this, &BrowserListDialog::addBrowser);
+    connect(btnEdit_, &QPushButton::clicked, this, &BrowserListDialog::editBrowser);
+    connect(btnDelete_, &QPushButton::clicked, this, &BrowserListDialog::deleteBrowser);
+    connect(lstBrowsers_, &QListWidget::currentRowChanged, this, &BrowserListDialog::updateButtons);
     connect(lstBrowsers_, &QListWidget::itemDoubleClicked, this, [this] {
         if (selectedRow() > 0) editBrowser();
     });
     showRows(-1);
 }
 
-int TfrmBrowserList::selectedRow() const { return SelectedListRow(lstBrowsers_); }
+int BrowserListDialog::selectedRow() const { return SelectedListRow(lstBrowsers_); }
 
-void TfrmBrowserList::showRows(int selectRow) {
+void BrowserListDialog::showRows(int selectRow) {
     lstBrowsers_->clear();
     auto* fixed = new QListWidgetItem(Q(DetectedListRow(detected_)), lstBrowsers_);
     fixed->setToolTip(Q(detected_.path));
@@ -192,13 +192,13 @@ void TfrmBrowserList::showRows(int selectRow) {
     updateInstalled();
 }
 
-void TfrmBrowserList::updateButtons() {
+void BrowserListDialog::updateButtons() {
     const bool entry = selectedRow() > 0;
     btnEdit_->setEnabled(entry);
     btnDelete_->setEnabled(entry);
 }
 
-void TfrmBrowserList::updateInstalled() {
+void BrowserListDialog::updateInstalled() {
     for (size_t i = 0; i < installed_.size(); ++i) {
         bool listed = false;
         for (const BrowserEntry& e : entries_) listed = listed || e.path == installed_[i].path;
@@ -206,19 +206,19 @@ void TfrmBrowserList::updateInstalled() {
     }
 }
 
-void TfrmBrowserList::addBrowser() {
+void BrowserListDialog::addBrowser() {
     BrowserEntry entry;
     if (!services_.editEntry(this, entry)) return;
     entries_.push_back(entry);
     showRows(int(entries_.size()));
 }
 
-void TfrmBrowserList::addInstalled(const BrowserEntry& entry) {
+void BrowserListDialog::addInstalled(const BrowserEntry& entry) {
     entries_.push_back(entry);
     showRows(int(entries_.size()));
 }
 
-void TfrmBrowserList::editBrowser() {
+void BrowserListDialog::editBrowser() {
     const int row = selectedRow();
     if (row <= 0) {
         if (services_.beep) services_.beep();
@@ -230,7 +230,7 @@ void TfrmBrowserList::editBrowser() {
     showRows(row);
 }
 
-void TfrmBrowserList::deleteBrowser() {
+void BrowserListDialog::deleteBrowser() {
     const int row = selectedRow();
     if (row <= 0) {
         if (services_.beep) services_.beep();
@@ -240,22 +240,22 @@ void TfrmBrowserList::deleteBrowser() {
     showRows(RowAfterRemoval(row, int(entries_.size()) + 1));
 }
 
-void TfrmBrowserList::accept() {
+void BrowserListDialog::accept() {
     cancelled_ = false;
     QDialog::accept();
 }
 
-void TfrmBrowserList::reject() {
+void BrowserListDialog::reject() {
     cancelled_ = true;
     QDialog::reject();
 }
 
-void TfrmBrowserEdit::showEvent(QShowEvent* event) {
+void BrowserEditDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     TranslateWindow(this);
 }
 
-void TfrmBrowserList::showEvent(QShowEvent* event) {
+void BrowserListDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     TranslateWindow(this);
 }

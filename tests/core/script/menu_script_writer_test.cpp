@@ -1,4 +1,4 @@
-#include "core/script/script_writer.h"
+#include "core/script/menu_script_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ ScriptWriterSettings Publish(std::string imagePath) {
 }
 
 std::vector<std::string> ScriptOf(const std::string& projectText, const ScriptWriterSettings& settings) {
-    return TkxIniProjectFile::FromText(projectText, settings)->BuildScript();
+    return MenuScriptWriter::fromText(projectText, settings)->buildScript();
 }
 
 std::string DefaultItem(const std::string& id, const std::string& caption, const std::string& type = "0") {
@@ -52,9 +52,9 @@ std::string ItemArgument(const std::string& item, size_t field, const ScriptWrit
 }
 
 TEST(ScriptWriter, ExampleMenuGivesItsSevenLinesByteForByte) {
-    auto writer = TkxIniProjectFile::FromText(ExampleProjectText(), Preview());
+    auto writer = MenuScriptWriter::fromText(ExampleProjectText(), Preview());
     std::ostringstream out;
-    writer->SaveToStream(out);
+    writer->saveToStream(out);
     EXPECT_EQ(out.str(), testing::kExampleScript);
 }
 
@@ -70,21 +70,19 @@ TEST(ScriptWriter, ReadsTheProjectFileAndReportsAMissingOne) {
     std::string path = ::testing::TempDir() + "qv_writer_project.qvx";
     std::string error;
     ASSERT_TRUE(WriteFileAtomically(path, ExampleProjectText(), error));
-    TkxIniProjectFile writer(path, Preview());
-    EXPECT_TRUE(writer.LoadError().empty());
-    EXPECT_EQ(JoinLinesCrLf(writer.BuildScript()), testing::kExampleScript);
+    MenuScriptWriter writer(path, Preview());
+    EXPECT_TRUE(writer.loadError().empty());
+    EXPECT_EQ(JoinLinesCrLf(writer.buildScript()), testing::kExampleScript);
 
     std::string scriptPath = ::testing::TempDir() + "qv_writer_script.js";
-    ASSERT_TRUE(writer.SaveToFile(scriptPath, error)) << error;
+    ASSERT_TRUE(writer.saveToFile(scriptPath, error)) << error;
     std::string saved;
     ASSERT_TRUE(ReadWholeFile(scriptPath, saved, error));
     EXPECT_EQ(saved, testing::kExampleScript);
 
-    TkxIniProjectFile missing(::testing::TempDir() + "qv_no_such_project.qvx", Preview());
-    EXPECT_EQ(missing.BuildScript(), std::vector<std::string>{"HideDiv();"});
-    EXPECT_NE(missing.LoadError().find("qv_no_such_project.qvx"), std::string::npos);
-    std::istringstream in("x");
-    EXPECT_THROW(missing.LoadFromStream(in), std::logic_error);
+    MenuScriptWriter missing(::testing::TempDir() + "qv_no_such_project.qvx", Preview());
+    EXPECT_EQ(missing.buildScript(), std::vector<std::string>{"HideDiv();"});
+    EXPECT_NE(missing.loadError().find("qv_no_such_project.qvx"), std::string::npos);
 }
 
 TEST(ScriptWriter, GlobalRecordAloneGivesTwoLines) {
@@ -169,12 +167,12 @@ TEST(ScriptWriter, GroupAndGlobalBackgroundImagesAreMapped) {
 }
 
 TEST(ScriptWriter, FindReferenceOfTheExample) {
-    auto writer = TkxIniProjectFile::FromText(ExampleProjectText(), Preview());
-    ASSERT_EQ(writer->Items().size(), 3u);
-    EXPECT_EQ(writer->FindReference(writer->Items()[2]), writer->Items()[1]);  // Tools -> Products
-    EXPECT_EQ(writer->FindReference(writer->Items()[0]), "");
-    EXPECT_EQ(writer->FindReference(writer->Groups()[0]), "");
-    EXPECT_EQ(writer->FindReference(kExampleMenuValues[0]), "");
+    auto writer = MenuScriptWriter::fromText(ExampleProjectText(), Preview());
+    ASSERT_EQ(writer->items().size(), 3u);
+    EXPECT_EQ(writer->findReference(writer->items()[2]), writer->items()[1]);  // Tools -> Products
+    EXPECT_EQ(writer->findReference(writer->items()[0]), "");
+    EXPECT_EQ(writer->findReference(writer->groups()[0]), "");
+    EXPECT_EQ(writer->findReference(kExampleMenuValues[0]), "");
 }
 
 TEST(ScriptWriter, SeparatorImageSizeMinusOneBecomesZero) {
@@ -283,7 +281,7 @@ TEST(ScriptWriter, MalformedRecordsAreSkippedWithTheirSubMenuEnd) {
 TEST(ScriptWriter, DiffRecordMarksEqualFieldsButAlwaysWritesTheItemType) {
     std::string a = DefaultItem("kxe1", "A");
     std::string b = DefaultItem("kxe2", "B");
-    CallRecord diff = TkxIniProjectFile::DiffRecord(b, a);
+    CallRecord diff = MenuScriptWriter::diffRecord(b, a);
     ASSERT_EQ(diff.fields.size(), kItemFieldCount);
     EXPECT_EQ(diff.fields[1], "kxe2");
     EXPECT_EQ(diff.fields[2], "kxe1");
@@ -293,7 +291,7 @@ TEST(ScriptWriter, DiffRecordMarksEqualFieldsButAlwaysWritesTheItemType) {
     EXPECT_TRUE(diff.sameAsReference[14]);
     EXPECT_EQ(diff.fields[14], "_");
     // Fields beyond the shorter record are dropped.
-    EXPECT_EQ(TkxIniProjectFile::DiffRecord("2,a,,x,y,", "2,b,,x,").fields.size(), 4u);
+    EXPECT_EQ(MenuScriptWriter::diffRecord("2,a,,x,y,", "2,b,,x,").fields.size(), 4u);
 }
 
 }  // namespace

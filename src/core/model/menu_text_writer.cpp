@@ -1,18 +1,16 @@
-#include "core/model/menu_text.h"
+#include "core/model/menu_text_writer.h"
 
 #include "core/model/records.h"
-#include "core/project/template_form.h"
+#include "core/model/template_form.h"
 #include "core/support/text.h"
 
 namespace qv {
 
-std::string TMenuTree3::RelocateRecord(const std::string& record) const { return qv::RelocateRecord(record); }
-
-std::string TMenuTree3::maybeRelocated(const std::string& record) const {
-    return RelocatePaths ? RelocateRecord(record) : record;
+std::string MenuTextWriter::maybeRelocated(const std::string& record) const {
+    return relocatePaths ? RelocateRecord(record) : record;
 }
 
-void TMenuTree3::WriteChildren(const MenuNode* node, std::vector<std::string>& lines) {
+void MenuTextWriter::writeChildren(const MenuNode* node, std::vector<std::string>& lines) {
     // Depth-first with an explicit stack: a deeply nested menu must not
     // exhaust the call stack. A frame ends with "3" unless it is the start node.
     struct Frame {
@@ -37,32 +35,32 @@ void TMenuTree3::WriteChildren(const MenuNode* node, std::vector<std::string>& l
     }
 }
 
-std::vector<std::string> TMenuTree3::NodeLines(const MenuNode* node, bool templateForm) {
-    RelocatePaths = templateForm;
+std::vector<std::string> MenuTextWriter::nodeLines(const MenuNode* node, bool templateForm) {
+    relocatePaths = templateForm;
     std::vector<std::string> lines;
     if (!node) return lines;
     const bool opensSubMenu = !node->isTop() && node->hasChildren();
     if (!node->isTop() && !node->hasValue(colProperties)) throw InternalError();
     lines.push_back(maybeRelocated(node->text(colProperties)));
     if (opensSubMenu) lines.push_back(maybeRelocated(node->text(colGroupProperties)));
-    WriteChildren(node, lines);
+    writeChildren(node, lines);
     if (opensSubMenu) lines.push_back(kEndGroupLine);
     return lines;
 }
 
-std::string TMenuTree3::NodeText(const MenuNode* node, bool templateForm) {
-    return JoinLinesCrLf(NodeLines(node, templateForm));
+std::string MenuTextWriter::nodeText(const MenuNode* node, bool templateForm) {
+    return JoinLinesCrLf(nodeLines(node, templateForm));
 }
 
-std::vector<std::string> TMenuTree3::MenuLines() {
+std::vector<std::string> MenuTextWriter::menuLines() {
     std::vector<std::string> lines;
-    const MenuNode* top = TreeList->top();
+    const MenuNode* top = tree_->top();
     if (!top) return lines;
     lines.push_back(maybeRelocated(top->text(colProperties)));
-    WriteChildren(top, lines);
+    writeChildren(top, lines);
     return lines;
 }
 
-std::string TMenuTree3::BuildMenuStream(const std::string&) { return JoinLinesCrLf(MenuLines()); }
+std::string MenuTextWriter::menuText() { return JoinLinesCrLf(menuLines()); }
 
 }  // namespace qv

@@ -1,4 +1,4 @@
-#include "core/lang/multi_lang.h"
+#include "core/lang/translator.h"
 
 #include "core/lang/lang_escape.h"
 #include "core/support/text.h"
@@ -13,14 +13,14 @@ std::string FolderOf(const std::string& path) {
 }
 }  // namespace
 
-TMultiLang::TMultiLang(const std::string& controlPath) : control_(controlPath) {
+Translator::Translator(const std::string& controlPath) : control_(controlPath) {
     currentFileName_ = control_.read(kLangSection, kCurrentKey, "");
     // Only a file name counts: "Current" never reaches outside the folder.
     std::string name = FileNamePart(currentFileName_);
     if (!name.empty()) language_ = LangIniFile(FolderOf(controlPath) + name);
 }
 
-std::string TMultiLang::Translate(const std::string& text) const {
+std::string Translator::translate(const std::string& text) const {
     std::string english = text;
     for (const auto& [key, value] : messages_) {
         if (key == text) {
@@ -34,7 +34,7 @@ std::string TMultiLang::Translate(const std::string& text) const {
     return UnescapeLangText(translated);
 }
 
-void TMultiLang::AddEntry(const std::string& key, const std::string& value) {
+void Translator::addEntry(const std::string& key, const std::string& value) {
     std::string k = EscapeLangText(TrimBlanks(key));
     std::string v = EscapeLangText(value);
     if (TrimBlanks(v).empty()) v = k;
@@ -42,44 +42,44 @@ void TMultiLang::AddEntry(const std::string& key, const std::string& value) {
     language_.write(kLangSection, k, v);
 }
 
-void TMultiLang::ExportForm(LangForm& form) {
+void Translator::exportForm(LangForm& form) {
     form.walk([this](const std::string& text) {
-        AddEntry(text, "");
+        addEntry(text, "");
         return text;
     });
-    ExportMessages();
+    exportMessages();
 }
 
-void TMultiLang::TranslateForm(LangForm& form) {
-    form.walk([this](const std::string& text) { return Translate(text); });
+void Translator::translateForm(LangForm& form) {
+    form.walk([this](const std::string& text) { return translate(text); });
 }
 
-void TMultiLang::setMessageList(std::vector<std::pair<std::string, std::string>> messages) {
+void Translator::setMessageList(std::vector<std::pair<std::string, std::string>> messages) {
     messages_ = std::move(messages);
 }
 
-void TMultiLang::ExportMessages() {
-    for (const auto& [key, english] : messages_) AddEntry(english, english);
+void Translator::exportMessages() {
+    for (const auto& [key, english] : messages_) addEntry(english, english);
     saveLanguageFile();
 }
 
-bool TMultiLang::saveLanguageFile() {
+bool Translator::saveLanguageFile() {
     std::string error;
     return !language_.path().empty() && language_.save(error);
 }
 
-std::vector<std::string> TMultiLang::GetLanguageList() const {
+std::vector<std::string> Translator::languageList() const {
     std::vector<std::string> lines;
     for (const auto& [name, file] : control_.section(kListSection)) lines.push_back(name + "=" + file);
     return lines;
 }
 
-bool TMultiLang::SetCurrentLanguage(const std::string& fileName) {
+bool Translator::setCurrentLanguage(const std::string& fileName) {
     control_.write(kLangSection, kCurrentKey, FileNamePart(fileName));
     std::string error;
     return control_.save(error);
 }
 
-std::string TMultiLang::GetCurrentLanguage() const { return control_.read(kLangSection, kCurrentKey, ""); }
+std::string Translator::currentLanguage() const { return control_.read(kLangSection, kCurrentKey, ""); }
 
 }  // namespace qv

@@ -12,16 +12,16 @@ class QPushButton;
 
 namespace qv {
 
-class TfrmFilePosition : public QDialog {
+class InsertionPointDialog : public QDialog {
     Q_OBJECT
 public:
     // Loads the page (an empty view when it cannot be read) with the caret at pos.
-    TfrmFilePosition(const QString& page, TFilePos pos, QWidget* parent = nullptr);
+    InsertionPointDialog(const QString& page, PagePosition pos, QWidget* parent = nullptr);
 
     // The caret's point, counted as the page insertion counts.
-    TFilePos caretPoint() const;
+    PagePosition caretPoint() const;
     // Moves the caret to a point (clamped to the page).
-    void setCaretPoint(TFilePos pos);
+    void setCaretPoint(PagePosition pos);
     bool pageFound() const { return found_; }
     QPlainTextEdit* sourceView() const { return edtSource_; }
 
@@ -40,6 +40,6 @@ private:
 };
 
 // Shows the picker; true with pos set to the new point when confirmed.
-bool PickInsertionPoint(QWidget* parent, const QString& page, TFilePos& pos);
+bool PickInsertionPoint(QWidget* parent, const QString& page, PagePosition& pos);
 
 }  // namespace qv

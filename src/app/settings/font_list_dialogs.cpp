@@ -1,4 +1,4 @@
-#include "app/settings/font_list_windows.h"
+#include "app/settings/font_list_dialogs.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -12,7 +12,7 @@
 #include "app/app/dialog_kit.h"
 #include "app/lang/form_texts.h"
 #include "app/lang/lang_properties.h"
-#include "app/settings/font_list_box.h"
+#include "app/settings/installed_font_list.h"
 #include "app/settings/settings_texts.h"
 
 namespace qv {
@@ -34,10 +34,10 @@ static void ShowRows(QListWidget* list, const std::vector<std::string>& rows, in
 
 // --- Stack editor --------------------------------------------------------
 
-TfrmFontStack::TfrmFontStack(QWidget* parent) : QDialog(parent) {
+FontStackDialog::FontStackDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("frmFontStack");
     setWindowTitle(TxtFontStackTitle);
-    lstAvailable_ = new TFontListBox(this);
+    lstAvailable_ = new InstalledFontList(this);
     lstAvailable_->setProperty(kHoldsDataProperty, true);  // font names
     lstAvailable_->setObjectName("lstAvailable");
     // Generic families close a stack; browsers always have them.
@@ -75,52 +75,52 @@ TfrmFontStack::TfrmFontStack(QWidget* parent) : QDialog(parent) {
     layout->addWidget(OkCancelButtons(this));
     resize(640, 440);
 
-    connect(btnCopy, &QPushButton::clicked, this, &TfrmFontStack::copyFont);
-    connect(btnRemove, &QPushButton::clicked, this, &TfrmFontStack::removeFont);
-    connect(btnUp, &QPushButton::clicked, this, &TfrmFontStack::moveUp);
-    connect(btnDown, &QPushButton::clicked, this, &TfrmFontStack::moveDown);
-    connect(lstAvailable_, &QListWidget::itemDoubleClicked, this, &TfrmFontStack::copyFont);
-    connect(lstChosen_, &QListWidget::itemDoubleClicked, this, &TfrmFontStack::removeFont);
+    connect(btnCopy, &QPushButton::clicked, this, &FontStackDialog::copyFont);
+    connect(btnRemove, &QPushButton::clicked, this, &FontStackDialog::removeFont);
+    connect(btnUp, &QPushButton::clicked, this, &FontStackDialog::moveUp);
+    connect(btnDown, &QPushButton::clicked, this, &FontStackDialog::moveDown);
+    connect(lstAvailable_, &QListWidget::itemDoubleClicked, this, &FontStackDialog::copyFont);
+    connect(lstChosen_, &QListWidget::itemDoubleClicked, this, &FontStackDialog::removeFont);
     connect(lstChosen_, &QListWidget::currentRowChanged, this, [this](int row) { edit_.select(row); });
 }
 
-void TfrmFontStack::showEvent(QShowEvent* event) {
+void FontStackDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     TranslateWindow(this);
     loadFonts();
 }
 
-void TfrmFontStack::loadFonts() { lstAvailable_->setActive(true); }
+void FontStackDialog::loadFonts() { lstAvailable_->setActive(true); }
 
-void TfrmFontStack::beep() {
+void FontStackDialog::beep() {
     if (beep_)
         beep_();
     else
         QApplication::beep();
 }
 
-void TfrmFontStack::setStack(const QString& stack) {
+void FontStackDialog::setStack(const QString& stack) {
     edit_.setStack(stack.toStdString());
     showChosen();
 }
 
-QString TfrmFontStack::stack() const { return QString::fromStdString(edit_.stack()); }
+QString FontStackDialog::stack() const { return QString::fromStdString(edit_.stack()); }
 
-void TfrmFontStack::showChosen() { ShowRows(lstChosen_, edit_.chosen(), edit_.selected()); }
+void FontStackDialog::showChosen() { ShowRows(lstChosen_, edit_.chosen(), edit_.selected()); }
 
-void TfrmFontStack::copyFont() {
+void FontStackDialog::copyFont() {
     const int row = SelectedListRow(lstAvailable_);
     if (!edit_.copy(row < 0 ? std::string() : lstAvailable_->fontName(row).toStdString())) beep();
     showChosen();
 }
 
-void TfrmFontStack::removeFont() {
+void FontStackDialog::removeFont() {
     edit_.select(SelectedListRow(lstChosen_));
     if (!edit_.remove()) beep();
     showChosen();
 }
 
-void TfrmFontStack::moveUp() {
+void FontStackDialog::moveUp() {
     edit_.select(SelectedListRow(lstChosen_));
     const bool selected = edit_.selected() >= 0;
     if (!edit_.up()) {
@@ -130,13 +130,13 @@ void TfrmFontStack::moveUp() {
     showChosen();
 }
 
-void TfrmFontStack::moveDown() {
+void FontStackDialog::moveDown() {
     edit_.select(SelectedListRow(lstChosen_));
     if (!edit_.down()) beep();
     showChosen();
 }
 
-void TfrmFontStack::reject() {
+void FontStackDialog::reject() {
     edit_.cancel();
     showChosen();
     QDialog::reject();
@@ -144,7 +144,7 @@ void TfrmFontStack::reject() {
 
 // --- Font list window ----------------------------------------------------
 
-TfrmFontList::TfrmFontList(QWidget* parent) : QDialog(parent) {
+FontListDialog::FontListDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("frmFontList");
     setWindowTitle(TxtFontListTitle);
     lstFonts_ = new QListWidget(this);
@@ -154,17 +154,17 @@ TfrmFontList::TfrmFontList(QWidget* parent) : QDialog(parent) {
     const struct {
         const char* name;
         const char* text;
-        void (TfrmFontList::*run)();
-    } commands[] = {{"btnUp", TxtUp, &TfrmFontList::moveUp},
-                    {"btnDown", TxtDown, &TfrmFontList::moveDown},
-                    {"btnAdd", TxtAdd, &TfrmFontList::addStack},
-                    {"btnEdit", TxtEdit, &TfrmFontList::editStack},
-                    {"btnDelete", TxtDelete, &TfrmFontList::deleteStack}};
+        void (FontListDialog::*run)();
+    } commands[] = {{"btnUp", TxtUp, &FontListDialog::moveUp},
+                    {"btnDown", TxtDown, &FontListDialog::moveDown},
+                    {"btnAdd", TxtAdd, &FontListDialog::addStack},
+                    {"btnEdit", TxtEdit, &FontListDialog::editStack},
+                    {"btnDelete", TxtDelete, &FontListDialog::deleteStack}};
     for (const auto& c : commands) {
         auto* b = Button(this, c.name, c.text);
         connect(b, &QPushButton::clicked, this, c.run);
         buttons->addWidget(b);
-        if (c.run == &TfrmFontList::moveDown) buttons->addSpacing(12);
+        if (c.run == &FontListDialog::moveDown) buttons->addSpacing(12);
     }
     buttons->addStretch();
     auto* row = new QHBoxLayout;
@@ -175,64 +175,64 @@ TfrmFontList::TfrmFontList(QWidget* parent) : QDialog(parent) {
     layout->addWidget(OkCancelButtons(this));
     resize(520, 360);
     connect(lstFonts_, &QListWidget::currentRowChanged, this, [this](int r) { edit_.select(r); });
-    connect(lstFonts_, &QListWidget::itemDoubleClicked, this, &TfrmFontList::editStack);
+    connect(lstFonts_, &QListWidget::itemDoubleClicked, this, &FontListDialog::editStack);
 }
 
-void TfrmFontList::beep() {
+void FontListDialog::beep() {
     if (beep_)
         beep_();
     else
         QApplication::beep();
 }
 
-void TfrmFontList::setList(const QStringList& stacks) {
+void FontListDialog::setList(const QStringList& stacks) {
     std::vector<std::string> list;
     for (const QString& s : stacks) list.push_back(s.toStdString());
     edit_.setList(std::move(list));
     showList();
 }
 
-QStringList TfrmFontList::list() const {
+QStringList FontListDialog::list() const {
     QStringList out;
     for (const std::string& s : edit_.list()) out << QString::fromStdString(s);
     return out;
 }
 
-void TfrmFontList::showList() { ShowRows(lstFonts_, edit_.list(), edit_.selected()); }
+void FontListDialog::showList() { ShowRows(lstFonts_, edit_.list(), edit_.selected()); }
 
-TfrmFontStack* TfrmFontList::stackEditor() {
-    if (!editor_) editor_ = new TfrmFontStack(this);
+FontStackDialog* FontListDialog::stackEditor() {
+    if (!editor_) editor_ = new FontStackDialog(this);
     return editor_;
 }
 
-QString TfrmFontList::runEditor(const QString& stack) {
+QString FontListDialog::runEditor(const QString& stack) {
     if (runEditor_) return runEditor_(stack);
-    TfrmFontStack* editor = stackEditor();
+    FontStackDialog* editor = stackEditor();
     editor->setStack(stack);
     editor->exec();
     return editor->stack();  // Cancel has put the starting stack back
 }
 
-void TfrmFontList::moveUp() {
+void FontListDialog::moveUp() {
     edit_.select(SelectedListRow(lstFonts_));
     if (!edit_.up()) beep();
     showList();
 }
 
-void TfrmFontList::moveDown() {
+void FontListDialog::moveDown() {
     edit_.select(SelectedListRow(lstFonts_));
     if (!edit_.down()) beep();
     showList();
 }
 
-void TfrmFontList::addStack() {
+void FontListDialog::addStack() {
     edit_.beginAdd();
     showList();
     edit_.finishAdd(runEditor(QString()).toStdString());
     showList();
 }
 
-void TfrmFontList::editStack() {
+void FontListDialog::editStack() {
     edit_.select(SelectedListRow(lstFonts_));
     std::string stack;
     if (!edit_.beginEdit(stack)) {
@@ -243,19 +243,19 @@ void TfrmFontList::editStack() {
     showList();
 }
 
-void TfrmFontList::deleteStack() {
+void FontListDialog::deleteStack() {
     edit_.select(SelectedListRow(lstFonts_));
     if (!edit_.remove()) beep();
     showList();
 }
 
-void TfrmFontList::reject() {
+void FontListDialog::reject() {
     edit_.cancel();
     showList();
     QDialog::reject();
 }
 
-void TfrmFontList::showEvent(QShowEvent* event) {
+void FontListDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     TranslateWindow(this);
 }

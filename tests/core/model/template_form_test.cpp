@@ -1,9 +1,9 @@
-#include "core/project/template_form.h"
+#include "core/model/template_form.h"
 
 #include <gtest/gtest.h>
 
 #include "core/model/records.h"
-#include "core/model/tree_structure.h"
+#include "core/model/tree_structure_commands.h"
 #include "core/project/project_reader.h"
 #include "core/project/project_writer.h"
 
@@ -46,7 +46,7 @@ TEST(TemplateForm, RelocatesOnlyNonEmptyPathFields) {
 TEST(TemplateForm, SaveThenLoadResolvesIntoInstallationFolder) {
     IdCounter c = 0;
     MenuTree tree;
-    TTreeListStructure s(tree);
+    TreeStructureCommands s(tree);
     tree.setText(tree.top(), colProperties, WithFields(DefaultGlobalRecord(), {{26, "C:\\Cur\\hand.cur"}}));
     MenuNode* a = tree.appendChild(tree.top());
     tree.setText(a, colProperties, WithFields(DefaultItemRecord("0", "A", c), {{4, "C:\\Pics\\a.gif"}}));
@@ -83,7 +83,7 @@ TEST(TemplateForm, SaveThenLoadResolvesIntoInstallationFolder) {
 TEST(TemplateForm, ResolveRedirectsPathsWithoutMarkerToo) {
     IdCounter c = 0;
     MenuTree tree;
-    TTreeListStructure s(tree);
+    TreeStructureCommands s(tree);
     MenuNode* a = tree.appendChild(tree.top());
     tree.setText(a, colProperties, WithFields(DefaultItemRecord("0", "A", c), {{51, "http://host/pic.gif"}}));
     // A group record on an item without children is left alone.

@@ -1,4 +1,4 @@
-#include "app/settings/font_list_box.h"
+#include "app/settings/installed_font_list.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -21,9 +21,9 @@ struct WaitCursor {
 };
 }  // namespace
 
-class TFontListBox::LineDelegate : public QStyledItemDelegate {
+class InstalledFontList::LineDelegate : public QStyledItemDelegate {
 public:
-    explicit LineDelegate(TFontListBox* box) : QStyledItemDelegate(box), box_(box) {}
+    explicit LineDelegate(InstalledFontList* box) : QStyledItemDelegate(box), box_(box) {}
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         if (!box_->active_) return QStyledItemDelegate::sizeHint(option, index);
@@ -59,17 +59,17 @@ private:
     QString shown(const QModelIndex& index) const {
         return box_->sample_.isEmpty() ? index.data().toString() : box_->sample_;
     }
-    TFontListBox* box_;
+    InstalledFontList* box_;
 };
 
-TFontListBox::TFontListBox(QWidget* parent) : QListWidget(parent) {
+InstalledFontList::InstalledFontList(QWidget* parent) : QListWidget(parent) {
     fontColor_ = palette().color(QPalette::Text);
     setItemDelegate(new LineDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     buildMark();
 }
 
-QFont TFontListBox::lineFont(const QString& family) const {
+QFont InstalledFontList::lineFont(const QString& family) const {
     QFont font(family);
     font.setPointSize(fontSize_);
     font.setWeight(weight_);
@@ -79,7 +79,7 @@ QFont TFontListBox::lineFont(const QString& family) const {
     return font;
 }
 
-void TFontListBox::setActive(bool active) {
+void InstalledFontList::setActive(bool active) {
     if (active_ == active) return;
     active_ = active;
     if (active_)
@@ -88,12 +88,12 @@ void TFontListBox::setActive(bool active) {
         viewport()->update();
 }
 
-void TFontListBox::setFontColor(const QColor& color) {
+void InstalledFontList::setFontColor(const QColor& color) {
     fontColor_ = color;
     viewport()->update();
 }
 
-void TFontListBox::setFontSize(int points) {
+void InstalledFontList::setFontSize(int points) {
     fontSize_ = std::max(1, points);
     if (indicateTrueType_) buildMark();
     if (active_) {
@@ -102,7 +102,7 @@ void TFontListBox::setFontSize(int points) {
     }
 }
 
-void TFontListBox::setFontStyle(bool bold, bool italic, bool underline, bool strikeOut) {
+void InstalledFontList::setFontStyle(bool bold, bool italic, bool underline, bool strikeOut) {
     weight_ = bold ? QFont::Bold : QFont::Normal;
     italic_ = italic;
     underline_ = underline;
@@ -113,20 +113,20 @@ void TFontListBox::setFontStyle(bool bold, bool italic, bool underline, bool str
     }
 }
 
-void TFontListBox::setIndicateTrueType(bool on) {
+void InstalledFontList::setIndicateTrueType(bool on) {
     indicateTrueType_ = on;
     if (on) buildMark();
     doItemsLayout();
     viewport()->update();
 }
 
-void TFontListBox::setSampleText(const QString& text) {
+void InstalledFontList::setSampleText(const QString& text) {
     sample_ = text;
     doItemsLayout();
     viewport()->update();
 }
 
-void TFontListBox::setTrueTypeOnly(bool on) {
+void InstalledFontList::setTrueTypeOnly(bool on) {
     trueTypeOnly_ = on;
     clearSelection();
     if (active_) {
@@ -135,22 +135,22 @@ void TFontListBox::setTrueTypeOnly(bool on) {
     }
 }
 
-void TFontListBox::setExtraFamilies(const QStringList& names) {
+void InstalledFontList::setExtraFamilies(const QStringList& names) {
     extra_ = names;
     if (active_) fillItems();
 }
 
-QString TFontListBox::fontName(int row) const {
+QString InstalledFontList::fontName(int row) const {
     QListWidgetItem* it = item(row);
     return it ? it->text() : QString();
 }
 
-bool TFontListBox::isTrueType(int row) const {
+bool InstalledFontList::isTrueType(int row) const {
     QListWidgetItem* it = item(row);
     return it && it->data(kTrueTypeRole).toBool();
 }
 
-void TFontListBox::loadFonts() {
+void InstalledFontList::loadFonts() {
     if (!active_) return;
     WaitCursor wait;
     fonts_.clear();
@@ -162,20 +162,20 @@ void TFontListBox::loadFonts() {
     fillItems();
 }
 
-void TFontListBox::fillItems() {
+void InstalledFontList::fillItems() {
     clear();
-    for (const TMyFontStructure& f : fonts_) {
-        if (trueTypeOnly_ && !f.IsTrueType) continue;
-        auto* it = new QListWidgetItem(f.Name, this);
-        it->setData(kTrueTypeRole, f.IsTrueType);
-        const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(f.Name);
+    for (const InstalledFont& f : fonts_) {
+        if (trueTypeOnly_ && !f.isTrueType) continue;
+        auto* it = new QListWidgetItem(f.name, this);
+        it->setData(kTrueTypeRole, f.isTrueType);
+        const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(f.name);
         it->setData(kReadableRole, systems.contains(QFontDatabase::Latin) && !systems.contains(QFontDatabase::Symbol));
     }
     for (const QString& name : extra_) (new QListWidgetItem(name, this))->setData(kReadableRole, true);
     emit itemSelectionChanged();
 }
 
-void TFontListBox::buildMark() {
+void InstalledFontList::buildMark() {
     // Two overlapping letters T: a grey one and, down and to the right, one in
     // the text colour, at eight tenths of the line size.
     QFont font("Times New Roman");

@@ -1,4 +1,4 @@
-#include "core/document/project_name.h"
+#include "core/project/project_name.h"
 
 #include "core/support/text.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 // Names under which a project is saved.
 #include <string>
+#include "core/lang/default_texts.h"
 
 namespace qv {
 
-inline constexpr const char* kProjectExtension = ".qvx";
 
 // The name a project chosen in the save dialog is written to: kept when its
 // extension is exactly ".qvx" (letter case counts), otherwise stripped of

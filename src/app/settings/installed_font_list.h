@@ -7,15 +7,15 @@
 
 namespace qv {
 
-struct TMyFontStructure {
-    QString Name;
-    bool IsTrueType = false;
+struct InstalledFont {
+    QString name;
+    bool isTrueType = false;
 };
 
-class TFontListBox : public QListWidget {
+class InstalledFontList : public QListWidget {
     Q_OBJECT
 public:
-    explicit TFontListBox(QWidget* parent = nullptr);
+    explicit InstalledFontList(QWidget* parent = nullptr);
 
     // While inactive the list neither loads nor draws fonts.
     bool active() const { return active_; }
@@ -37,7 +37,7 @@ public:
 
     // Names shown after the installed fonts (generic families), never marked.
     void setExtraFamilies(const QStringList& names);
-    const QList<TMyFontStructure>& fonts() const { return fonts_; }
+    const QList<InstalledFont>& fonts() const { return fonts_; }
     QString fontName(int row) const;
     bool isTrueType(int row) const;
     const QPixmap& trueTypeMark() const { return mark_; }
@@ -58,7 +58,7 @@ private:
     bool indicateTrueType_ = true;
     QString sample_;
     bool trueTypeOnly_ = false;
-    QList<TMyFontStructure> fonts_;
+    QList<InstalledFont> fonts_;
     QStringList extra_;
     QPixmap mark_;
 };

@@ -23,7 +23,6 @@ enum ScriptFlag : unsigned {
 struct ScriptWriterSettings {
     std::string imagePath;      // web folder of the images (publish mode)
     std::string linkPrefix;     // put in front of relative item links
-    std::string scriptPath;     // kept for callers; the writer does not use it
     unsigned flags = PreviewMode;
     std::string installFolder;  // with its trailing separator ("C:\Prog\" or "/opt/quorvane/")
 };
@@ -34,60 +33,46 @@ struct CallRecord {
     std::vector<bool> sameAsReference;  // empty, or one flag per field
 };
 
-// Abstract project-file writer; the menu script writer below implements it.
-class TkxProjectFile {
-public:
-    virtual ~TkxProjectFile() = default;
-    // Not supported by the menu script writer: throws std::logic_error(" not implement").
-    virtual void LoadFromStream(std::istream& stream) = 0;
-    virtual void SetFileName(const std::string& path) = 0;
-    // Writes the script, each line followed by CR LF, crash-safe; false and a reason on failure.
-    virtual bool SaveToFile(const std::string& path, std::string& error) = 0;
-    virtual void SaveToStream(std::ostream& stream) = 0;
-    virtual void Reserved() = 0;
-};
-
-class TkxIniProjectFile : public TkxProjectFile {
+class MenuScriptWriter {
 public:
     // Reads projectPath; a missing or unreadable file gives an empty menu
-    // (the script "HideDiv();") and LoadError() tells why.
-    TkxIniProjectFile(const std::string& projectPath, ScriptWriterSettings settings);
+    // (the script "HideDiv();") and loadError() tells why.
+    MenuScriptWriter(const std::string& projectPath, ScriptWriterSettings settings);
 
     // A writer over a project text already in memory.
-    static std::unique_ptr<TkxIniProjectFile> FromText(std::string_view projectText,
+    static std::unique_ptr<MenuScriptWriter> fromText(std::string_view projectText,
                                                        ScriptWriterSettings settings);
 
-    void LoadFromStream(std::istream& stream) override;
-    void SetFileName(const std::string& path) override;
-    bool SaveToFile(const std::string& path, std::string& error) override;
-    void SaveToStream(std::ostream& stream) override;
-    void Reserved() override {}
+    // Writes the script, each line followed by CR LF, crash-safe; false and a reason on failure.
+    bool saveToFile(const std::string& path, std::string& error);
+    void saveToStream(std::ostream& stream);
 
-    const std::string& LoadError() const { return loadError_; }
+    const std::string& loadError() const { return loadError_; }
 
     // The menu data script, one call per line, ending with "HideDiv();".
-    std::vector<std::string> BuildScript() const;
+    std::vector<std::string> buildScript() const;
 
-    std::string NormalizeGroup(std::string_view record) const;
-    std::string NormalizeItem(std::string_view record) const;
-    std::string MapFilePath(std::string_view path) const;
+    std::string normalizeGroup(std::string_view record) const;
+    std::string normalizeItem(std::string_view record) const;
+    std::string mapFilePath(std::string_view path) const;
 
     // The reference record for a normalized group or item record, or "" when none.
-    std::string FindReference(std::string_view record) const;
+    std::string findReference(std::string_view record) const;
 
-    static CallRecord DiffRecord(std::string_view record, std::string_view reference);
-    std::string FormatCall(const CallRecord& record) const;
-    std::string FormatCall(std::string_view record) const;
-    void ApplyMenuType(Fields& globalFields) const;
+    static CallRecord diffRecord(std::string_view record, std::string_view reference);
+    std::string formatCall(const CallRecord& record) const;
+    std::string formatCall(std::string_view record) const;
+    void applyMenuType(Fields& globalFields) const;
 
-    const std::vector<std::string>& Groups() const { return groups_; }
-    const std::vector<std::string>& Items() const { return items_; }
+    const std::vector<std::string>& groups() const { return groups_; }
+    const std::vector<std::string>& items() const { return items_; }
 
 private:
-    explicit TkxIniProjectFile(ScriptWriterSettings settings);
-    void LoadText(std::string_view projectText);
-    void LoadRecords();
-    std::string CallFor(int kind, size_t listIndex) const;
+    explicit MenuScriptWriter(ScriptWriterSettings settings);
+    void loadFile(const std::string& projectPath);
+    void loadText(std::string_view projectText);
+    void loadRecords();
+    std::string callFor(int kind, size_t listIndex) const;
 
     ScriptWriterSettings settings_;
     std::string loadError_;

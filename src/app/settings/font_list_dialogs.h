@@ -11,12 +11,12 @@ class QListWidget;
 
 namespace qv {
 
-class TFontListBox;
+class InstalledFontList;
 
-class TfrmFontStack : public QDialog {
+class FontStackDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmFontStack(QWidget* parent = nullptr);
+    explicit FontStackDialog(QWidget* parent = nullptr);
 
     void setStack(const QString& stack);
     QString stack() const;
@@ -29,7 +29,7 @@ public:
     void moveDown();
     void reject() override;
 
-    TFontListBox* availableList() const { return lstAvailable_; }
+    InstalledFontList* availableList() const { return lstAvailable_; }
     QListWidget* chosenList() const { return lstChosen_; }
     void setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
 
@@ -41,15 +41,15 @@ private:
     void beep();
 
     FontStackEdit edit_;
-    TFontListBox* lstAvailable_ = nullptr;
+    InstalledFontList* lstAvailable_ = nullptr;
     QListWidget* lstChosen_ = nullptr;
     std::function<void()> beep_;
 };
 
-class TfrmFontList : public QDialog {
+class FontListDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmFontList(QWidget* parent = nullptr);
+    explicit FontListDialog(QWidget* parent = nullptr);
 
     // The list to edit (also the list Cancel puts back); the first stack is selected.
     void setList(const QStringList& stacks);
@@ -64,7 +64,7 @@ public:
 
     QListWidget* stackList() const { return lstFonts_; }
     // The stack editor, created on first use and kept.
-    TfrmFontStack* stackEditor();
+    FontStackDialog* stackEditor();
     // Runs the stack editor on a stack and returns its result; tests replace it.
     using StackEditorRunner = std::function<QString(const QString& stack)>;
     void setStackEditorRunner(StackEditorRunner run) { runEditor_ = std::move(run); }
@@ -81,7 +81,7 @@ private:
 
     FontListEdit edit_;
     QListWidget* lstFonts_ = nullptr;
-    TfrmFontStack* editor_ = nullptr;
+    FontStackDialog* editor_ = nullptr;
     StackEditorRunner runEditor_;
     std::function<void()> beep_;
 };

@@ -1,4 +1,4 @@
-#include "core/script/script_writer.h"
+#include "core/script/menu_script_writer.h"
 
 #include <ostream>
 #include <sstream>
@@ -76,35 +76,33 @@ bool IsWritableRecord(int kind, size_t fieldCount) {
     }
 }
 
-TkxIniProjectFile::TkxIniProjectFile(ScriptWriterSettings settings) : settings_(std::move(settings)) {}
+MenuScriptWriter::MenuScriptWriter(ScriptWriterSettings settings) : settings_(std::move(settings)) {}
 
-TkxIniProjectFile::TkxIniProjectFile(const std::string& projectPath, ScriptWriterSettings settings)
+MenuScriptWriter::MenuScriptWriter(const std::string& projectPath, ScriptWriterSettings settings)
     : settings_(std::move(settings)) {
-    SetFileName(projectPath);
+    loadFile(projectPath);
 }
 
-std::unique_ptr<TkxIniProjectFile> TkxIniProjectFile::FromText(std::string_view projectText,
+std::unique_ptr<MenuScriptWriter> MenuScriptWriter::fromText(std::string_view projectText,
                                                                ScriptWriterSettings settings) {
-    std::unique_ptr<TkxIniProjectFile> writer(new TkxIniProjectFile(std::move(settings)));
-    writer->LoadText(projectText);
+    std::unique_ptr<MenuScriptWriter> writer(new MenuScriptWriter(std::move(settings)));
+    writer->loadText(projectText);
     return writer;
 }
 
-void TkxIniProjectFile::LoadFromStream(std::istream&) { throw std::logic_error(" not implement"); }
-
-void TkxIniProjectFile::SetFileName(const std::string& path) {
+void MenuScriptWriter::loadFile(const std::string& path) {
     std::string text;
     loadError_.clear();
     if (!ReadWholeFile(path, text, loadError_)) text.clear();
-    LoadText(text);
+    loadText(text);
 }
 
-void TkxIniProjectFile::LoadText(std::string_view projectText) {
+void MenuScriptWriter::loadText(std::string_view projectText) {
     values_ = ReadMenuValues(projectText);
-    LoadRecords();
+    loadRecords();
 }
 
-void TkxIniProjectFile::LoadRecords() {
+void MenuScriptWriter::loadRecords() {
     groups_.clear();
     items_.clear();
     positions_.clear();
@@ -121,35 +119,35 @@ void TkxIniProjectFile::LoadRecords() {
         if (kind == 0 || !writable_[v]) continue;
         std::vector<std::string>& list = kind == 1 ? groups_ : items_;
         positions_.push_back(list.size());
-        list.push_back(kind == 1 ? NormalizeGroup(value) : NormalizeItem(value));
+        list.push_back(kind == 1 ? normalizeGroup(value) : normalizeItem(value));
     }
     groupIndex_ = std::make_unique<ReferenceIndex>(groups_, kGroupEarlyChoice);
     itemIndex_ = std::make_unique<ReferenceIndex>(items_, kItemEarlyChoice);
 }
 
-std::string TkxIniProjectFile::NormalizeGroup(std::string_view record) const {
+std::string MenuScriptWriter::normalizeGroup(std::string_view record) const {
     Fields f = SplitFields(record);
     for (size_t i = 0; i < f.size(); ++i) {
         if (f[i].empty() && i < kGroupFieldCount) f[i] = kGroupDefaults[i];
-        if (i == GroupField::BgImage) f[i] = MapFilePath(f[i]);
+        if (i == GroupField::BgImage) f[i] = mapFilePath(f[i]);
     }
     return JoinRecord(f);
 }
 
-std::string TkxIniProjectFile::NormalizeItem(std::string_view record) const {
+std::string MenuScriptWriter::normalizeItem(std::string_view record) const {
     Fields f = SplitFields(record);
     const long itemType = f.size() > ItemField::ItemType ? IntOr(f[ItemField::ItemType], -1) : -1;
     for (size_t i = 0; i < f.size(); ++i) {
         if (i < kItemFieldCount && (f[i].empty() || (f[i] == "0" && !KeepsZero(i)))) f[i] = kItemDefaults[i];
         if ((i == ItemField::IconHeight || i == ItemField::IconWidth) && itemType == 2 && f[i] == "-1")
             f[i] = "0";
-        if (IsFileField(2, i)) f[i] = MapFilePath(f[i]);
+        if (IsFileField(2, i)) f[i] = mapFilePath(f[i]);
         if (i == ItemField::Link && IsRelativeLink(f[i])) f[i] = settings_.linkPrefix + f[i];
     }
     return JoinRecord(f);
 }
 
-std::string TkxIniProjectFile::MapFilePath(std::string_view path) const {
+std::string MenuScriptWriter::mapFilePath(std::string_view path) const {
     if (path.empty()) return {};
     std::string mapped;
     if (settings_.flags & PublishMode) {
@@ -170,16 +168,16 @@ std::string TkxIniProjectFile::MapFilePath(std::string_view path) const {
     return ScriptStringBody(ReplaceAll(mapped, "'", "%27"));
 }
 
-std::string TkxIniProjectFile::FindReference(std::string_view record) const {
+std::string MenuScriptWriter::findReference(std::string_view record) const {
     const int kind = RecordKind(record);
     const ReferenceIndex* index = kind == 1 ? groupIndex_.get() : kind == 2 ? itemIndex_.get() : nullptr;
     if (!index) return {};
-    long found = index->Find(record);
+    long found = index->find(record);
     if (found < 0) return {};
     return (kind == 1 ? groups_ : items_)[size_t(found)];
 }
 
-CallRecord TkxIniProjectFile::DiffRecord(std::string_view record, std::string_view reference) {
+CallRecord MenuScriptWriter::diffRecord(std::string_view record, std::string_view reference) {
     Fields mine = SplitFields(record);
     Fields ref = SplitFields(reference);
     const size_t n = std::min(mine.size(), ref.size());
@@ -202,7 +200,7 @@ CallRecord TkxIniProjectFile::DiffRecord(std::string_view record, std::string_vi
     return out;
 }
 
-void TkxIniProjectFile::ApplyMenuType(Fields& f) const {
+void MenuScriptWriter::applyMenuType(Fields& f) const {
     long t = f.size() > GlobalField::MenuType ? IntOr(f[GlobalField::MenuType], 0) : 0;
     if ((settings_.flags & DesignMode) && t != 0 && t != 3) {
         if (f.size() > GlobalField::MenuAlign) f[GlobalField::MenuAlign] = "left";
@@ -222,18 +220,18 @@ void TkxIniProjectFile::ApplyMenuType(Fields& f) const {
         if (p < f.size()) f[p].clear();
 }
 
-std::string TkxIniProjectFile::FormatCall(std::string_view record) const {
-    return FormatCall(CallRecord{SplitFields(record), {}});
+std::string MenuScriptWriter::formatCall(std::string_view record) const {
+    return formatCall(CallRecord{SplitFields(record), {}});
 }
 
-std::string TkxIniProjectFile::FormatCall(const CallRecord& record) const {
+std::string MenuScriptWriter::formatCall(const CallRecord& record) const {
     Fields f = record.fields;
     std::vector<bool> same = record.sameAsReference;
     same.resize(f.size(), false);
     if (f.empty()) return {};
     const int kind = RecordKind(f[0]);
     const char* function = kind == 0 ? "BuildLayer" : kind == 1 ? "FreeLayer" : kind == 2 ? "SwapDiv" : "";
-    if (kind == 0) ApplyMenuType(f);  // reads the stored menu type
+    if (kind == 0) applyMenuType(f);  // reads the stored menu type
     // Every argument written out is converted; "_" fields stand for the
     // reference's value. Fields with a conversion of their own (HTML text,
     // file references) take it; every other field is script text.
@@ -250,9 +248,9 @@ std::string TkxIniProjectFile::FormatCall(const CallRecord& record) const {
         else if (kind == 2 && i == ItemField::Tip)
             t = ReplaceAll(HtmlText(t), "\"", "&quot;");
         else if (kind == 0 && i == GlobalField::BgImage)
-            t = MapFilePath(t);
+            t = mapFilePath(t);
         else if (kind == 0 && (i == GlobalField::Cursor || i == GlobalField::LinkCursor) && !IsCursorKeyword(t))
-            t = MapFilePath(t);
+            t = mapFilePath(t);
         else
             t = ScriptText(t);
     }
@@ -275,15 +273,15 @@ std::string TkxIniProjectFile::FormatCall(const CallRecord& record) const {
     return line;
 }
 
-std::string TkxIniProjectFile::CallFor(int kind, size_t listIndex) const {
+std::string MenuScriptWriter::callFor(int kind, size_t listIndex) const {
     const std::vector<std::string>& list = kind == 1 ? groups_ : items_;
     const ReferenceIndex& index = kind == 1 ? *groupIndex_ : *itemIndex_;
-    long ref = index.FindForEntry(listIndex);
-    if (ref < 0) return FormatCall(list[listIndex]);
-    return FormatCall(DiffRecord(list[listIndex], list[size_t(ref)]));
+    long ref = index.findForEntry(listIndex);
+    if (ref < 0) return formatCall(list[listIndex]);
+    return formatCall(diffRecord(list[listIndex], list[size_t(ref)]));
 }
 
-std::vector<std::string> TkxIniProjectFile::BuildScript() const {
+std::vector<std::string> MenuScriptWriter::buildScript() const {
     std::vector<std::string> lines;
     size_t counter = 0;
     // Per open sub-menu: whether its FreeLayer call was written, so that the
@@ -303,20 +301,20 @@ std::vector<std::string> TkxIniProjectFile::BuildScript() const {
         if (kind == 1) openGroups.push_back(writable);
         if (!writable) continue;
         if (kind == 0)
-            lines.push_back(FormatCall(LeadingFields(value, kGlobalFieldCount)));
+            lines.push_back(formatCall(LeadingFields(value, kGlobalFieldCount)));
         else
-            lines.push_back(CallFor(kind, positions_[counter++]));
+            lines.push_back(callFor(kind, positions_[counter++]));
     }
     lines.push_back("HideDiv();");
     return lines;
 }
 
-void TkxIniProjectFile::SaveToStream(std::ostream& stream) {
-    for (const std::string& line : BuildScript()) stream << line << "\r\n";
+void MenuScriptWriter::saveToStream(std::ostream& stream) {
+    for (const std::string& line : buildScript()) stream << line << "\r\n";
 }
 
-bool TkxIniProjectFile::SaveToFile(const std::string& path, std::string& error) {
-    return WriteFileAtomically(path, JoinLinesCrLf(BuildScript()), error);
+bool MenuScriptWriter::saveToFile(const std::string& path, std::string& error) {
+    return WriteFileAtomically(path, JoinLinesCrLf(buildScript()), error);
 }
 
 }  // namespace qv

@@ -1,9 +1,9 @@
-#include "core/model/menu_text.h"
+#include "core/model/menu_text_writer.h"
 
 #include <gtest/gtest.h>
 
 #include "core/model/records.h"
-#include "core/model/tree_structure.h"
+#include "core/model/tree_structure_commands.h"
 
 namespace qv {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 // Top node with item A (icon path set) opening a sub-menu with A1.
 struct Menu {
     MenuTree tree;
-    TTreeListStructure structure{tree};
+    TreeStructureCommands structure{tree};
     MenuNode* a;
     Menu() {
         IdCounter c = 0;
@@ -25,24 +25,24 @@ struct Menu {
 
 TEST(MenuText, NodeTextOfSubMenuOwnerEndsWithClosingLine) {
     Menu m;
-    TMenuTree3 text(m.tree);
-    const std::vector<std::string> lines = text.NodeLines(m.a, false);
+    MenuTextWriter text(m.tree);
+    const std::vector<std::string> lines = text.nodeLines(m.a, false);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], m.a->text(colProperties));
     EXPECT_EQ(lines[1], m.a->text(colGroupProperties));
     EXPECT_EQ(lines[2], m.a->firstChild()->text(colProperties));
     EXPECT_EQ(lines[3], "3");
-    EXPECT_EQ(text.NodeText(m.a->firstChild(), false), m.a->firstChild()->text(colProperties) + "\r\n");
+    EXPECT_EQ(text.nodeText(m.a->firstChild(), false), m.a->firstChild()->text(colProperties) + "\r\n");
 }
 
-TEST(MenuText, TemplateFlagStaysForBuildMenuStream) {
+TEST(MenuText, TemplateFlagStaysForMenuText) {
     Menu m;
-    TMenuTree3 text(m.tree);
-    EXPECT_FALSE(text.RelocatePaths);
-    EXPECT_EQ(text.BuildMenuStream("ignored").find("<res>"), std::string::npos);
-    text.NodeText(m.a, true);
-    EXPECT_TRUE(text.RelocatePaths);
-    const std::string stream = text.BuildMenuStream("");
+    MenuTextWriter text(m.tree);
+    EXPECT_FALSE(text.relocatePaths);
+    EXPECT_EQ(text.menuText().find("<res>"), std::string::npos);
+    text.nodeText(m.a, true);
+    EXPECT_TRUE(text.relocatePaths);
+    const std::string stream = text.menuText();
     EXPECT_EQ(stream.substr(0, 2), "0,");
     EXPECT_NE(stream.find(",<res>\\a.gif,"), std::string::npos);
     EXPECT_EQ(stream.substr(stream.size() - 5), "\r\n3\r\n");
@@ -51,9 +51,9 @@ TEST(MenuText, TemplateFlagStaysForBuildMenuStream) {
 TEST(MenuText, ItemWithoutRecordIsAnInternalError) {
     Menu m;
     m.tree.appendChild(m.a->firstChild());
-    TMenuTree3 text(m.tree);
+    MenuTextWriter text(m.tree);
     try {
-        text.BuildMenuStream("");
+        text.menuText();
         FAIL();
     } catch (const InternalError& e) {
         EXPECT_STREQ(e.what(), "Internal error");

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/lang/custom_lang.h"
+#include "core/lang/lang_form.h"
 #include "core/lang/lang_ini.h"
 
 namespace qv {
@@ -15,27 +15,31 @@ inline constexpr const char* kLangSection = "Language";
 inline constexpr const char* kCurrentKey = "Current";
 inline constexpr const char* kListSection = "list";
 
-class TMultiLang : public TCustomLang {
+class Translator {
 public:
     // Loads the control file and the language file it names (same folder).
-    explicit TMultiLang(const std::string& controlPath);
+    explicit Translator(const std::string& controlPath);
 
-    void ExportForm(LangForm& form) override;
-    void TranslateForm(LangForm& form) override;
-    std::string Translate(const std::string& text) const override;
-    std::vector<std::string> GetLanguageList() const override;
-    bool SetCurrentLanguage(const std::string& fileName) override;
-    std::string GetCurrentLanguage() const override;
+    // Writes every text of the window, then every message, into the language file and saves it.
+    void exportForm(LangForm& form);
+    // Replaces every text of the window by its translation.
+    void translateForm(LangForm& form);
+    std::string translate(const std::string& text) const;
+    // The lines of the control file's "list" section: display name=language file name.
+    std::vector<std::string> languageList() const;
+    // Stores the file name part of fileName as "Current" and saves the control file.
+    bool setCurrentLanguage(const std::string& fileName);
+    std::string currentLanguage() const;
 
     // Writes key=value into the language file; the value defaults to the key.
     // An empty key and the separator "-" are never written.
-    void AddEntry(const std::string& key, const std::string& value);
+    void addEntry(const std::string& key, const std::string& value);
 
-    // Export mode: the message table as lines key=English text, so Translate
+    // Export mode: the message table as lines key=English text, so translate
     // of a message key gives its English text.
     void setMessageList(std::vector<std::pair<std::string, std::string>> messages);
-    // AddEntry for every message, then saves the language file.
-    void ExportMessages();
+    // addEntry for every message, then saves the language file.
+    void exportMessages();
     bool saveLanguageFile();
 
     // The language file's path; empty when "Current" names none.
