@@ -132,6 +132,43 @@
 
   // ------------------------------------------------------------ data calls
 
+  // Argument positions of the calls, named after the record fields they
+  // carry (src/core/model/records.h: GlobalField, GroupField, ItemField). A
+  // call passes its record's fields after field 0, the record kind, so each
+  // position is the field's number less one. In FreeLayer and SwapDiv the
+  // reserved field 2 carries the identifier of the referenced call (ref).
+  // tests/runtime/fields.test.js fails when these and records.h disagree.
+  // const, not var: the minifier hoists var declarations, and only tables it
+  // knows are never assigned again does it replace by their numbers, so the
+  // published copy does not grow.
+  const GLOBAL = {
+    layout: 0, autoScroll: 2, clickToShow: 3, showDelay: 4, hideDelay: 5, scrollOffsetX: 6, scrollOffsetY: 7,
+    contextMenu: 8, padding: 9, spacing: 10, borderLeft: 11, borderRight: 12, borderTop: 13, borderBottom: 14,
+    menuAlign: 15, bgColor: 16, bgImage: 17, tileH: 18, tileV: 19, effect: 21, shadowType: 22, shadowColor: 23,
+    shadowSize: 24, cursor: 25, linkCursor: 26, stretchWidth: 27, alpha: 28, menuType: 29
+  };
+  const GROUP = {
+    id: 0, ref: 1, popupDirection: 2, layout: 3, offsetX: 4, offsetY: 5, padding: 6, spacing: 7, borderLeft: 8,
+    borderRight: 9, borderTop: 10, borderBottom: 11, bgColor: 12, bgImage: 13, tileH: 14, tileV: 15, effect: 17,
+    shadowType: 18, shadowColor: 19, shadowSize: 20, alpha: 21
+  };
+  // Runs the drawing reads by offset from their first field: a hovered-state
+  // field right after its normal one (the four hovered borders after the four
+  // normal ones), and each image slot as image, hovered image, height, width.
+  const ITEM = {
+    id: 0, ref: 1, content: 2, icon: 3, iconOver: 4, iconHeight: 5, iconWidth: 6, arrow: 7, arrowOver: 8,
+    arrowHeight: 9, arrowWidth: 10, height: 11, width: 12, fontFace: 13, fontFaceOver: 14, fontSize: 15,
+    fontSizeOver: 16, fontStyle: 17, fontStyleOver: 18, fontColor: 19, fontColorOver: 20, fontWeight: 21,
+    fontWeightOver: 22, textDecoration: 23, textDecorationOver: 24, bgColor: 25, bgColorOver: 26, bgImage: 27,
+    bgImageOver: 28, tileV: 29, tileVOver: 30, tileH: 31, tileHOver: 32, borderLeft: 33, borderRight: 34,
+    borderTop: 35, borderBottom: 36, borderLeftOver: 37, borderRightOver: 38, borderTopOver: 39,
+    borderBottomOver: 40, vAlign: 41, hAlign: 42, link: 43, tip: 44, status: 45, target: 46, itemType: 49,
+    image: 50, imageOver: 51, imageHeight: 52, imageWidth: 53, arrowBorder: 54, iconBorder: 55, imageBorder: 56
+  };
+  // How many arguments each call passes: its record's fields after the kind.
+  // BuildLayer passes one more, which the run-time does not read.
+  const ARGS = { global: 31, group: 22, item: 57 };
+
   // Copies n arguments, resolving the marker against the arguments of the
   // referenced call; missing arguments become empty texts.
   function take(args, n, ref) {
@@ -157,26 +194,32 @@
   function fields(it) {
     for (var chain = [], x = it; x && !x.a; x = x.ref) chain.push(x);
     while ((x = chain.pop())) {
-      x.a = take(x.r, 57, x.ref && x.ref.a);
+      x.a = take(x.r, ARGS.item, x.ref && x.ref.a);
       x.r = null;
     }
     return it.a;
   }
 
-  // The top-level bar uses the sub-menu layout at these global positions
-  // (sub-menu argument index -> BuildLayer argument index; a hole: none).
-  var BAR_FIELDS = [, , , 0, , , 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, , 21, 22, 23, 24, 28];
+  // The top-level bar is drawn as a sub-menu. For each sub-menu field, in the
+  // order of GROUP, this holds the global field of the same name; the bar
+  // leaves the others (the holes) empty.
+  var BAR_FIELDS = [
+    /* id, ref, popupDirection */ , , , GLOBAL.layout, /* offsetX, offsetY */ , , GLOBAL.padding, GLOBAL.spacing,
+    GLOBAL.borderLeft, GLOBAL.borderRight, GLOBAL.borderTop, GLOBAL.borderBottom, GLOBAL.bgColor, GLOBAL.bgImage,
+    GLOBAL.tileH, GLOBAL.tileV, /* reserved */ , GLOBAL.effect, GLOBAL.shadowType, GLOBAL.shadowColor,
+    GLOBAL.shadowSize, GLOBAL.alpha
+  ];
 
   function BuildLayer() {
     if (cur) finish(cur);
-    var g = take(arguments, 31), a = Array.from(BAR_FIELDS, function (k) { return k == null ? '' : g[k]; });
+    var g = take(arguments, ARGS.global), a = Array.from(BAR_FIELDS, function (k) { return k == null ? '' : g[k]; });
     var n = menus.length;
     var m = {
       n: n, g: g, items: Object.create(null), groups: Object.create(null), stack: [], last: null,
       open: [], pinned: [], showT: 0, hideT: 0,
-      click: g[3],                        // '' hover, '1' click + highlight, '0' click only
-      showDelay: int(g[4]),
-      hideDelay: int(g[5])
+      click: g[GLOBAL.clickToShow],       // '' hover, '1' click + highlight, '0' click only
+      showDelay: int(g[GLOBAL.showDelay]),
+      hideDelay: int(g[GLOBAL.hideDelay])
     };
     m.root = { a: a, items: [], depth: 0, m: m, parent: null, domId: 'qv' + n };
     m.kind = menuType(g);
@@ -195,21 +238,21 @@
   // The designer's preview blanks the position fields of floating and context
   // menus to show them in place; such a menu is drawn as a static one.
   function menuType(g) {
-    var t = g[29];
-    if (t === '1' && (g[2] || g[6] || g[7])) return 1;
-    if (t === '2' && g[8]) return 2;
+    var t = g[GLOBAL.menuType];
+    if (t === '1' && (g[GLOBAL.autoScroll] || g[GLOBAL.scrollOffsetX] || g[GLOBAL.scrollOffsetY])) return 1;
+    if (t === '2' && g[GLOBAL.contextMenu]) return 2;
     return t === '3' ? 3 : 0;
   }
 
   function SwapDiv() {
     var m = cur;
     if (!m) return;
-    var r = arguments, grp = m.stack[m.stack.length - 1] || m.root, id = r[0];
-    var it = { r: r, ref: m.items[r[1]], grp: grp, m: m, sub: null };
+    var r = arguments, grp = m.stack[m.stack.length - 1] || m.root, id = r[ITEM.id];
+    var it = { r: r, ref: m.items[r[ITEM.ref]], grp: grp, m: m, sub: null };
     id = it.id = typeof id === 'string' ? id : '';
     // the kind (item, image, separator) is needed now; the other arguments wait
     // until the item is drawn. A repeated kind is the reference's.
-    it.kind = isMark(r[49]) ? (it.ref ? it.ref.kind : 0) : int(r[49]);
+    it.kind = isMark(r[ITEM.itemType]) ? (it.ref ? it.ref.kind : 0) : int(r[ITEM.itemType]);
     grp.items.push(it);
     if (id) m.items[id] = it;
     m.last = it;
@@ -218,8 +261,8 @@
   function FreeLayer() {
     var m = cur;
     if (!m) return;
-    var ref = m.groups[arguments[1]];
-    var a = take(arguments, 22, ref && ref.a), owner = m.last;
+    var ref = m.groups[arguments[GROUP.ref]];
+    var a = take(arguments, ARGS.group, ref && ref.a), owner = m.last;
     var g = { a: a, items: [], m: m, parent: null, depth: 0 };
     // A sub-menu without an item to open it is kept off the page, so that the
     // nesting of the calls that follow stays right.
@@ -227,9 +270,9 @@
       owner.sub = g;
       g.parent = owner;
       g.depth = owner.grp.depth + 1;
-      g.domId = 'qv' + m.n + '-' + (a[0] || 'g' + m.stack.length);
+      g.domId = 'qv' + m.n + '-' + (a[GROUP.id] || 'g' + m.stack.length);
     }
-    if (a[0]) m.groups[a[0]] = g;
+    if (a[GROUP.id]) m.groups[a[GROUP.id]] = g;
     m.stack.push(g);
     m.last = null;
   }
@@ -301,38 +344,39 @@
   var SIDES = ['left', 'right', 'top', 'bottom'];
 
   function fonts(s, a, k) {
-    set(s, 'font-family', a[13 + k] || (k ? '' : 'Arial'));
-    set(s, 'font-size', a[15 + k] || (k ? '' : '8pt'));
-    set(s, 'font-style', a[17 + k]);
-    set(s, 'font-weight', a[21 + k]);
+    set(s, 'font-family', a[ITEM.fontFace + k] || (k ? '' : 'Arial'));
+    set(s, 'font-size', a[ITEM.fontSize + k] || (k ? '' : '8pt'));
+    set(s, 'font-style', a[ITEM.fontStyle + k]);
+    set(s, 'font-weight', a[ITEM.fontWeight + k]);
   }
 
   // Items that look alike share one pair of rules (normal and hovered), so a
   // large menu adds only a handful of rules. Values go through the CSSOM and
   // can never break out of their declaration.
   function itemClass(it, a) {
-    var link = a[43] ? 1 : 0, pad = it.grp.a[6];
-    var key = pad + '|' + link + '|' + a.slice(11, 43).join('|');
+    var link = a[ITEM.link] ? 1 : 0, pad = it.grp.a[GROUP.padding];
+    // every field of the item's look, from its height to its alignment
+    var key = pad + '|' + link + '|' + a.slice(ITEM.height, ITEM.hAlign + 1).join('|');
     var name = ruleCache[key];
     if (name) return name;
     name = ruleCache[key] = 'qv' + (++ruleCount);
     var g = it.m.g, n = rule('.' + name), o = rule('.' + name + '.qvo');
     set(n, 'padding', px(pad));
-    set(n, 'width', size(a[12]));
-    set(n, 'height', size(a[11]));
-    set(n, 'align-items', VALIGN[a[41]] || 'flex-start');
-    set(n, 'justify-content', HALIGN[a[42]] || 'flex-start');
-    set(n, 'text-align', a[42] || 'left');
-    set(n, 'cursor', link ? cursor(g[26], 'pointer') : cursor(g[25], 'default'));
+    set(n, 'width', size(a[ITEM.width]));
+    set(n, 'height', size(a[ITEM.height]));
+    set(n, 'align-items', VALIGN[a[ITEM.vAlign]] || 'flex-start');
+    set(n, 'justify-content', HALIGN[a[ITEM.hAlign]] || 'flex-start');
+    set(n, 'text-align', a[ITEM.hAlign] || 'left');
+    set(n, 'cursor', link ? cursor(g[GLOBAL.linkCursor], 'pointer') : cursor(g[GLOBAL.cursor], 'default'));
     // normal state at even positions, hovered state right after
     [n, o].forEach(function (s, k) {
       fonts(s, a, k);
-      set(s, 'color', a[19 + k] || (k ? '' : '#000000'));
-      set(s, 'text-decoration', a[23 + k]);
-      set(s, 'background-color', a[25 + k] || 'transparent');
-      set(s, 'background-image', isBlank(a[27 + k]) ? 'none' : cssUrl(a[27 + k]));
-      set(s, 'background-repeat', repeat(a[31 + k], a[29 + k]));
-      SIDES.forEach(function (side, i) { set(s, 'border-' + side, a[33 + 4 * k + i] || 'none'); });
+      set(s, 'color', a[ITEM.fontColor + k] || (k ? '' : '#000000'));
+      set(s, 'text-decoration', a[ITEM.textDecoration + k]);
+      set(s, 'background-color', a[ITEM.bgColor + k] || 'transparent');
+      set(s, 'background-image', isBlank(a[ITEM.bgImage + k]) ? 'none' : cssUrl(a[ITEM.bgImage + k]));
+      set(s, 'background-repeat', repeat(a[ITEM.tileH + k], a[ITEM.tileV + k]));
+      SIDES.forEach(function (side, i) { set(s, 'border-' + side, a[ITEM.borderLeft + 4 * k + i] || 'none'); });
     });
     if (ghosted(a)) {
       fonts(rule('.' + name + ' .qvg:after'), a, 1);
@@ -343,7 +387,10 @@
 
   // True when the hovered state uses another font than the normal one.
   function ghosted(a) {
-    return a[13] !== a[14] && a[14] || a[15] !== a[16] && a[16] || a[17] !== a[18] && a[18] || a[21] !== a[22] && a[22];
+    return a[ITEM.fontFace] !== a[ITEM.fontFaceOver] && a[ITEM.fontFaceOver] ||
+      a[ITEM.fontSize] !== a[ITEM.fontSizeOver] && a[ITEM.fontSizeOver] ||
+      a[ITEM.fontStyle] !== a[ITEM.fontStyleOver] && a[ITEM.fontStyleOver] ||
+      a[ITEM.fontWeight] !== a[ITEM.fontWeightOver] && a[ITEM.fontWeightOver];
   }
 
   function img(src, w, h, border, cls, alt) {
@@ -369,15 +416,15 @@
   }
 
   function drawSeparator(it, a, horizontal) {
-    var e = make('li', 'qvs'), n = int(a[11]) || 1;
+    var e = make('li', 'qvs'), n = int(a[ITEM.height]) || 1;
     attr(e, 'role', 'separator');
     attr(e, 'aria-orientation', horizontal ? 'vertical' : 'horizontal');
-    if (!isBlank(a[3])) {
-      e.append(img(a[3], a[6], a[5], 0));
+    if (!isBlank(a[ITEM.icon])) {
+      e.append(img(a[ITEM.icon], a[ITEM.iconWidth], a[ITEM.iconHeight], 0));
       e.style.alignSelf = 'center';
     } else {
       e.style[horizontal ? 'width' : 'height'] = n + 'px';
-      e.style.backgroundColor = a[25] || '#000000';
+      e.style.backgroundColor = a[ITEM.bgColor] || '#000000';
     }
     e._q = it;
     it.el = e;
@@ -389,29 +436,29 @@
     if (it.kind === 2) return drawSeparator(it, a, horizontal);
     var li = make('li', 'qvl'), el = make('a', 'qvi ' + itemClass(it, a));
     attr(el, 'data-id', it.id);
-    if (a[43]) {
-      el.href = a[43];
-      if (a[46] && a[46] !== '_self') el.target = a[46];
+    if (a[ITEM.link]) {
+      el.href = a[ITEM.link];
+      if (a[ITEM.target] && a[ITEM.target] !== '_self') el.target = a[ITEM.target];
     } else {
       el.tabIndex = 0;
       if (it.sub) attr(el, 'role', 'button');
     }
-    if (a[44]) el.title = decode(a[44]);
-    imagePair(el, a, 3, a[55]);
+    if (a[ITEM.tip]) el.title = decode(a[ITEM.tip]);
+    imagePair(el, a, ITEM.icon, a[ITEM.iconBorder]);
     if (it.kind === 1) {
-      imagePair(el, a, 50, a[56], decode(a[2]));
+      imagePair(el, a, ITEM.image, a[ITEM.imageBorder], decode(a[ITEM.content]));
     } else {
       var c = make('span', 'qvc');
       if (ghosted(a)) {
         c.className = 'qvc qvg';
-        attr(c, 'data-g', decode(a[2]));
-        c.innerHTML = '<span>' + a[2] + '</span>';
-      } else c.innerHTML = a[2];
+        attr(c, 'data-g', decode(a[ITEM.content]));
+        c.innerHTML = '<span>' + a[ITEM.content] + '</span>';
+      } else c.innerHTML = a[ITEM.content];
       el.append(c);
     }
     li.append(el);
     if (it.sub) {
-      imagePair(el, a, 7, a[54], '', 'qva');
+      imagePair(el, a, ITEM.arrow, a[ITEM.arrowBorder], '', 'qva');
       attr(el, 'aria-expanded', 'false');
       attr(el, 'aria-controls', it.sub.domId);
       // the sub-menu's list exists from the start; its items come when it first opens
@@ -428,23 +475,23 @@
   // background, shadow and opacity, and its items.
   function drawBox(g, el) {
     var a = g.a, s = el.style;
-    var horizontal = a[3] === 'h';
+    var horizontal = a[GROUP.layout] === 'h';
     if (horizontal) el.className += ' qvh';
-    var gap = px(a[7]);
+    var gap = px(a[GROUP.spacing]);
     s.padding = gap;
     s.gap = gap;
-    SIDES.forEach(function (side, i) { s.setProperty('border-' + side, a[8 + i] || 'none'); });
-    s.backgroundColor = a[12] || 'transparent';
-    if (!isBlank(a[13])) {
-      s.backgroundImage = cssUrl(a[13]);
-      s.backgroundRepeat = repeat(a[14], a[15]);
+    SIDES.forEach(function (side, i) { s.setProperty('border-' + side, a[GROUP.borderLeft + i] || 'none'); });
+    s.backgroundColor = a[GROUP.bgColor] || 'transparent';
+    if (!isBlank(a[GROUP.bgImage])) {
+      s.backgroundImage = cssUrl(a[GROUP.bgImage]);
+      s.backgroundRepeat = repeat(a[GROUP.tileH], a[GROUP.tileV]);
     }
-    s.boxShadow = shadow(a[18], a[19], a[20]);
+    s.boxShadow = shadow(a[GROUP.shadowType], a[GROUP.shadowColor], a[GROUP.shadowSize]);
     // Opacity fades the frame's background and its own items, never the
     // sub-menus nested inside it.
-    var alpha = parseInt(a[21], 10), fade = alpha >= 0 && alpha < 100;
+    var alpha = parseInt(a[GROUP.alpha], 10), fade = alpha >= 0 && alpha < 100;
     if (fade) s.backgroundColor = 'color-mix(in srgb,' + s.backgroundColor + ' ' + alpha + '%,transparent)';
-    g.fx = parseEffect(a[17]);
+    g.fx = parseEffect(a[GROUP.effect]);
     el.append.apply(el, g.items.map(function (it) {
       var li = drawItem(it, horizontal);
       if (fade) it.el.style.opacity = alpha / 100;
@@ -465,11 +512,11 @@
     drawBox(root, bar);
     m.host.append(bar);
     if (t === 0 || t === 3) {
-      m.host.style.justifyContent = HALIGN[g[15]] || 'flex-start';
+      m.host.style.justifyContent = HALIGN[g[GLOBAL.menuAlign]] || 'flex-start';
       if (t === 3) {
-        s.width = /^\d+(px|%)$/.test(g[27]) ? g[27] : '100%';
+        s.width = /^\d+(px|%)$/.test(g[GLOBAL.stretchWidth]) ? g[GLOBAL.stretchWidth] : '100%';
         s.display = 'flex';
-        if (root.a[3] === 'h') bar.className += ' qvx';
+        if (root.a[GROUP.layout] === 'h') bar.className += ' qvx';
       }
       whenBody(function () { play(root, true); });
       // the fold is checked before the first frame is drawn, without forcing
@@ -479,7 +526,7 @@
         fit(m);
       }));
     } else {
-      s.position = t === 1 && g[2] === 'xy' ? 'fixed' : 'absolute';
+      s.position = t === 1 && g[GLOBAL.autoScroll] === 'xy' ? 'fixed' : 'absolute';
       s.zIndex = TOP_Z - 1;
       // at any width a floating or context menu wraps its items inside the window
       s.flexWrap = 'wrap';
@@ -516,11 +563,11 @@
   // reaches past the window's right border.
   function follow(m) {
     var g = m.g, s = m.root.el.style, fixed = s.position === 'fixed', vw = viewport().w;
-    var x = int(g[6]), y = int(g[7]);
+    var x = int(g[GLOBAL.scrollOffsetX]), y = int(g[GLOBAL.scrollOffsetY]);
     s.maxWidth = vw + 'px';
     x = clamp(x, vw - m.root.el.offsetWidth);
-    s.left = x + (!fixed && g[2].indexOf('x') >= 0 ? win.pageXOffset : 0) + 'px';
-    s.top = y + (!fixed && g[2].indexOf('y') >= 0 ? win.pageYOffset : 0) + 'px';
+    s.left = x + (!fixed && g[GLOBAL.autoScroll].indexOf('x') >= 0 ? win.pageXOffset : 0) + 'px';
+    s.top = y + (!fixed && g[GLOBAL.autoScroll].indexOf('y') >= 0 ? win.pageYOffset : 0) + 'px';
   }
 
   // Folds a static bar that does not fit the window's width into the toggle
@@ -565,7 +612,7 @@
     if (!it || !it.el || it.kind === 2) return;
     it.el.classList.toggle('qvo', !!on);
     // the status text goes to the window's status line where a browser shows one
-    if (it.a[45]) win.status = on ? decode(it.a[45]) : '';
+    if (it.a[ITEM.status]) win.status = on ? decode(it.a[ITEM.status]) : '';
   }
 
   function isOpen(g) {
@@ -633,8 +680,8 @@
   // The side a sub-menu opens to: 2 down, 8 up, 6 right, 4 left; on a
   // right-to-left page left and right are swapped.
   function sideOf(g) {
-    var d = g.a[2], r = rtl(g.m);
-    if (!/^[2468]$/.test(d)) d = g.parent.grp.a[3] === 'h' ? '2' : '6';
+    var d = g.a[GROUP.popupDirection], r = rtl(g.m);
+    if (!/^[2468]$/.test(d)) d = g.parent.grp.a[GROUP.layout] === 'h' ? '2' : '6';
     return r && d === '6' ? '4' : r && d === '4' ? '6' : d;
   }
 
@@ -649,7 +696,7 @@
     s.maxWidth = vp.w + 'px';
     s.left = s.top = '0px';     // measure at full width, wherever it stood before
     var box = el.getBoundingClientRect(), w = box.width, h = box.height;
-    var ox = int(a[4]), oy = int(a[5]);
+    var ox = int(a[GROUP.offsetX]), oy = int(a[GROUP.offsetY]);
     var dir = sideOf(g), x, y, room;
     if (rtl(g.m)) ox = -ox;
     if (dir === '6' || dir === '4') {
@@ -1028,16 +1075,16 @@
       return;
     }
     var m = it.m, shown = isOpen(it.sub), tap = m.click || m.acc || pointerType === 'touch';
-    if (it.sub && !shown && (tap || !it.a[43])) {
+    if (it.sub && !shown && (tap || !it.a[ITEM.link])) {
       e.preventDefault();
       clearTimeout(m.showT);
       openSub(it);
       setOver(it, true);
-    } else if (it.sub && shown && !it.a[43] && tap) {
+    } else if (it.sub && shown && !it.a[ITEM.link] && tap) {
       // a second click or tap on an item without a link closes its sub-menu
       e.preventDefault();
       closeFrom(m, it.grp.depth + 1);
-    } else if (it.a[43]) {
+    } else if (it.a[ITEM.link]) {
       closeAll(m);
     }
     pointerType = 'mouse';
@@ -1078,16 +1125,16 @@
     }
     if (!it) return;
     var m = it.m, g = it.grp, list = focusables(g), pos = list.indexOf(it), back = rtl(m);
-    var horiz = g.a[3] === 'h' && !m.acc, left = 'ArrowLeft', right = 'ArrowRight';
+    var horiz = g.a[GROUP.layout] === 'h' && !m.acc, left = 'ArrowLeft', right = 'ArrowRight';
     var next = horiz ? (back ? left : right) : 'ArrowDown', prev = horiz ? (back ? right : left) : 'ArrowUp';
     var side = it.sub && sideOf(it.sub), own = g.depth && sideOf(g);
     var into = horiz ? (side === '8' ? 'ArrowUp' : 'ArrowDown') : side === '4' || (side !== '6' && back) ? left : right;
     var out = !g.depth ? '' : horiz ? 'ArrowUp' : own === '4' || (own !== '6' && back) ? right : left;
     var handled = true;
     if (k === 'Enter' || k === ' ' || k === 'Spacebar') {
-      if (it.sub && (k !== 'Enter' || !it.a[43])) {
+      if (it.sub && (k !== 'Enter' || !it.a[ITEM.link])) {
         if (isOpen(it.sub)) closeFrom(m, g.depth + 1); else openSub(it);
-      } else if (k === ' ' && !it.a[43]) {
+      } else if (k === ' ' && !it.a[ITEM.link]) {
         // nothing to open or follow; keep the page from scrolling
       } else handled = false;
     } else if (k === next || k === prev) {

@@ -1,6 +1,6 @@
 'use strict';
 // Writes the run-time's two images: blank.gif (1x1, transparent) and
-// arrow.gif (a small right-pointing triangle). Run: node tools/make-images.js
+// arrow.gif (a small right-pointing triangle). Run: node tools/runtime/make-images.js
 const fs = require('node:fs');
 const path = require('node:path');
 
@@ -44,6 +44,6 @@ function arrow(w, h) {
   return px;
 }
 
-const out = process.argv[2] || path.resolve(__dirname, '../../../runtime');
+const out = process.argv[2] || path.resolve(__dirname, '../../runtime');
 fs.writeFileSync(path.join(out, 'blank.gif'), gif(1, 1, [0], [0, 0, 0]));
 fs.writeFileSync(path.join(out, 'arrow.gif'), gif(5, 9, arrow(5, 9), [0x3a, 0x40, 0x57]));

@@ -4,14 +4,15 @@
 // second-level sub-menu open and an item hovered, at device scale 1 and 2.
 // Each template goes through quorvane-cli as a new menu would: its file
 // references resolved into res/, then the preview page.
-// Run after a build: node tools/contact-sheet.js [template name ...]
+// Run after a build: node tools/runtime/contact-sheet.js [template name ...]
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
-const { chromium } = require('playwright-core');
 
-const ROOT = path.resolve(__dirname, '../../..');
+const ROOT = path.resolve(__dirname, '../..');
+// playwright-core as installed for the browser tests (tests/runtime: npm ci)
+const { chromium } = require(path.join(ROOT, 'tests/runtime/node_modules/playwright-core'));
 const CLI = process.env.QV_CLI || path.join(ROOT, 'build/bin/quorvane-cli');
 const TEMPLATES = path.join(path.dirname(CLI), 'templates');
 const OUT = process.env.QV_SHEET || path.join(ROOT, 'build/contact-sheet');

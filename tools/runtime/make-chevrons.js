@@ -4,7 +4,7 @@
 // templates show them at, so they stay crisp on high-density screens. Each
 // image leaves room on its left, between an item's label and its arrow.
 // Also writes the pill shapes of the pill-bar template as SVG.
-// Run: node tools/make-chevrons.js [output folder, default runtime/]
+// Run: node tools/runtime/make-chevrons.js [output folder, default runtime/]
 const fs = require('node:fs');
 const path = require('node:path');
 const zlib = require('node:zlib');
@@ -83,7 +83,7 @@ const SHAPES = {
 };
 const STROKE = 1.5;
 
-const out = process.argv[2] || path.resolve(__dirname, '../../../runtime');
+const out = process.argv[2] || path.resolve(__dirname, '../../runtime');
 for (const [shapeName, shape] of Object.entries(SHAPES)) {
   for (const [colourName, colour] of Object.entries(COLOURS)) {
     const pts = shape.points.map(([x, y]) => [x * SCALE, y * SCALE]);

@@ -3,10 +3,11 @@
 // template form (file references as "<res>\" + a file name of runtime/).
 // Every template shows the same small web site so they compare side by
 // side; each one styles it its own way.
-// Run: node tools/make-templates.js [output folder, default templates/]
+// Run: node tools/runtime/make-templates.js [output folder, default templates/]
 const fs = require('node:fs');
 const path = require('node:path');
-const s = require('../support/script');
+// the default records the browser tests start from
+const s = require('../../tests/runtime/support/script');
 
 const RES = '<res>\\';
 const CHEVRON = {
@@ -341,6 +342,6 @@ TEMPLATES['Minimal Links'] = () => {
   return project(bar({ bg: '#FFFFFF', padding: '0', spacing: '0' }), entries(site, [top, sub]));
 };
 
-const out = process.argv[2] || path.resolve(__dirname, '../../../templates');
+const out = process.argv[2] || path.resolve(__dirname, '../../templates');
 fs.mkdirSync(out, { recursive: true });
 for (const [name, build] of Object.entries(TEMPLATES)) fs.writeFileSync(path.join(out, name + '.qvx'), build());
