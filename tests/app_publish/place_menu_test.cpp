@@ -80,11 +80,12 @@ private slots:
         p.editor->setTextCursor(c);
         p.h.button("btnInsert")->click();
         QString selected = p.editor->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n');
-        // The opening tag shares its line with the first call.
-        QVERIFY2(selected.startsWith(kOpeningScriptTag), qPrintable(selected));
-        QVERIFY(!selected.startsWith(QString(kOpeningScriptTag) + "\n"));
+        // The menu's links come first, then the script, whose opening tag
+        // shares its line with the first call.
+        QVERIFY2(selected.startsWith("<nav class=\"qvnav\""), qPrintable(selected));
+        QVERIFY(selected.contains("</nav>\n" + QString(kOpeningScriptTag) + "BuildLayer("));
         QVERIFY(selected.endsWith("HideDiv();\n</script>"));
-        QVERIFY(p.editor->toPlainText().contains("<p>Welc" + QString(kOpeningScriptTag)));
+        QVERIFY(p.editor->toPlainText().contains("<p>Welc<nav class=\"qvnav\""));
         QVERIFY(p.editor->toPlainText().contains("</script>\nome</p>"));
         QVERIFY(p.h.button("btnSave")->isEnabled());
         QVERIFY(p.editor->hasFocus());
@@ -181,7 +182,7 @@ private slots:
         QVERIFY(
             disk.contains("<p>a\xC2\xA0"
                           "b</p>\r\n\r\n</body></html>\r\n"));
-        QVERIFY(disk.contains("<body>" + QByteArray(kOpeningScriptTag)));
+        QVERIFY(disk.contains("<body><nav class=\"qvnav\""));
         // The empty rest of the line follows the code as a line of its own.
         QVERIFY(disk.contains("</script>\r\n\r\n\r\n<p>"));
     }
@@ -214,7 +215,7 @@ private slots:
         QVERIFY(p.h.prompts.warnings.isEmpty());
         QByteArray disk = p.disk();
         QVERIFY2(disk.startsWith("<html><head>\r\n<script"), disk.constData());
-        QVERIFY(disk.contains("\r\n<body>x\xE8\r\n<p>Caf\xE9 \xC3\xA9" + QByteArray(kOpeningScriptTag)));
+        QVERIFY(disk.contains("\r\n<body>x\xE8\r\n<p>Caf\xE9 \xC3\xA9<nav class=\"qvnav\""));
         QVERIFY(disk.contains("</script>\r\nt\xE9</p>\r\n</body></html>\r\n"));
         QVERIFY(!disk.contains("\xEF\xBF\xBD"));  // no replacement characters
         // A character that Latin-1 cannot hold becomes an HTML reference.

@@ -110,13 +110,13 @@ private slots:
         QSignalSpy steps(h.find<QProgressBar>("pbCopy"), &QProgressBar::valueChanged);
         QCOMPARE(h.next(), WizardPage::tbFinished);
         QVERIFY(QFile::exists(h.path("out/pictures/icon.png")));
-        QVERIFY(QFile::exists(h.path("out/pictures/blank.gif")));
+        QVERIFY(!QFile::exists(h.path("out/pictures/blank.gif")));
         QCOMPARE(h.readFile("out/scripts/menu.js"), QByteArray(kTestRuntime));
         // One step per copied file, ending full.
         QList<int> values;
         for (const QList<QVariant>& s : steps) values << s.at(0).toInt();
-        QCOMPARE(values, (QList<int>{1, 2, 3, 4}));
-        QCOMPARE(h.find<QProgressBar>("pbCopy")->maximum(), 4);
+        QCOMPARE(values, (QList<int>{1, 2, 3}));
+        QCOMPARE(h.find<QProgressBar>("pbCopy")->maximum(), 3);
     }
 
     void sameAsPageTextCopiesBesideThePage() {

@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(list->headerItem()->text(1), QString("Path"));
         QStringList files;
         for (int i = 0; i < list->topLevelItemCount(); ++i) files << list->topLevelItem(i)->text(0);
-        QCOMPARE(files, (QStringList{"icon.png", "arrow.png", "blank.gif", "menu.js"}));
+        QCOMPARE(files, (QStringList{"icon.png", "arrow.png", "menu.js"}));
         QCOMPARE(list->topLevelItem(0)->text(1), h.path("pics/icon.png"));
 
         QCOMPARE(h.next(), WizardPage::tbResPath);
@@ -103,12 +103,13 @@ private slots:
         CheckButtons(h, false, Message(Msg::Finished), false);
         QCOMPARE(h.prompts.warnings.size(), 2);
 
-        for (const char* f : {"site/images/icon.png", "site/images/arrow.png", "site/images/blank.gif"})
+        for (const char* f : {"site/images/icon.png", "site/images/arrow.png"})
             QVERIFY2(QFile::exists(h.path(f)), f);
         QCOMPARE(h.readFile("site/js/menu.js"), QByteArray(kTestRuntime));
         QByteArray saved = h.readFile("site/index.htm");
         QCOMPARE(saved.count(ScriptTag("js").c_str()), 1);
-        QVERIFY(saved.contains("<body>\r\n" + QByteArray(kOpeningScriptTag)));
+        QVERIFY(saved.contains("<body>\r\n<nav class=\"qvnav\""));
+        QVERIFY(saved.contains("</nav>\r\n" + QByteArray(kOpeningScriptTag)));
         QVERIFY(saved.contains("HideDiv();\r\n</script>\r\n<p>Welcome</p>"));
         QVERIFY(saved.contains("images/icon.png"));
 
@@ -131,9 +132,12 @@ private slots:
 
         QCOMPARE(h.next(), WizardPage::tbCopyCodeBody);
         auto* body = h.find<QPlainTextEdit>("memBodyCode");
-        const QString expected = Q(CopyCodeBody(h.wizard().publishScript())).replace("\r\n", "\n");
+        const QString expected =
+            Q(CopyCodeBody(h.wizard().publishScript(), h.wizard().publishMarkup())).replace("\r\n", "\n");
         QCOMPARE(body->toPlainText(), expected);
-        QVERIFY(expected.startsWith(QString(kOpeningScriptTag) + "\n"));
+        // the menu's links as HTML, then the script with its opening tag on a line of its own
+        QVERIFY(expected.startsWith("<nav class=\"qvnav\""));
+        QVERIFY(expected.contains("</nav>\n" + QString(kOpeningScriptTag) + "\n"));
         QVERIFY(expected.endsWith("HideDiv();\n</script>"));
         QVERIFY(expected.contains("Products"));
         QVERIFY(expected.contains("images/arrow.png"));  // publish form of the picture paths

@@ -138,7 +138,8 @@ TEST_F(ScriptCommandsTest, PublishInsertsTheMenuAndCopiesItsFiles) {
     EXPECT_LT(build, text.find("<p>text</p>"));
     EXPECT_NE(text.find("'images/home.gif'"), std::string::npos);
     EXPECT_EQ(Read(dir / "site/images/home.gif"), "GIF-home");
-    EXPECT_EQ(Read(dir / "site/images/blank.gif"), "GIF89a");
+    // the run-time never loads blank.gif: it is not copied
+    EXPECT_FALSE(std::filesystem::exists(dir / "site/images/blank.gif"));
     EXPECT_EQ(Read(dir / "site/js/menu.js"), "/* run-time */");
 
     // Without folder options the files go where the page's references
@@ -177,7 +178,13 @@ TEST_F(ScriptCommandsTest, IncludeWritesTheFileAndPrintsBothTags) {
     const fs::path js = dir / "site/mymenu.js";
     ASSERT_EQ(run({"include", project, "-o", js.string(), "--use-script-path"}), 0) << err.str();
     const std::string tagStart = "<script type=\"text/javascript\" language=\"JavaScript1.2\" src=\"";
-    EXPECT_EQ(out.str(), tagStart + "js/menu.js\"></script>\n" + tagStart + "js/mymenu.js\"></script>\n");
+    // the head tag, then the menu's links as HTML, then the tag that loads the include file
+    const std::string printed = out.str();
+    EXPECT_EQ(printed.rfind(tagStart + "js/menu.js\"></script>\n<nav class=\"qvnav\"", 0), 0u) << printed;
+    const size_t nav = printed.find("</nav>\n");
+    ASSERT_NE(nav, std::string::npos);
+    EXPECT_EQ(printed.substr(nav + 7), tagStart + "js/mymenu.js\"></script>\n");
+    EXPECT_EQ(printed.find('\r'), std::string::npos);
     const std::string text = Read(js);
     EXPECT_EQ(text.rfind("BuildLayer(", 0), 0u);
     EXPECT_EQ(text.substr(text.size() - 12), "HideDiv();\r\n");
@@ -188,7 +195,7 @@ TEST_F(ScriptCommandsTest, ResourcesListsTheMenuFilesThenTheRuntime) {
     const std::string project = IconProject("", "");
     ASSERT_EQ(run({"resources", project}), 0);
     const std::string install = (dir / "install").string() + "/";
-    EXPECT_EQ(out.str(), (dir / "pics/home.gif").string() + "\n" + install + "res/blank.gif\n" + install +
+    EXPECT_EQ(out.str(), (dir / "pics/home.gif").string() + "\n" + install +
                              "res/menu.js\n");
 }
 

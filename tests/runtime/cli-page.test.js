@@ -109,9 +109,10 @@ test('quorvane-cli publish puts the run-time tag in the head and the menu where 
   const html = fs.readFileSync(pagePath, 'latin1');
   const head = html.indexOf('menu.js');
   assert.ok(head > 0 && head < html.toLowerCase().indexOf('</head>'), 'the run-time tag stands in the head');
-  for (const f of ['menu.js', 'blank.gif', 'arrow.gif', 'icon.png', 'logo.png', 'tile.png']) {
+  for (const f of ['menu.js', 'arrow.gif', 'icon.png', 'logo.png', 'tile.png']) {
     assert.ok(fs.existsSync(path.join(site, f)), f + ' is copied beside the page');
   }
+  assert.ok(!fs.existsSync(path.join(site, 'blank.gif')), 'blank.gif, never loaded, is not copied');
   assert.equal(fs.readFileSync(path.join(site, 'menu.js'), 'utf8'),
     fs.readFileSync(path.join(__dirname, '../../runtime/minified/menu.js'), 'utf8'), 'the minified run-time is published');
   const page = b.page;

@@ -165,7 +165,7 @@ void PlaceMenuPage::insertMenu() {
     edtPage_->setTextCursor(cursor);
     const long line = caretLine();
     const long column = caretColumn();
-    TextRange range = step_.insert(publishScript_(), line, column);
+    TextRange range = step_.insert(publishScript_(), line, column, publishMarkup_ ? publishMarkup_() : std::string());
     showLines(false);
     QTextCursor selection = edtPage_->textCursor();
     selection.setPosition(int(range.start));

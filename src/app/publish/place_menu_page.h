@@ -18,6 +18,7 @@ namespace qv {
 class PublishPrompts;
 
 using ScriptSource = std::function<std::vector<std::string>()>;
+using MarkupSource = std::function<std::string()>;
 
 class PlaceMenuPage : public QWidget {
     Q_OBJECT
@@ -35,6 +36,9 @@ public:
     // The checks before leaving the page; false keeps the wizard on it.
     bool leave(bool forward);
 
+    // Where the menu's HTML markup, inserted before the script, comes from.
+    void setMarkupSource(MarkupSource source) { publishMarkup_ = std::move(source); }
+
     QPlainTextEdit* editor() const { return edtPage_; }
     // The text cursor's 0-based line and character position in that line.
     long caretLine() const;
@@ -48,6 +52,7 @@ private:
 
     PublishPrompts& prompts_;
     ScriptSource publishScript_;
+    MarkupSource publishMarkup_;
     std::string scriptPath_;
     PageEditingStep step_;
     bool showing_ = false;  // the text is being set from the step, not typed

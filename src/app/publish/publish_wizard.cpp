@@ -22,6 +22,7 @@
 #include "core/publish/resource_path_page.h"
 #include "core/publish/script_tags.h"
 #include "core/script/menu_script_writer.h"
+#include "core/script/nav_markup.h"
 #include "core/script/resources.h"
 #include "core/script/web_paths.h"
 #include "core/settings/history_list.h"
@@ -61,9 +62,16 @@ const std::vector<std::string>& PublishWizard::publishScript() {
         settings.imagePath = WebFolder(source_.paths.imagePath);
         settings.linkPrefix = source_.paths.linkPrefix;
         settings.installFolder = source_.installFolder;
-        script_ = MenuScriptWriter::fromText(source_.projectText, settings)->buildScript();
+        auto writer = MenuScriptWriter::fromText(source_.projectText, settings);
+        script_ = writer->buildScript();
+        markup_ = NavMarkup(writer->scriptRecords());
     }
     return *script_;
+}
+
+const std::string& PublishWizard::publishMarkup() {
+    publishScript();
+    return *markup_;
 }
 
 PublishWay PublishWizard::chosenWay() const {
@@ -155,7 +163,7 @@ void PublishWizard::enterPage(WizardPage page) {
             memHeadCode_->setPlainText(Q(ScriptTag(source_.paths.scriptPath)));
             break;
         case WizardPage::tbCopyCodeBody:
-            memBodyCode_->setPlainText(BoxText(CopyCodeBody(publishScript())));
+            memBodyCode_->setPlainText(BoxText(CopyCodeBody(publishScript(), publishMarkup())));
             break;
         case WizardPage::tbIncludeCode:
             memIncludeHead_->setPlainText(Q(ScriptTag(source_.paths.scriptPath)));
@@ -256,7 +264,7 @@ bool PublishWizard::writeIncludeFile() {
 }
 
 void PublishWizard::showIncludeBody() {
-    memIncludeBody_->setPlainText(
+    memIncludeBody_->setPlainText(BoxText(publishMarkup()) +
         Q(IncludeTag(FieldText(cboJsFile_), chkUseScriptPath_->isChecked(), source_.paths.scriptPath)));
 }
 

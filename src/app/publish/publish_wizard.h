@@ -47,6 +47,8 @@ public:
 
     // The menu data script in publish mode.
     const std::vector<std::string>& publishScript();
+    // The menu as HTML, written before the script (NavMarkup).
+    const std::string& publishMarkup();
 
 protected:
     // Translates the window's texts (and exports them in export mode).
@@ -89,6 +91,7 @@ private:
     PublishPrompts& prompts_;
     WizardPosition position_;
     std::optional<std::vector<std::string>> script_;
+    std::optional<std::string> markup_;
     std::vector<std::string> pageHistory_, jsHistory_, imageHistory_, scriptHistory_;
 
     QStackedWidget* pages_ = nullptr;

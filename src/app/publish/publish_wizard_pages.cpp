@@ -94,6 +94,7 @@ void PublishWizard::buildWindow() {
                                           &PublishWizard::browsePageFile));
     placeMenu_ = new PlaceMenuPage(
         prompts_, [this] { return publishScript(); }, source_.paths.scriptPath);
+    placeMenu_->setMarkupSource([this] { return publishMarkup(); });
     placeMenu_->setObjectName("tbPlaceMenu");
     pages_->addWidget(placeMenu_);
     pages_->addWidget(buildCopyResPage());

@@ -5,6 +5,7 @@
 #include "cli/commands/menu_project.h"
 #include "core/publish/script_tags.h"
 #include "core/script/menu_script_writer.h"
+#include "core/support/text.h"
 #include "core/support/file_io.h"
 
 namespace qv::cli {
@@ -25,7 +26,8 @@ int CmdInclude(const std::vector<std::string>& args, const std::string& installD
         io.err << error << "\n";
         return 1;
     }
-    io.out << ScriptTag(project.paths.scriptPath) << "\n"
+    std::string markup = MenuMarkup(project, project.paths.imagePath, project.paths.linkPrefix, installDir);
+    io.out << ScriptTag(project.paths.scriptPath) << "\n" << ReplaceAll(markup, "\r\n", "\n")
            << IncludeTag(includeFile, p.has("--use-script-path"), project.paths.scriptPath) << "\n";
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "core/project/project_writer.h"
 #include "core/model/template_form.h"
 #include "core/script/menu_script_writer.h"
+#include "core/script/nav_markup.h"
 #include "core/script/web_paths.h"
 #include "core/support/file_io.h"
 #include "core/support/text.h"
@@ -53,6 +54,16 @@ std::vector<std::string> MenuScript(const MenuProject& project, unsigned flags, 
     settings.linkPrefix = linkPrefix;
     settings.installFolder = installDir;
     return MenuScriptWriter::fromText(project.text, settings)->buildScript();
+}
+
+std::string MenuMarkup(const MenuProject& project, const std::string& imagePath, const std::string& linkPrefix,
+                       const std::string& installDir) {
+    ScriptWriterSettings settings;
+    settings.flags = PublishMode;
+    settings.imagePath = WebFolder(imagePath);
+    settings.linkPrefix = linkPrefix;
+    settings.installFolder = installDir;
+    return NavMarkup(MenuScriptWriter::fromText(project.text, settings)->scriptRecords());
 }
 
 bool ParseNumberOption(const std::string& name, const std::string& text, long& value, Io& io) {

@@ -28,6 +28,11 @@ bool LoadMenuProject(const std::string& path, MenuProject& project, Io& io, cons
 std::vector<std::string> MenuScript(const MenuProject& project, unsigned flags, const std::string& imagePath,
                                     const std::string& linkPrefix, const std::string& installDir);
 
+// The menu as HTML (NavMarkup) for a page that the publish-mode script goes
+// into: links with the link prefix, images under the image path.
+std::string MenuMarkup(const MenuProject& project, const std::string& imagePath, const std::string& linkPrefix,
+                       const std::string& installDir);
+
 // A whole number option; on failure writes one line to io.err.
 bool ParseNumberOption(const std::string& name, const std::string& text, long& value, Io& io);
 

@@ -41,9 +41,11 @@ int CmdPublish(const std::vector<std::string>& args, const std::string& installD
     }
     const std::vector<std::string> script =
         MenuScript(project, PublishMode, project.paths.imagePath, project.paths.linkPrefix, installDir);
+    const std::string markup =
+        MenuMarkup(project, project.paths.imagePath, project.paths.linkPrefix, installDir);
     std::string error;
     bool changed = ChangePage(pageFile, [&](PageLines& page) {
-        InsertBodyCode(page, script, line, column);
+        InsertBodyCode(page, script, line, column, PageCounting::Utf16, markup);
         InsertHeadTag(page, ScriptTag(project.paths.scriptPath));
     }, error);
     if (!changed) {

@@ -22,9 +22,10 @@ void PageEditingStep::setLines(PageLines lines) {
     saveEnabled_ = true;
 }
 
-TextRange PageEditingStep::insert(const std::vector<std::string>& script, long line, long position) {
+TextRange PageEditingStep::insert(const std::vector<std::string>& script, long line, long position,
+                                  const std::string& markup) {
     saveEnabled_ = true;
-    return InsertBodyCode(lines_, script, line, position, counting_);
+    return InsertBodyCode(lines_, script, line, position, counting_, markup);
 }
 
 bool PageEditingStep::save(const std::string& scriptPath, std::string& error) {

@@ -27,7 +27,8 @@ public:
     // Inserts the body code for the publish-mode script at the cursor and
     // returns the range to select (opening through closing tag). Every call
     // inserts one more copy.
-    TextRange insert(const std::vector<std::string>& script, long line, long position);
+    TextRange insert(const std::vector<std::string>& script, long line, long position,
+                     const std::string& markup = {});
 
     // Adds the head tag for scriptPath (never twice) and saves the page, under
     // a lock and only when the file still holds what was loaded or last saved

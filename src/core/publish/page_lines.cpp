@@ -113,7 +113,7 @@ bool SavePage(const std::string& path, const PageLines& page, std::string& error
 }
 
 TextRange InsertBodyCode(PageLines& page, const std::vector<std::string>& script, long line, long position,
-                         PageCounting counting) {
+                         PageCounting counting, const std::string& markup) {
     size_t at = line < 0 ? 0 : size_t(line);
     if (at >= page.size()) {
         at = page.size();
@@ -127,10 +127,12 @@ TextRange InsertBodyCode(PageLines& page, const std::vector<std::string>& script
     range.start += EditorLength(std::string_view(s).substr(0, cut), counting);
     range.length = EditorLength(kOpeningScriptTag, counting) + EditorLength(kClosingScriptTag, counting);
     for (const std::string& l : script) range.length += EditorLength(l, counting) + 1;
+    // the editor counts each line break of the markup as one character
+    range.length += EditorLength(ReplaceAll(markup, "\r\n", "\n"), counting);
 
     // The line as saved is its text plus a line break, so the rest of the
     // line (empty or not) stands on the line after the closing tag.
-    std::string replaced = s.substr(0, cut) + BodyCode(script) + s.substr(cut) + "\r\n";
+    std::string replaced = s.substr(0, cut) + BodyCode(script, markup) + s.substr(cut) + "\r\n";
     PageLines pieces = PageLinesOfText(replaced);
     page.erase(page.begin() + long(at));
     page.insert(page.begin() + long(at), std::make_move_iterator(pieces.begin()),

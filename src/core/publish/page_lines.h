@@ -46,9 +46,10 @@ struct TextRange {
 // characters; the rest of that line follows the code on a new line. A line
 // at or past the end of the page appends the code at the end of the page; a
 // position past the end of the line puts it at the line's end. Returns the
-// range from the opening tag through the closing tag.
+// range from the start of the markup (the opening tag when there is none)
+// through the closing tag.
 TextRange InsertBodyCode(PageLines& page, const std::vector<std::string>& script, long line, long position,
-                         PageCounting counting = PageCounting::Utf16);
+                         PageCounting counting = PageCounting::Utf16, const std::string& markup = {});
 
 // Puts `tag` on its own line before the first "</head>" (any letter case),
 // or as the first line when the page has none or begins with it. Returns

@@ -39,12 +39,12 @@ std::string IncludeTag(std::string_view includeFile, bool useScriptPath, std::st
     return SourceTag(source + FileNamePart(includeFile));
 }
 
-std::string BodyCode(const std::vector<std::string>& script) {
-    return kOpeningScriptTag + JoinLinesCrLf(script) + kClosingScriptTag + "\r\n";
+std::string BodyCode(const std::vector<std::string>& script, const std::string& markup) {
+    return markup + kOpeningScriptTag + JoinLinesCrLf(script) + kClosingScriptTag + "\r\n";
 }
 
-std::string CopyCodeBody(const std::vector<std::string>& script) {
-    return std::string(kOpeningScriptTag) + "\r\n" + JoinLinesCrLf(script) + kClosingScriptTag;
+std::string CopyCodeBody(const std::vector<std::string>& script, const std::string& markup) {
+    return markup + kOpeningScriptTag + "\r\n" + JoinLinesCrLf(script) + kClosingScriptTag;
 }
 
 std::string IncludeFileText(const std::vector<std::string>& script) { return JoinLinesCrLf(script); }

@@ -18,12 +18,14 @@ std::string ScriptTag(std::string_view scriptPath);
 // set and scriptPath is not empty.
 std::string IncludeTag(std::string_view includeFile, bool useScriptPath, std::string_view scriptPath);
 
-// Opening tag, the script lines each followed by CR LF, closing tag, CR LF:
-// the first call shares the opening tag's line.
-std::string BodyCode(const std::vector<std::string>& script);
+// The menu's markup (NavMarkup, may be empty), then the opening tag, the
+// script lines each followed by CR LF, closing tag, CR LF: the first call
+// shares the opening tag's line.
+std::string BodyCode(const std::vector<std::string>& script, const std::string& markup = {});
 
-// For copying: opening tag on its own line, the script, closing tag without a final line break.
-std::string CopyCodeBody(const std::vector<std::string>& script);
+// For copying: the markup, the opening tag on its own line, the script,
+// closing tag without a final line break.
+std::string CopyCodeBody(const std::vector<std::string>& script, const std::string& markup = {});
 
 // The JavaScript include file: the script lines each followed by CR LF.
 std::string IncludeFileText(const std::vector<std::string>& script);

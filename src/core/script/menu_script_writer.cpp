@@ -309,6 +309,33 @@ std::vector<std::string> MenuScriptWriter::buildScript() const {
     return lines;
 }
 
+std::vector<std::string> MenuScriptWriter::scriptRecords() const {
+    std::vector<std::string> records;
+    size_t counter = 0;
+    std::vector<bool> openGroups;
+    for (size_t v = 0; v < values_.size(); ++v) {
+        const std::string& value = values_[v];
+        const int kind = RecordKind(value);
+        if (kind == 3) {
+            if (openGroups.empty()) continue;
+            if (openGroups.back()) records.push_back(kEndGroupLine);
+            openGroups.pop_back();
+            continue;
+        }
+        if (kind < 0 || kind > 2) continue;
+        const bool writable = writable_[v];
+        if (kind == 1) openGroups.push_back(writable);
+        if (!writable) continue;
+        if (kind == 0) {
+            records.emplace_back(LeadingFields(value, kGlobalFieldCount));
+        } else {
+            const size_t index = positions_[counter++];
+            records.push_back(kind == 1 ? groups_[index] : items_[index]);
+        }
+    }
+    return records;
+}
+
 void MenuScriptWriter::saveToStream(std::ostream& stream) {
     for (const std::string& line : buildScript()) stream << line << "\r\n";
 }

@@ -52,6 +52,12 @@ public:
     // The menu data script, one call per line, ending with "HideDiv();".
     std::vector<std::string> buildScript() const;
 
+    // The records the script is written from, in its order: the global record
+    // as stored, every written group and item record normalized (links with
+    // their prefix, file fields mapped), and "3" after the last entry of every
+    // written sub-menu. Records that the script skips are left out here too.
+    std::vector<std::string> scriptRecords() const;
+
     std::string normalizeGroup(std::string_view record) const;
     std::string normalizeItem(std::string_view record) const;
     std::string mapFilePath(std::string_view path) const;

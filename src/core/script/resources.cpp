@@ -44,7 +44,7 @@ std::vector<std::string> ResourceFiles(const std::vector<std::string>& nodeRecor
             if (seen.insert(ToLowerAscii(path)).second) files.push_back(path);
         }
     }
-    files.push_back(JoinFolder(installFolder, "res/blank.gif"));
+    (void)installFolder;
     return files;
 }
 

@@ -17,8 +17,9 @@ using FileExistsFn = std::function<bool(const std::string& path)>;
 bool LocalFileExists(const std::string& path);
 
 // Every existing file named by a file field of the records, once (paths
-// compared without regard to letter case), then the installation's
-// res/blank.gif. Group records are expected only for nodes with children.
+// compared without regard to letter case). The installation's res/blank.gif
+// is not among them: the run-time draws nothing for a blank.gif and never
+// loads it. Group records are expected only for nodes with children.
 std::vector<std::string> ResourceFiles(const std::vector<std::string>& nodeRecords,
                                        const std::string& installFolder,
                                        const FileExistsFn& exists = LocalFileExists);

@@ -7,6 +7,17 @@
 namespace qv {
 namespace {
 
+// UTF-8 to UTF-16 for the few characters these tests use (one or two bytes).
+std::u16string QvUtf16(const std::string& s) {
+    std::u16string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c >= 0xC0 && i + 1 < s.size()) out += char16_t(((c & 0x1F) << 6) | (s[++i] & 0x3F));
+        else out += char16_t(c);
+    }
+    return out;
+}
+
 const std::vector<std::string> kScript = {"BuildLayer('v')", "HideDiv();"};
 const std::string kOpen = "<script type=\"text/javascript\" language=\"JavaScript1.2\">";
 
@@ -19,6 +30,20 @@ TEST(PageLines, BodyCodeSplitsTheLineAtThePosition) {
     std::string text;
     for (const auto& l : page) text += l + "\n";
     EXPECT_EQ(text.substr(r.start, r.length), kOpen + "BuildLayer('v')\nHideDiv();\n</script>");
+}
+
+TEST(PageLines, TheMenuMarkupGoesBeforeTheScriptAndIntoTheRange) {
+    PageLines page = {"<body>", "abcd", "</body>"};
+    const std::string markup = "<nav class=\"qvnav\">\r\n<ul>\r\n<li>é</li>\r\n</ul>\r\n</nav>\r\n";
+    TextRange r = InsertBodyCode(page, kScript, 1, 2, PageCounting::Utf16, markup);
+    EXPECT_EQ(page, (PageLines{"<body>", "ab<nav class=\"qvnav\">", "<ul>", "<li>é</li>", "</ul>", "</nav>",
+                               kOpen + "BuildLayer('v')", "HideDiv();", "</script>", "cd", "</body>"}));
+    // the selection runs from the nav through the closing tag, in editor characters
+    std::u16string text;
+    for (const auto& l : page) text += QvUtf16(l) + u"\n";
+    EXPECT_EQ(text.substr(r.start, r.length),
+              QvUtf16("<nav class=\"qvnav\">\n<ul>\n<li>é</li>\n</ul>\n</nav>\n" + kOpen +
+                      "BuildLayer('v')\nHideDiv();\n</script>"));
 }
 
 TEST(PageLines, BodyCodeAtOrPastTheEndAppends) {

@@ -29,6 +29,9 @@ TEST(ScriptTags, BodyCopyAndIncludeTexts) {
     EXPECT_EQ(BodyCode(script), open + "BuildLayer('v')\r\nHideDiv();\r\n</script>\r\n");
     EXPECT_EQ(CopyCodeBody(script), open + "\r\nBuildLayer('v')\r\nHideDiv();\r\n</script>");
     EXPECT_EQ(IncludeFileText(script), "BuildLayer('v')\r\nHideDiv();\r\n");
+    // the menu's markup comes first, so its links stand in the page before the script
+    EXPECT_EQ(BodyCode(script, "<nav>x</nav>\r\n"), "<nav>x</nav>\r\n" + open + "BuildLayer('v')\r\nHideDiv();\r\n</script>\r\n");
+    EXPECT_EQ(CopyCodeBody(script, "<nav>x</nav>\r\n"), "<nav>x</nav>\r\n" + open + "\r\nBuildLayer('v')\r\nHideDiv();\r\n</script>");
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST(Resources, ListsExistingFilesOnceAndBlankLast) {
     };
     EXPECT_EQ(ResourceFiles(records, "C:\\Prog\\", exists),
               (std::vector<std::string>{"C:\\pics\\top.gif", "C:\\c\\hand.cur", "C:\\pics\\a.gif",
-                                        "C:\\pics\\bg.gif", "C:\\Prog\\res\\blank.gif"}));
+                                        "C:\\pics\\bg.gif"}));
 }
 
 TEST(Resources, PublishedRunTimeIsTheMinifiedCopyWhereItExists) {
@@ -53,7 +53,7 @@ TEST(Resources, PublishedRunTimeIsTheMinifiedCopyWhereItExists) {
 TEST(Resources, CursorKeywordsNameNoFile) {
     auto everything = [](const std::string&) { return true; };
     std::string global = SetField(DefaultGlobalRecord(), GlobalField::Cursor, "Pointer");
-    EXPECT_EQ(ResourceFiles({global}, "/opt/qv/", everything), std::vector<std::string>{"/opt/qv/res/blank.gif"});
+    EXPECT_EQ(ResourceFiles({global}, "/opt/qv/", everything), std::vector<std::string>{});
 }
 
 TEST(Resources, NodeRecordsOfProjectKeepDocumentOrderWithoutEndLines) {
