@@ -14,11 +14,15 @@
  *
  * Each menu is a nav landmark holding nested lists: a sub-menu's list stands
  * right after its opener, so screen readers and Tab meet it in reading order.
- * Only the top-level bar is drawn while the page loads; an item's sub-menu list
- * is there empty from the start and filled the first time it opens, and an
- * item's arguments are only resolved then, which keeps large menus cheap to
- * start. A bar that does not fit the window's width folds into a toggle button
- * that opens the menu as an accordion in the page flow.
+ * A published page carries the menu as plain HTML (nav.qvnav, nested lists of
+ * links) right before its data script; the run-time takes that nav over, so
+ * every link is in the page from its first byte. Only the top-level bar is
+ * drawn while the page loads; an item's sub-menu list holds the page's plain
+ * links (or nothing, in the preview) until it first opens, and an item's
+ * arguments are only resolved then, which keeps large menus cheap to start.
+ * A bar that does not fit the window's width, and a vertical or floating menu
+ * on a narrow screen, folds into a toggle button that opens the menu as an
+ * accordion in the page flow.
  * Everything else lives inside one object, window.QuorvaneMenu.
  */
 (function (win, doc) {
@@ -223,13 +227,18 @@
     };
     m.root = { a: a, items: [], depth: 0, m: m, parent: null, domId: 'qv' + n };
     m.kind = menuType(g);
-    m.host = make('nav', 'qvhost');
-    attr(m.host, 'aria-label', n ? 'Menu ' + (n + 1) : 'Menu');
-    var s = doc.currentScript;
-    if (m.kind === 0 || m.kind === 3) {
+    var s = doc.currentScript, nav = s ? s.previousElementSibling : doc.querySelector('nav.qvnav');
+    if (nav && nav.matches('nav.qvnav')) {
+      // the page's own markup: its lists wait in the bar until drawn
+      m.plain = nav.querySelector('ul');
+      nav.className = 'qvhost';
+      m.host = nav;
+    } else {
+      m.host = make('nav', 'qvhost');
       if (s && s.parentNode && doc.body && doc.body.contains(s)) s.before(m.host);
       else whenBody(function () { doc.body.prepend(m.host); });
     }
+    attr(m.host, 'aria-label', n ? 'Menu ' + (n + 1) : 'Menu');
     menus.push(m);
     cur = m;
   }
@@ -313,20 +322,37 @@
     // the caption keeps room for the font of the other state, so hovering never resizes an item
     '.qvg{display:grid}.qvg>*,.qvg:after{grid-area:1/1}.qvg:after{content:attr(data-g);visibility:hidden;white-space:pre}' +
     '.qvi>.qvv,.qvo>.qvn{display:none}.qvo>.qvv{display:block}' +
-    '.qvi:focus-visible,.qvt:focus-visible{outline:2px solid #1A73E8}' +
+    '.qvi:focus-visible{outline:2px solid #1A73E8}' +
+    '.qvt:focus-visible{outline:2px solid;outline-offset:-5px}' +
     '.qvr .qva{transform:scaleX(-1)}' +
+    // the arrow drawn in the text colour where images are no help (forced colours)
+    '.qvf{display:none;flex:none;align-self:center;margin-inline-start:4px}' +
+    '.qvf2{rotate:90deg}.qvf8{rotate:-90deg}.qvf4,.qvr .qvf6{rotate:180deg}.qvr .qvf4{rotate:0deg}' +
     '.qvk{outline:2px dashed #E00000' + IMP + '}' +
-    // the toggle button and the accordion of a folded bar
+    // the page's plain lists of links wait folded until the menu takes them over
+    '.qvjs .qvnav ul ul{display:none}' +
+    // the toggle button and the accordion of a folded bar; a context menu's trigger
     '.qvt{display:none;place-content:center;width:44px;height:44px;margin:0;padding:0;border:0;cursor:pointer}' +
-    '.qvt i{width:24px;height:3px;margin:auto;background:currentColor;box-shadow:0 -7px,0 7px}' +
-    '.qva2>.qvt{display:flex}' +
+    '.qvt svg{margin:auto}' +
+    '.qva2>.qvt,.qvt.qvct{display:flex}' +
     '.qva2>.qvb{display:none' + IMP + '}' +
-    '.qva2.qvopen>.qvb{display:flex' + IMP + 'width:100%' + IMP + '}' +
+    '.qva2.qvopen>.qvb{display:flex' + IMP + 'width:100%' + IMP + 'position:static' + IMP + '}' +
     '.qva2 .qvb,.qva2 .qvh,.qva2 .qvl{flex-direction:column' + IMP + '}' +
     '.qva2 .qvm{position:static' + IMP + 'max-height:none' + IMP + 'box-shadow:none' + IMP +
       'margin-inline-start:1.5em' + IMP + '}' +
     '.qva2 .qvi{width:auto' + IMP + 'white-space:normal' + IMP + 'min-height:44px}' +
-    '.qva2 .qvs{width:auto' + IMP + 'height:1px' + IMP + '}';
+    '.qva2 .qvs{width:auto' + IMP + 'height:1px' + IMP + '}' +
+    // targets on a phone are at least 24 pixels tall
+    '@media (max-width:600px){.qvi{min-height:24px}}' +
+    // forced colours (high contrast): system colours for the items and their
+    // states, no borders drawn as frames, the drawn arrow instead of images
+    '@media (forced-colors:active){' +
+      '.qvi.qvi.qvi{forced-color-adjust:none;color:CanvasText' + IMP + 'background:Canvas' + IMP +
+        'border-color:Canvas' + IMP + '}' +
+      '.qvo.qvo.qvo.qvo{color:HighlightText' + IMP + 'background:Highlight' + IMP + 'border-color:Highlight' + IMP + '}' +
+      '.qvi.qvi.qvi:focus-visible{outline-color:currentColor' + IMP + '}' +
+      '.qvs{forced-color-adjust:none;background:GrayText' + IMP + '}' +
+      '.qva{display:none' + IMP + '}.qvf{display:block}.qvt{border:2px solid}}';
 
   // A new empty rule at the end of the sheet (insertRule gives its index).
   function rule(sel) {
@@ -356,7 +382,8 @@
   function itemClass(it, a) {
     var link = a[ITEM.link] ? 1 : 0, pad = it.grp.a[GROUP.padding];
     // every field of the item's look, from its height to its alignment
-    var key = pad + '|' + link + '|' + a.slice(ITEM.height, ITEM.hAlign + 1).join('|');
+    var behind = it.grp.a[GROUP.bgColor];
+    var key = pad + '|' + link + '|' + behind + '|' + a.slice(ITEM.height, ITEM.hAlign + 1).join('|');
     var name = ruleCache[key];
     if (name) return name;
     name = ruleCache[key] = 'qv' + (++ruleCount);
@@ -366,7 +393,8 @@
     set(n, 'height', size(a[ITEM.height]));
     set(n, 'align-items', VALIGN[a[ITEM.vAlign]] || 'flex-start');
     set(n, 'justify-content', HALIGN[a[ITEM.hAlign]] || 'flex-start');
-    set(n, 'text-align', a[ITEM.hAlign] || 'left');
+    // left and right mean the start and end sides: a right-to-left page mirrors them
+    set(n, 'text-align', { left: 'start', right: 'end' }[a[ITEM.hAlign] || 'left'] || a[ITEM.hAlign]);
     set(n, 'cursor', link ? cursor(g[GLOBAL.linkCursor], 'pointer') : cursor(g[GLOBAL.cursor], 'default'));
     // normal state at even positions, hovered state right after
     [n, o].forEach(function (s, k) {
@@ -377,12 +405,41 @@
       set(s, 'background-image', isBlank(a[ITEM.bgImage + k]) ? 'none' : cssUrl(a[ITEM.bgImage + k]));
       set(s, 'background-repeat', repeat(a[ITEM.tileH + k], a[ITEM.tileV + k]));
       SIDES.forEach(function (side, i) { set(s, 'border-' + side, a[ITEM.borderLeft + 4 * k + i] || 'none'); });
+      set(rule('.' + name + (k ? '.qvo' : '') + ':focus-visible'), 'outline-color', ring(a, behind, k));
     });
+    // a centred or right-aligned caption keeps its arrow beside it; in the
+    // accordion a centred item's background picture stays under its caption
+    if (/^(center|right)$/.test(a[ITEM.hAlign])) set(rule('.' + name + '>.qvc'), 'flex', 'none');
+    if (a[ITEM.hAlign] === 'center') set(rule('.qva2 .' + name), 'background-position', 'center');
     if (ghosted(a)) {
       fonts(rule('.' + name + ' .qvg:after'), a, 1);
       fonts(rule('.' + name + '.qvo .qvg:after'), a, 0);
     }
     return name;
+  }
+
+  // Relative luminance of a #RRGGBB colour; -1 for anything else.
+  function lum(c) {
+    var m = /^#(..)(..)(..)$/.exec(c), l = 0, i, v;
+    for (i = 1; m && i < 4; i++) {
+      v = parseInt(m[i], 16) / 255;
+      l += [0, 0.2126, 0.7152, 0.0722][i] * (v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4));
+    }
+    return m && l === l ? l : -1;
+  }
+
+  // The focus ring is drawn inside the item, over its background in state k
+  // (the box's, or white, where the item has none). Of the item's text
+  // colour in that state, black and white, it takes the one that stands out most.
+  function ring(a, behind, k) {
+    var b = lum(a[ITEM.bgColor + k]), best = '', most = 0;
+    if (b < 0) b = lum(behind);
+    if (b < 0) b = 1;
+    [a[ITEM.fontColor + k], '#000000', '#FFFFFF'].forEach(function (c) {
+      var l = lum(c), r = (Math.max(l, b) + 0.05) / (Math.min(l, b) + 0.05);
+      if (l >= 0 && r > most + 0.01) { most = r; best = c; }
+    });
+    return best;
   }
 
   // True when the hovered state uses another font than the normal one.
@@ -416,9 +473,9 @@
   }
 
   function drawSeparator(it, a, horizontal) {
+    // a rule for the eye only: a list holds nothing but list items
     var e = make('li', 'qvs'), n = int(a[ITEM.height]) || 1;
-    attr(e, 'role', 'separator');
-    attr(e, 'aria-orientation', horizontal ? 'vertical' : 'horizontal');
+    attr(e, 'aria-hidden', 'true');
     if (!isBlank(a[ITEM.icon])) {
       e.append(img(a[ITEM.icon], a[ITEM.iconWidth], a[ITEM.iconHeight], 0));
       e.style.alignSelf = 'center';
@@ -459,11 +516,15 @@
     li.append(el);
     if (it.sub) {
       imagePair(el, a, ITEM.arrow, a[ITEM.arrowBorder], '', 'qva');
+      var d = it.sub.a[GROUP.popupDirection], f = make('span', 'qvf qvf' + (/^[2468]$/.test(d) ? d : horizontal ? 2 : 6));
+      f.innerHTML = '<svg viewBox="0 0 8 8" width="8" height="8"><path d="M2 1l3 3-3 3" fill="none" stroke="currentColor" stroke-width="1.5"/></svg>';
+      el.append(f);
       attr(el, 'aria-expanded', 'false');
       attr(el, 'aria-controls', it.sub.domId);
       // the sub-menu's list exists from the start; its items come when it first opens
-      var box = it.sub.el = make('ul', 'qvm');
+      var box = it.sub.el = make('ul', 'qvm'), links = it.plain && it.plain.querySelector('ul');
       box.id = it.sub.domId;
+      if (links) box.append.apply(box, links.children);
       li.append(box);
     }
     el._q = it;
@@ -492,7 +553,12 @@
     var alpha = parseInt(a[GROUP.alpha], 10), fade = alpha >= 0 && alpha < 100;
     if (fade) s.backgroundColor = 'color-mix(in srgb,' + s.backgroundColor + ' ' + alpha + '%,transparent)';
     g.fx = parseEffect(a[GROUP.effect]);
-    el.append.apply(el, g.items.map(function (it) {
+    // the page's plain list items of this box, one per item, give their lists
+    // of links to the sub-menus until those are drawn
+    var plain = Array.from(el.children);
+    el.textContent = '';
+    el.append.apply(el, g.items.map(function (it, i) {
+      if (plain.length === g.items.length) it.plain = plain[i];
       var li = drawItem(it, horizontal);
       if (fade) it.el.style.opacity = alpha / 100;
       return li;
@@ -509,6 +575,10 @@
     ensureSheet();
     var root = m.root, bar = root.el = make('ul', 'qvb'), s = bar.style, g = m.g, t = m.kind;
     bar.id = root.domId;
+    if (m.plain) {
+      bar.append.apply(bar, m.plain.children);
+      m.host.textContent = '';
+    }
     drawBox(root, bar);
     m.host.append(bar);
     if (t === 0 || t === 3) {
@@ -534,13 +604,16 @@
         s.position = 'fixed';
         s.display = 'none';
       }
+      if (t === 2) trigger(m);
       whenBody(function () {
-        doc.body.append(m.host);
-        rtl(m);
-        if (t === 1) {
-          follow(m);
-          play(root, true);
-        }
+        win.requestAnimationFrame(guard(function () {
+          rtl(m);
+          if (t === 1) {
+            follow(m);
+            fit(m);
+          }
+        }));
+        if (t === 1) play(root, true);
       });
     }
     listen();
@@ -561,43 +634,77 @@
   // A floating bar keeps its distance to the window's border on the axes
   // named by AutoScroll; on the other axes it scrolls with the page. It never
   // reaches past the window's right border.
+  // On a right-to-left page the distance counts from the right border.
   function follow(m) {
-    var g = m.g, s = m.root.el.style, fixed = s.position === 'fixed', vw = viewport().w;
-    var x = int(g[GLOBAL.scrollOffsetX]), y = int(g[GLOBAL.scrollOffsetY]);
+    var g = m.g, el = m.root.el, s = el.style, fixed = s.position === 'fixed', vw = viewport().w, ax = g[GLOBAL.autoScroll];
+    var x = int(g[GLOBAL.scrollOffsetX]), y = int(g[GLOBAL.scrollOffsetY]), sx = fixed ? 0 : win.pageXOffset;
+    var sy = fixed ? 0 : win.pageYOffset, w;
+    if (m.acc) return;
     s.maxWidth = vw + 'px';
-    x = clamp(x, vw - m.root.el.offsetWidth);
-    s.left = x + (!fixed && g[GLOBAL.autoScroll].indexOf('x') >= 0 ? win.pageXOffset : 0) + 'px';
-    s.top = y + (!fixed && g[GLOBAL.autoScroll].indexOf('y') >= 0 ? win.pageYOffset : 0) + 'px';
+    w = el.offsetWidth;
+    x = clamp(x, vw - w);
+    if (rtl(m)) x = vw - w - x;
+    x += ax.indexOf('x') >= 0 ? sx : 0;
+    y += ax.indexOf('y') >= 0 ? sy : 0;
+    s.left = x + 'px';
+    s.top = y + 'px';
+    // a positioned or transformed box around the menu moves it: correct by what was measured
+    var box = el.getBoundingClientRect();
+    s.left = 2 * x - sx - box.left + 'px';
+    s.top = 2 * y - sy - box.top + 'px';
   }
 
   // Folds a static bar that does not fit the window's width into the toggle
-  // button, and unfolds it when it fits again.
+  // button, and unfolds it when it fits again. On a narrow screen a floating
+  // menu, and a vertical one with sub-menus, fold too: there is no room beside
+  // them for fly-outs, and a floating box would cover the page's text.
   function fit(m) {
-    var host = m.host, bar = m.root.el, was = m.acc;
-    if (!bar.isConnected || m.kind === 1 || m.kind === 2) return;
+    var host = m.host, bar = m.root.el, was = m.acc, vw = viewport().w;
+    if (!bar.isConnected || m.kind === 2) return;
     if (was) host.classList.remove('qva2');
-    var r = bar.getBoundingClientRect(), vw = viewport().w;
-    var acc = r.width > 0 && (r.right > vw + 1 || r.left < -1 || bar.scrollWidth > bar.clientWidth + 1);
+    var r = bar.getBoundingClientRect(), narrow = vw < 600 && (m.kind === 1 ||
+      m.root.a[GROUP.layout] !== 'h' && m.root.items.some(function (x) { return x.sub; }));
+    var acc = r.width > 0 && (narrow || r.right > vw + 1 || r.left < -1 || bar.scrollWidth > bar.clientWidth + 1);
     if (acc) host.classList.add('qva2');
     if (acc === !!was) return;
     closeAll(m);
     m.acc = acc;
     if (acc && !m.btn) {
-      var t = m.btn = make('button', 'qvt'), i = m.root.items[0];
-      t.type = 'button';
-      attr(t, 'aria-label', 'Menu');
-      attr(t, 'aria-controls', m.root.domId);
-      t.append(make('i'));
-      // the button takes the look of the first item
-      if (i && i.el && i.kind !== 2) {
-        var cs = win.getComputedStyle(i.el);
-        t.style.color = cs.color;
-        t.style.backgroundColor = cs.backgroundColor === 'rgba(0, 0, 0, 0)' ? bar.style.backgroundColor : cs.backgroundColor;
-      }
-      t.addEventListener('click', guard(function () { unfold(m, !host.classList.contains('qvopen')); }));
-      bar.before(t);
+      button(m).addEventListener('click', guard(function () { unfold(m, !host.classList.contains('qvopen')); }));
     }
     unfold(m, false);
+    if (!acc && m.kind === 1) follow(m);
+  }
+
+  // The button that opens a folded menu, or a context menu, drawn in the text
+  // colour (so it stays in forced colours) with the look of the first item.
+  function button(m) {
+    var t = m.btn = make('button', 'qvt'), i = m.root.items[0], bar = m.root.el;
+    t.type = 'button';
+    attr(t, 'aria-label', 'Menu');
+    attr(t, 'aria-controls', m.root.domId);
+    attr(t, 'aria-expanded', 'false');
+    t.innerHTML = '<svg viewBox="0 0 24 24" width="24" height="24"><path d="M3 5h18M3 12h18M3 19h18" stroke="currentColor" stroke-width="3"/></svg>';
+    if (i && i.el && i.kind !== 2) {
+      var cs = win.getComputedStyle(i.el);
+      t.style.color = cs.color;
+      t.style.backgroundColor = cs.backgroundColor === 'rgba(0, 0, 0, 0)' ? bar.style.backgroundColor : cs.backgroundColor;
+    }
+    bar.before(t);
+    return t;
+  }
+
+  // A context menu of links is a way round the site: it gets a visible button
+  // in its place in the page, which opens it below itself.
+  function trigger(m) {
+    if (!m.root.items.some(function (x) { return x.sub || fields(x)[ITEM.link]; })) return;
+    var t = button(m);
+    t.className += ' qvct';
+    t.addEventListener('click', guard(function () {
+      if (m.root.shown) return closeAll(m);
+      var r = t.getBoundingClientRect();
+      showContext(m, r.left, r.bottom);
+    }));
   }
 
   function unfold(m, on) {
@@ -671,6 +778,7 @@
     closeFrom(m, 1);
     if (m.kind === 2 && m.root.el && m.root.shown && !m.pinned.length) {
       m.root.shown = false;
+      if (m.btn) attr(m.btn, 'aria-expanded', 'false');
       // give the focus back to where it was before the context menu opened
       if (m.root.el.contains(doc.activeElement)) focusQuietly(m.back);
       play(m.root, false);
@@ -738,6 +846,7 @@
     s.left = clamp(x, vp.w - w) + 'px';
     s.top = clamp(y, vp.h - h) + 'px';
     m.root.shown = true;
+    if (m.btn) attr(m.btn, 'aria-expanded', 'true');
     play(m.root, true);
     var first = focusables(m.root)[0];
     focusQuietly(first && first.el);
@@ -1060,15 +1169,44 @@
     lastPos = [e.clientX, e.clientY];
   }
 
-  // Touch and pen taps come with emulated mouse events that must not count as hovering.
+  // The context menu of the page, if there is one.
+  function contextMenu() {
+    return menus.filter(function (m) { return m.kind === 2 && m.root.el; })[0];
+  }
+
+  // Touch and pen taps come with emulated mouse events that must not count as
+  // hovering. A long press of a finger outside the context menu opens it
+  // where the finger is, as a right click does.
+  var press = 0, pressAt = null, pressed = false;
   function onPointerDown(e) {
     pointerType = e.pointerType || 'mouse';
+    var m = contextMenu();
+    if (e.type === 'pointerdown') pressed = false;
+    if (e.type !== 'pointerdown' || pointerType !== 'touch' || !m || m.host.contains(e.target)) return;
+    clearTimeout(press);
+    pressAt = [e.clientX, e.clientY];
+    press = setTimeout(guard(function () {
+      pressed = true;
+      showContext(m, pressAt[0], pressAt[1]);
+    }), 500);
+  }
+
+  // A finger that lifts or moves away ends the long press.
+  function onPointerEnd(e) {
+    if (e.type === 'pointermove' && pressAt && Math.abs(e.clientX - pressAt[0]) + Math.abs(e.clientY - pressAt[1]) < 10) return;
+    clearTimeout(press);
   }
 
   // Clicks: open sub-menus in click mode, in the accordion and on the first
   // tap of a touch; a click outside every menu closes them.
   function onClick(e) {
     var it = itemOf(e.target);
+    // the lift of a long press that opened the context menu is no click
+    if (pressed) {
+      pressed = false;
+      e.preventDefault();
+      return;
+    }
     if (!it) {
       if (boxOf(e.target) || e.target.closest && e.target.closest('.qvt')) return;
       menus.forEach(function (m) { if (!m.acc) closeAll(m); });
@@ -1111,7 +1249,13 @@
   // open, arrows move within and between menus, Escape closes and gives the
   // focus back. Left and right are mirrored on a right-to-left page.
   function onKey(e) {
-    var k = e.key, it = itemOf(e.target);
+    var k = e.key, it = itemOf(e.target), cm = contextMenu();
+    // the keyboard's context menu key, or Shift+F10, opens the context menu at the focus
+    if (cm && (k === 'ContextMenu' || k === 'F10' && e.shiftKey) && !cm.root.el.contains(e.target)) {
+      var r = e.target.getBoundingClientRect();
+      e.preventDefault();
+      return showContext(cm, r.left, r.bottom);
+    }
     if (k === 'Escape' || k === 'Esc') {
       if (it && it.grp.depth > 0) {
         closeFrom(it.m, it.grp.depth);
@@ -1188,6 +1332,7 @@
     on('mousemove', onMove, doc, { passive: true });
     on('pointerdown', onPointerDown, doc, true);
     on('pointerover', onPointerDown, doc, true);
+    ['pointerup', 'pointercancel', 'pointermove'].forEach(function (t) { on(t, onPointerEnd, doc, { passive: true }); });
     on('click', onClick);
     on('contextmenu', onContext);
     on('keydown', onKey);
@@ -1235,6 +1380,10 @@
       for (var i = pinned.length - 1; i >= 0; i--) if (m.open.indexOf(pinned[i]) < 0) hideGroup(pinned[i]);
     });
   }
+
+  // The page's plain lists of links fold from the start: the menu will draw them.
+  doc.documentElement.classList.add('qvjs');
+  ensureSheet();
 
   // A data script that never reached HideDiv is completed once the page is parsed.
   doc.addEventListener('DOMContentLoaded', guard(function () { if (cur) finish(cur); }));

@@ -13,7 +13,7 @@ const TARGET = path.join(root, 'runtime/minified/menu.js');
 
 const INTERNAL = new RegExp('^(' + ['grp', 'sub', 'depth', 'shown', 'pinned', 'showT', 'hideT', 'showDelay', 'hideDelay',
   'domId', 'drawn', 'rtl', 'acc', 'stack', 'last', 'done', 'pin', 'anim', 'fx', 'ref', 'items', 'root', 'host', 'open',
-  'parent', 'back', 'click', 'ms', 'groups', 'kind', 'btn', 'el'].join('|') + ')$');
+  'parent', 'back', 'click', 'ms', 'groups', 'kind', 'btn', 'el', 'plain'].join('|') + ')$');
 
 // The argument tables of menu.js (GLOBAL, GROUP, ITEM, ARGS) add nothing to
 // the published copy only while terser can put their numbers in place of every

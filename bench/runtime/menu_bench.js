@@ -4,7 +4,10 @@
 //   - menu.js minified as published (runtime/minified/menu.js) and gzipped;
 //   - start of a 1,010-item menu: from the first of the menu's scripts (run-time
 //     fetch and compile, the data script's compile and run) to a drawn, working
-//     menu, our run-time and the peer alternating in one browser, medians;
+//     menu, our run-time and the peer alternating in one browser, medians; ours
+//     both as the preview has it (the data script alone) and as published (the
+//     menu's links as a nested list in the page before the script, which the
+//     run-time takes over; the peer's page holds the same kind of list);
 //   - the first opening of a sub-menu, with its layout;
 //   - at 375 px: collapsing to the toggle button and expanding the accordion.
 // Run: node bench/runtime/menu_bench.js [rounds]
@@ -58,6 +61,13 @@ function ourScript() {
   return s.buildScript(s.globalRecord({ 1: 'h', 5: '0', 6: '0' }), entries(tree(), 0));
 }
 
+// The nested list publishing writes before the data script (NavMarkup).
+function ourMarkup() {
+  const list = (items) => '<ul>\r\n' + items.map((e) => '<li>' + (e.link ? `<a href="${e.link}">${e.caption}</a>` :
+    `<span>${e.caption}</span>`) + (e.items ? '\r\n' + list(e.items) : '') + '</li>\r\n').join('') + '</ul>';
+  return '<nav class="qvnav" aria-label="Menu">' + list(tree()) + '\r\n</nav>\r\n';
+}
+
 function peerMarkup() {
   const list = (items) => '<ul>' + items.map((e) => '<li><a href="' + (e.link || '#') + '">' + e.caption + '</a>' +
     (e.items ? list(e.items) : '') + '</li>').join('') + '</ul>';
@@ -68,14 +78,15 @@ function peerMarkup() {
 // menu is drawn (after a forced layout) and its handlers are in place.
 function pages(dir, minified) {
   const head = '<!DOCTYPE html><html><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">';
-  const ours = head + '<title>ours</title></head><body><p>Page</p>' +
+  const ourPage = (markup) => head + '<title>ours</title></head><body><p>Page</p>' +
     '<script>window.t0 = performance.now();</script>' +
-    `<script src="${url(minified)}"></script>` +
+    `<script src="${url(minified)}"></script>` + markup +
     // one script block, as the peer's start below: the parser gets no chance to
     // draw a frame between the data script and the measurement
     '<script>window.tA = performance.now();' + ourScript() +
     'window.tB = performance.now(); document.body.offsetHeight; window.t1 = performance.now();</script>' +
     '<p>Text after the menu</p></body></html>';
+  const ours = ourPage('');
   const css = ['sm-core-css.css', 'sm-simple/sm-simple.css'].map((f) =>
     `<link rel="stylesheet" href="${url(path.join(peer, 'smartmenus/dist/css', f))}">`).join('');
   const theirs = head + css + '<title>peer</title></head><body><p>Page</p>' + peerMarkup() +
@@ -85,8 +96,10 @@ function pages(dir, minified) {
     '<script>$("#peer").smartmenus(); document.body.offsetHeight; window.t1 = performance.now();</script>' +
     '<p>Text after the menu</p></body></html>';
   fs.writeFileSync(path.join(dir, 'ours.htm'), ours);
+  fs.writeFileSync(path.join(dir, 'published.htm'), ourPage(ourMarkup()));
   fs.writeFileSync(path.join(dir, 'peer.htm'), theirs);
-  return { ours: url(path.join(dir, 'ours.htm')), peer: url(path.join(dir, 'peer.htm')) };
+  return { ours: url(path.join(dir, 'ours.htm')), published: url(path.join(dir, 'published.htm')),
+    peer: url(path.join(dir, 'peer.htm')) };
 }
 
 function size(minified) {
@@ -104,7 +117,7 @@ async function speed(minified) {
     const at = pages(b.dir, minified);
     const page = b.page;
     await page.setViewportSize(DESKTOP);
-    const ours = [], theirs = [], open = [], peerOpen = [], runtimeLoad = [], dataScript = [];
+    const ours = [], theirs = [], open = [], peerOpen = [], runtimeLoad = [], dataScript = [], published = [];
     for (let r = 0; r < ROUNDS; r++) {
       await page.goto(at.ours);
       const t = await page.evaluate(() => [window.t1 - window.t0, document.querySelectorAll('.qvb > *').length,
@@ -120,6 +133,11 @@ async function speed(minified) {
         document.body.offsetHeight;
         return performance.now() - start;
       }));
+      await page.goto(at.published);
+      const p = await page.evaluate(() => [window.t1 - window.t0, document.querySelectorAll('.qvb > *').length,
+        document.querySelectorAll('a[href]').length]);
+      if (p[1] !== 10 || p[2] !== 900) throw new Error('published menu not built: ' + p);
+      published.push(p[0]);
       await page.goto(at.peer);
       theirs.push(await page.evaluate(() => window.t1 - window.t0));
       peerOpen.push(await page.evaluate(() => {
@@ -156,6 +174,8 @@ async function speed(minified) {
     await page.setViewportSize({ width: 800, height: 600 });
     return { rounds: ROUNDS, startMs: median(ours), peerStartMs: median(theirs), ratio: median(ours) / median(theirs),
       startQuartiles: quartiles(ours), peerStartQuartiles: quartiles(theirs),
+      publishedStartMs: median(published), publishedRatio: median(published) / median(theirs),
+      publishedQuartiles: quartiles(published),
       runtimeLoadMs: median(runtimeLoad), dataScriptMs: median(dataScript),
       firstOpenMs: median(open), peerFirstOpenMs: median(peerOpen), collapse375Ms: median(collapse),
       expand375Ms: median(expand), firstOpenQuartiles: quartiles(open), peerFirstOpenQuartiles: quartiles(peerOpen),

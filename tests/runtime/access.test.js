@@ -121,10 +121,14 @@ test('the fold follows the width: it unfolds on a wide window and folds again on
   const [o, m] = [await rect(page, '[data-id=kxe2]'), await rect(page, '#qv0-kxe3')];
   assert.deepEqual([Math.round(m.left), Math.round(m.top)], [Math.round(o.left), Math.round(o.bottom)], 'drops down again');
 
-  // a narrow vertical bar fits a phone and stays as designed
+  // a narrow vertical bar without sub-menus fits a phone and stays as designed;
+  // one with sub-menus folds there, as fly-outs have no room beside it
   await page.setViewportSize(PHONE);
-  await b.open(page8(quick({ 1: 'v' }), { menu: MENU.slice(0, 3) }));
+  await b.open(page8(quick({ 1: 'v' }), { menu: [MENU[0], MENU[2]] }));
   assert.deepEqual(await state(), ['column', false]);
+  await b.open(page8(quick({ 1: 'v' }), { menu: MENU.slice(0, 3) }));
+  await page.waitForFunction(() => document.querySelector('.qvt') && getComputedStyle(document.querySelector('.qvt')).display === 'flex');
+  assert.equal(await overflow(page) <= 0, true);
 });
 
 test('floating and context menus stay inside a phone-sized window', async () => {

@@ -74,7 +74,8 @@ test('items show every font, colour, background and border setting in both state
     'background-repeat': 'repeat-x', 'border-left': '1px solid rgb(17, 17, 17)',
     'border-right': '2px solid rgb(34, 34, 34)', 'border-top': '3px solid rgb(51, 51, 51)',
     'border-bottom': '4px solid rgb(68, 68, 68)', width: '120px', height: '30px', 'align-items': 'flex-end',
-    'text-align': 'right',
+    // right is the end side: a right-to-left page mirrors it
+    'text-align': 'end',
   });
   await page.hover('[data-id=kxe1]');
   const over = await styleOf(page, '[data-id=kxe1]', props);
@@ -162,11 +163,12 @@ test('separators: size and colour, transparent, or an image; never focusable', a
   ])] }));
   const seps = await page.$$eval('.qvs', (l) => l.map((e) => {
     const r = e.getBoundingClientRect(), i = e.querySelector('img');
-    return [Math.round(r.height), getComputedStyle(e).backgroundColor, e.tabIndex, e.getAttribute('role'),
+    return [Math.round(r.height), getComputedStyle(e).backgroundColor, e.tabIndex, e.getAttribute('aria-hidden'),
       i ? [i.offsetWidth, i.offsetHeight] : null];
   }));
-  assert.deepEqual(seps, [[3, 'rgb(255, 0, 0)', -1, 'separator', null], [1, 'rgba(0, 0, 0, 0)', -1, 'separator', null],
-    [4, 'rgba(0, 0, 0, 0)', -1, 'separator', [40, 4]]]);
+  // drawn for the eye only: a list holds only list items, so assistive technology skips them
+  assert.deepEqual(seps, [[3, 'rgb(255, 0, 0)', -1, 'true', null], [1, 'rgba(0, 0, 0, 0)', -1, 'true', null],
+    [4, 'rgba(0, 0, 0, 0)', -1, 'true', [40, 4]]]);
   const widths = await page.$$eval('.qvb > *', (l) => l.map((e) => Math.round(e.getBoundingClientRect().width)));
   assert.equal(widths[1], widths[0], 'a separator spans the vertical bar');
 });

@@ -235,7 +235,8 @@ TEMPLATES['Wide Two-Level'] = () => {
   const sub = { item: look({ font: VERDANA, size: '13px', color: '#FFFFFF', colorOver: '#0F172A', bg: '#0F766E',
     bgOver: '#CCFBF1', pad: [18, 18, 10, 10] }),
   group: group({ bg: '#0F766E', layout: 'h', direction: '2', spacing: '0' }), separator: sepLine('#5EEAD4') };
-  return project(bar({ bg: '#E2E8F0' }), entries(site, [top, sub]));
+  // stretched over the width, so that each sub-menu's row stays under the bar
+  return project(bar({ bg: '#E2E8F0', type: '3', stretch: '100%' }), entries(site, [top, sub]));
 };
 
 // 7. Flat high contrast: white on black, black on yellow when hovered.
