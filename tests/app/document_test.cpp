@@ -41,7 +41,7 @@ private slots:
         QString path = h.tempPath("sale*50*.qvx");
         h.prompts.saveNames.push_back(path);
         TestAccess(w).actions().save->trigger();
-        QCOMPARE(w.windowTitle(), "Quorvane -  [" + path + "]");
+        QCOMPARE(ShownTitle(w), "Quorvane -  [" + path + "]");
         QVERIFY(!w.documentModified());
         // Nothing changed: New asks no question.
         TestAccess(w).actions().newDocument->trigger();
@@ -49,10 +49,10 @@ private slots:
 
         h.prompts.openNames.push_back(path);
         TestAccess(w).actions().open->trigger();
-        QCOMPARE(w.windowTitle(), "Quorvane -  [" + path + "]");
+        QCOMPARE(ShownTitle(w), "Quorvane -  [" + path + "]");
         QVERIFY(!w.documentModified());
         Change(h);
-        QCOMPARE(w.windowTitle(), "Quorvane -  [" + path + "*]");
+        QCOMPARE(ShownTitle(w), "Quorvane -  [" + path + "*]");
         QVERIFY(w.documentModified());
         TestAccess(w).actions().save->trigger();
         QVERIFY(!w.documentModified());
@@ -60,31 +60,53 @@ private slots:
         QVERIFY(h.prompts.questions.isEmpty());
     }
 
+    void captionShowsTheNameAsItIs_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ends in the mark") << "/menus/star*";
+        QTest::newRow("only the mark") << "*";
+        QTest::newRow("Qt's placeholder") << "/menus/a[*]b.qvx";
+    }
+    void captionShowsTheNameAsItIs() {
+        QFETCH(QString, name);
+        DesignerHarness h;
+        MainWindow& w = h.window();
+        w.showDocumentName(name.toStdString());
+        QCOMPARE(ShownTitle(w), "Quorvane -  [" + name + "]");
+        QVERIFY(!w.documentModified());
+        w.markModified();
+        w.markModified();  // once, however often
+        QCOMPARE(ShownTitle(w), "Quorvane -  [" + name + "*]");
+        QVERIFY(w.documentModified());
+        w.showDocumentName(name.toStdString());  // a save names the document again
+        QCOMPARE(ShownTitle(w), "Quorvane -  [" + name + "]");
+        QVERIFY(!w.documentModified());
+    }
+
     void captionInItsFourStates() {
         DesignerHarness h;
         MainWindow& w = h.window();
-        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled]"));
+        QCOMPARE(ShownTitle(w), QString("Quorvane -  [Untitled]"));
         QCOMPARE(w.tree().count(), size_t(2));
         QCOMPARE(w.tree().focused(), w.tree().allNodes()[1]);
         QCOMPARE(w.tree().focused()->text(colStructure), std::string("New Menu Item"));
 
         Change(h);
-        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled*]"));
+        QCOMPARE(ShownTitle(w), QString("Quorvane -  [Untitled*]"));
         Change(h);  // marking again keeps one mark
-        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled*]"));
+        QCOMPARE(ShownTitle(w), QString("Quorvane -  [Untitled*]"));
 
         QString path = h.tempPath("top");
         h.prompts.saveNames.push_back(path);
         TestAccess(w).actions().save->trigger();
-        QCOMPARE(w.windowTitle(), "Quorvane -  [" + path + ".qvx]");
+        QCOMPARE(ShownTitle(w), "Quorvane -  [" + path + ".qvx]");
         QCOMPARE(ReadFile(path + ".qvx").toStdString(), ProjectText(w));
         QCOMPARE(h.prompts.filters.value(0), QString("Project Files (*.qvx)|*.qvx|All Files (*.*)|*.*"));
 
         Change(h);
-        QCOMPARE(w.windowTitle(), "Quorvane -  [" + path + ".qvx*]");
+        QCOMPARE(ShownTitle(w), "Quorvane -  [" + path + ".qvx*]");
         // Save of a named document asks nothing.
         TestAccess(w).actions().save->trigger();
-        QCOMPARE(w.windowTitle(), "Quorvane -  [" + path + ".qvx]");
+        QCOMPARE(ShownTitle(w), "Quorvane -  [" + path + ".qvx]");
         QCOMPARE(h.prompts.filters.size(), 1);
         QVERIFY(h.prompts.questions.isEmpty());
     }
@@ -122,7 +144,7 @@ private slots:
         QCOMPARE(w.saveAsCommand(), SaveOutcome::Cancelled);
         QCOMPARE(h.prompts.questions.value(0), existing + " already exists.\r\nDo you want to replace it?");
         QCOMPARE(ReadFile(existing), QString("keep"));
-        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled]"));
+        QCOMPARE(ShownTitle(w), QString("Quorvane -  [Untitled]"));
 
         h.prompts.saveNames.push_back(h.tempPath("top"));
         h.prompts.answers = {Answer::Yes};
@@ -143,12 +165,12 @@ private slots:
         QCOMPARE(h.prompts.questions.value(0),
                  QString("Content of the menu has changed.\r\nDo you want to save the changes?"));
         QCOMPARE(w.tree().count(), nodes);
-        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled*]"));
+        QCOMPARE(ShownTitle(w), QString("Quorvane -  [Untitled*]"));
 
         h.prompts.answers = {Answer::No};
         TestAccess(w).actions().newDocument->trigger();
         QCOMPARE(w.tree().count(), size_t(2));
-        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled]"));
+        QCOMPARE(ShownTitle(w), QString("Quorvane -  [Untitled]"));
         QCOMPARE(w.idCounter(), IdCounter(1));
     }
 
@@ -157,7 +179,7 @@ private slots:
         Change(h);
         h.prompts.answers = {Answer::Yes};  // no name given: the save dialog is cancelled
         TestAccess(h.window()).actions().newDocument->trigger();
-        QCOMPARE(h.window().windowTitle(), QString("Quorvane -  [Untitled]"));
+        QCOMPARE(ShownTitle(h.window()), QString("Quorvane -  [Untitled]"));
         QCOMPARE(h.window().tree().count(), size_t(2));
     }
 
@@ -182,7 +204,7 @@ private slots:
         h.prompts.openNames.push_back(path);
         TestAccess(w).actions().open->trigger();
         QCOMPARE(ProjectText(w), saved);
-        QCOMPARE(w.windowTitle(), "Quorvane -  [" + path + "]");
+        QCOMPARE(ShownTitle(w), "Quorvane -  [" + path + "]");
         QCOMPARE(w.tree().focused(), w.tree().allNodes()[1]);
         QCOMPARE(w.tree().top()->children()[1]->imageIndex(), 7);  // owner of a sub-menu
     }
@@ -202,7 +224,7 @@ private slots:
         TestAccess(w).actions().open->trigger();
         QCOMPARE(h.prompts.errors, QStringList{"Invalid file format! Please check the file."});
         QCOMPARE(ProjectText(w), before);
-        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled*]"));
+        QCOMPARE(ShownTitle(w), QString("Quorvane -  [Untitled*]"));
 
         // A file that cannot be read reports the system's reason.
         h.prompts.answers = {Answer::No};
@@ -210,7 +232,7 @@ private slots:
         TestAccess(w).actions().open->trigger();
         QCOMPARE(h.prompts.errors.size(), 2);
         QVERIFY(h.prompts.errors[1].contains("missing.qvx"));
-        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled*]"));
+        QCOMPARE(ShownTitle(w), QString("Quorvane -  [Untitled*]"));
     }
 
     void failedSaveKeepsNameAndMark() {
@@ -225,7 +247,7 @@ private slots:
         QCOMPARE(h.prompts.errors.size(), 1);
         QVERIFY(!h.prompts.errors[0].isEmpty());
         QCOMPARE(QString::fromStdString(w.documentFileName()), path);
-        QCOMPARE(w.windowTitle(), "Quorvane -  [" + path + "*]");
+        QCOMPARE(ShownTitle(w), "Quorvane -  [" + path + "*]");
 
         // Closing with Yes and a save that fails keeps the window open.
         QFile::remove(path);
@@ -264,18 +286,18 @@ private slots:
         project = QDir::tempPath() + "/qv-start-test.qvx";
         {
             DesignerHarness h(project);
-            QCOMPARE(h.window().windowTitle(), "Quorvane -  [" + project + "]");
+            QCOMPARE(ShownTitle(h.window()), "Quorvane -  [" + project + "]");
             QCOMPARE(h.window().tree().count(), size_t(3));
             QVERIFY(TestAccess(h.window()).actions().saveTemplate->isVisible() == false);
         }
         QFile::remove(project);
         DesignerHarness templates("/TemplatesMode");
         QVERIFY(TestAccess(templates.window()).actions().saveTemplate->isVisible());
-        QCOMPARE(templates.window().windowTitle(), QString("Quorvane -  [Untitled]"));
+        QCOMPARE(ShownTitle(templates.window()), QString("Quorvane -  [Untitled]"));
         DesignerHarness lower("/templatesmode");
         QVERIFY(!TestAccess(lower.window()).actions().saveTemplate->isVisible());
         DesignerHarness missing("/no/such/file.qvx");
-        QCOMPARE(missing.window().windowTitle(), QString("Quorvane -  [Untitled]"));
+        QCOMPARE(ShownTitle(missing.window()), QString("Quorvane -  [Untitled]"));
 
         // A file that is no project: reported, and a new menu instead of an empty tree.
         QTemporaryDir folder;
@@ -286,7 +308,7 @@ private slots:
         f.close();
         DesignerHarness invalid(bad);
         QCOMPARE(invalid.prompts.errors, QStringList{"Invalid file format! Please check the file."});
-        QCOMPARE(invalid.window().windowTitle(), QString("Quorvane -  [Untitled]"));
+        QCOMPARE(ShownTitle(invalid.window()), QString("Quorvane -  [Untitled]"));
         QCOMPARE(invalid.window().tree().count(), size_t(2));
     }
 };

@@ -133,10 +133,10 @@ private slots:
             QCOMPARE(ProjectText(after.window()), changedText);
             // Named after its own file and still to be saved there.
             QCOMPARE(after.window().documentFileName(), original.toStdString());
-            QCOMPARE(after.window().windowTitle(), "Quorvane -  [" + original + "*]");
+            QCOMPARE(ShownTitle(after.window()), "Quorvane -  [" + original + "*]");
         } else {
             QCOMPARE(ProjectText(after.window()), newText);
-            QCOMPARE(after.window().windowTitle(), QString("Quorvane -  [Untitled]"));
+            QCOMPARE(ShownTitle(after.window()), QString("Quorvane -  [Untitled]"));
         }
         QCOMPARE(ListRecoveryCopies(folder).size(), size_t(Answer(answer) == Answer::Cancel ? 1 : 0));
     }

@@ -72,7 +72,7 @@ private slots:
         DesignerHarness h;
         MainWindow& w = h.window();
         const QString before = ProjectText(w);
-        QVERIFY(w.windowTitle().contains("Unbenannt"));  // the translated message, at creation
+        QVERIFY(ShownTitle(w).contains("Unbenannt"));  // the translated message, at creation
         QCOMPARE(TestAccess(w).actions().open->text(), QString("Open..."));  // window texts wait for the showing
         w.show();
         QCOMPARE(TestAccess(w).actions().open->text(), QString("Öffnen..."));

@@ -38,7 +38,7 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             w.editor().addItem();
             TestAccess(w).refreshTick();
-            QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled*]"));
+            QCOMPARE(ShownTitle(w), QString("Quorvane -  [Untitled*]"));
             QCOMPARE(TestAccess(w).previewBuildCount(), builds);
         }
         QVERIFY(h.waitForPreview());
@@ -62,7 +62,7 @@ private slots:
         QVERIFY(h.waitForPreview());
         int builds = TestAccess(w).previewBuildCount();
         w.editor().addItem();
-        QTRY_COMPARE_WITH_TIMEOUT(w.windowTitle(), QString("Quorvane -  [Untitled*]"), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(ShownTitle(w), QString("Quorvane -  [Untitled*]"), 2000);
         QTRY_COMPARE_WITH_TIMEOUT(TestAccess(w).previewBuildCount(), builds + 1, 3000);
     }
 
@@ -77,7 +77,7 @@ private slots:
         int builds = TestAccess(w).previewBuildCount();
         w.editor().addItem();
         for (int i = 0; i < 4; ++i) TestAccess(w).refreshTick();
-        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled*]"));
+        QCOMPARE(ShownTitle(w), QString("Quorvane -  [Untitled*]"));
         QCOMPARE(TestAccess(w).previewBuildCount(), builds);
         TestAccess(w).actions().refresh->trigger();
         QCOMPARE(TestAccess(w).previewBuildCount(), builds + 1);

@@ -214,7 +214,7 @@ private slots:
         QVERIFY(boxWasSet);
         QCOMPARE(stored, (QStringList{"False", "True", "False"}));
         QVERIFY(!TestAccess(w).settings().showTemplates);
-        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled]"));  // Cancel kept the new menu
+        QCOMPARE(ShownTitle(w), QString("Quorvane -  [Untitled]"));  // Cancel kept the new menu
 
         // The next start does not open it.
         DesignerHarness next({}, false);
@@ -236,7 +236,7 @@ private slots:
         w.show();
         w.editor().addItem();
         TestAccess(w).refreshTick();
-        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled*]"));
+        QCOMPARE(ShownTitle(w), QString("Quorvane -  [Untitled*]"));
 
         // Cancel to the save question keeps the changed menu.
         h.prompts.answers.push_back(Answer::Cancel);
@@ -245,7 +245,7 @@ private slots:
                                 Select(c, "Midnight Bar");
                                 Click(c, "btnOk");
                             }));
-        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled*]"));
+        QCOMPARE(ShownTitle(w), QString("Quorvane -  [Untitled*]"));
         QCOMPARE(w.tree().count(), size_t(3));
 
         h.prompts.answers.push_back(Answer::No);
@@ -255,7 +255,7 @@ private slots:
                                 Click(c, "btnOk");
                             }));
         QCOMPARE(h.prompts.questions, (QStringList{Message(Msg::NeedSave), Message(Msg::NeedSave)}));
-        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled]"));
+        QCOMPARE(ShownTitle(w), QString("Quorvane -  [Untitled]"));
         QVERIFY(w.documentFileName().empty());
         QCOMPARE(w.tree().focused()->text(colStructure), std::string("Home"));
         QCOMPARE(w.focusWidget(), static_cast<QWidget*>(TestAccess(w).structureView()));
@@ -320,7 +320,7 @@ private slots:
         TestAccess(w).actions().saveTemplate->trigger();
 
         const QString saved = h.tempPath("mymenu.qvx");
-        QCOMPARE(w.windowTitle(), "Quorvane -  [" + saved + "]");
+        QCOMPARE(ShownTitle(w), "Quorvane -  [" + saved + "]");
         QVERIFY(!QFile::exists(h.tempPath("mymenu.")));
         const QString written = ReadFile(saved);
         QVERIFY2(written.contains("mi2=1,kxe5,") && written.contains("mi6=1,kxe6,"), qPrintable(written));

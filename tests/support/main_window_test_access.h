@@ -4,7 +4,9 @@
 #include <QMenu>
 #include <QTimer>
 #include <QTreeView>
+#include <QWindow>
 
+#include "support/main_window_test_access.h"
 #include "app/app/main_window.h"
 
 namespace qv {
@@ -35,6 +37,13 @@ public:
 private:
     MainWindow& w_;
 };
+
+// The caption as the window system shows it: Qt puts the modified mark in
+// place of the "[*]" that windowTitle() still holds.
+inline QString ShownTitle(QWidget& window) {
+    window.winId();  // the native window carries the shown title
+    return window.windowHandle()->title();
+}
 
 inline MainWindowTestAccess TestAccess(MainWindow& window) { return MainWindowTestAccess(window); }
 

@@ -17,7 +17,6 @@
 #include "core/model/identifiers.h"
 #include "core/model/menu_tree.h"
 #include "core/model/tree_commands.h"
-#include "core/document/caption.h"
 #include "core/preview/refresh_cycle.h"
 #include "core/project/project_paths.h"
 #include "core/settings/app_settings.h"
@@ -57,9 +56,10 @@ public:
     // Document.
     bool openProject(const QString& path);
     void openAsUntitled(const QString& path);
-    // Document mode: the caption names the document; marker mode: the text is
-    // the mark to put before the closing bracket.
-    void setTitle(const std::string& text, bool markerMode);
+    // The caption names the document ("Quorvane -  [name]") and the document
+    // counts as unmodified; markModified adds the mark before the bracket.
+    void showDocumentName(const std::string& name);
+    void markModified();
     const std::string& documentFileName() const { return document_->fileName(); }
     const std::string& workingFolder() const { return env_.workingFolder; }
     // Loads a recovery copy as the document named `originalFile` ("" for an
@@ -173,7 +173,6 @@ private:
     MainWindowActions actions_;
     LogSink logSink_;
     std::unique_ptr<Document> document_;
-    WindowCaption caption_;  // the caption and the modified mark it carries
     AppSettings settings_;
     RefreshCycle refresh_;
     std::string previewPage_;

@@ -7,7 +7,6 @@
 #include "app/app/main_window.h"
 #include "app/preview/preview_builder.h"
 #include "app/preview/preview_pane.h"
-#include "core/document/caption.h"
 #include "core/model/node_identity.h"
 #include "core/model/records.h"
 #include "core/preview/design_statements.h"
@@ -55,7 +54,7 @@ void MainWindow::refreshTick() {
     input.autoRefresh = settings_.autoRefresh;
     input.browserBusy = preview_->busy();
     switch (refresh_.tick(input, error)) {
-        case RefreshStep::MarkModified: setTitle(std::string(1, kModifiedMark), true); break;
+        case RefreshStep::MarkModified: markModified(); break;
         case RefreshStep::RebuildPreview: refreshPreview(); break;
         case RefreshStep::None: break;
     }
