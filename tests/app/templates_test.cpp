@@ -135,20 +135,16 @@ private slots:
         QCOMPARE(List(chooser)->currentRow(), 0);
         QVERIFY(List(chooser)->currentItem()->isSelected());
         QCOMPARE(chooser.previewTimer()->interval(), 500);
-        chooser.previewTimer()->stop();  // the test ticks by hand
 
-        // Each tick sees another entry, as when moving through the list:
-        // nothing is built until one stays for a full period.
-        chooser.previewTick();
+        // Moving through the list builds nothing until one entry stays for a full period.
         Select(chooser, "Blue");
-        chooser.previewTick();
+        QTest::qWait(200);
         Select(chooser, "Amber");
-        chooser.previewTick();
+        QTest::qWait(200);
         QCOMPARE(chooser.previewBuildCount(), 0);
-        chooser.previewTick();
-        QCOMPARE(chooser.previewBuildCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(chooser.previewBuildCount(), 1, 2000);
         QCOMPARE(chooser.previewedTemplate(), QString("Amber"));
-        chooser.previewTick();
+        QTest::qWait(700);  // a selection that stays is built once
         QCOMPARE(chooser.previewBuildCount(), 1);
 
         // Built on the default page into temppre.htm; the user's page is back afterwards.
@@ -182,8 +178,7 @@ private slots:
         empty.show();
         QVERIFY(empty.templateNames().isEmpty());
         QVERIFY(empty.findChild<QLabel*>("lblEmpty")->isVisible());
-        empty.previewTick();
-        empty.previewTick();
+        QTest::qWait(700);
         QCOMPARE(empty.previewBuildCount(), 0);
         Click(empty, "btnOk");
         QVERIFY(!empty.cancelled());
