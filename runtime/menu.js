@@ -329,8 +329,6 @@
     '.qvf{display:none;flex:none;align-self:center;margin-inline-start:4px}' +
     '.qvf2{rotate:90deg}.qvf8{rotate:-90deg}.qvf4,.qvr .qvf6{rotate:180deg}.qvr .qvf4{rotate:0deg}' +
     '.qvk{outline:2px dashed #E00000' + IMP + '}' +
-    // the page's plain lists of links wait folded until the menu takes them over
-    '.qvjs .qvnav ul ul{display:none}' +
     // the toggle button and the accordion of a folded bar; a context menu's trigger
     '.qvt{display:none;place-content:center;width:44px;height:44px;margin:0;padding:0;border:0;cursor:pointer}' +
     '.qvt svg{margin:auto}' +
@@ -1252,7 +1250,8 @@
     var k = e.key, it = itemOf(e.target), cm = contextMenu();
     // the keyboard's context menu key, or Shift+F10, opens the context menu at the focus
     if (cm && (k === 'ContextMenu' || k === 'F10' && e.shiftKey) && !cm.root.el.contains(e.target)) {
-      var r = e.target.getBoundingClientRect();
+      // below the focused element; at the window's corner when the focus is on the page itself
+      var r = e.target === doc.body ? { left: 0, bottom: 0 } : e.target.getBoundingClientRect();
       e.preventDefault();
       return showContext(cm, r.left, r.bottom);
     }
@@ -1381,9 +1380,9 @@
     });
   }
 
-  // The page's plain lists of links fold from the start: the menu will draw them.
+  // The page's plain lists of links (their own style says how) fold from the
+  // start: the menu will draw them.
   doc.documentElement.classList.add('qvjs');
-  ensureSheet();
 
   // A data script that never reached HideDiv is completed once the page is parsed.
   doc.addEventListener('DOMContentLoaded', guard(function () { if (cur) finish(cur); }));

@@ -11,11 +11,14 @@ namespace {
 
 // A few rules for the page without the run-time: a nested list with targets
 // at least 24 pixels tall. They name the nav by its class, which the run-time
-// changes when it takes over, so they never touch the drawn menu.
+// changes when it takes over, so they never touch the drawn menu. Once the
+// run-time has loaded (it marks the root element "qvjs") the sub-lists wait
+// folded for the menu that it draws from them.
 constexpr const char* kPlainStyle =
     "<style>.qvnav ul{margin:0;padding-inline-start:1.5em}.qvnav>ul{padding-inline-start:0;list-style:none}"
     ".qvnav li{margin:2px 0}.qvnav a,.qvnav span{display:inline-block;min-height:24px;line-height:24px}"
-    ".qvnav li[aria-hidden]{list-style:none}.qvnav hr{margin:4px 0;border:0;border-top:1px solid}</style>";
+    ".qvnav li[aria-hidden]{list-style:none}.qvnav hr{margin:4px 0;border:0;border-top:1px solid}"
+    ".qvjs .qvnav ul ul{display:none}</style>";
 
 bool IsBlankImage(const std::string& path) {
     if (path.empty()) return true;
