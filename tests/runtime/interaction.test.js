@@ -149,6 +149,55 @@ test('touch: the first tap opens a sub-menu, the second follows the link', async
   await cdp.detach();
 });
 
+test('a context menu opens from the keyboard, by a long press and from its button, and only so', async () => {
+  // a context menu of links: MenuType 2 with its field set
+  const page = await b.open(pageHtml({ doctype: true, before: '<p id="text">Page text</p><a id="start" href="#">start</a>',
+    scripts: [s.buildScript(quick({ 1: 'v', 9: '1', 30: '2' }), MENU)] }));
+  const shown = () => page.evaluate(() => getComputedStyle(document.querySelector('.qvb')).display !== 'none');
+  const button = page.locator('.qvt');
+  assert.equal(await shown(), false);
+  assert.equal(await button.getAttribute('aria-expanded'), 'false');
+  // the context menu key (and Shift+F10) at the focused link: the focus goes into the menu
+  await page.focus('#start');
+  for (const key of ['ContextMenu', 'Shift+F10']) {
+    await page.keyboard.press(key);
+    assert.equal(await shown(), true, key);
+    assert.equal(await focused(page), 'kxe1', key);
+    assert.equal(await button.getAttribute('aria-expanded'), 'true');
+    await page.keyboard.press('Escape');
+    assert.equal(await shown(), false, key);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'start', 'the focus returns: ' + key);
+  }
+  // a finger held on the page for half a second; the lift that follows is no click
+  const press = (ms, moveBy = 0) => page.evaluate(([wait, move]) => new Promise((done) => {
+    const at = document.getElementById('text').getBoundingClientRect();
+    const ev = (type, dx) => document.getElementById('text').dispatchEvent(new PointerEvent(type, { bubbles: true,
+      pointerType: 'touch', clientX: at.left + 5 + dx, clientY: at.top + 5 }));
+    ev('pointerdown', 0);
+    if (move) ev('pointermove', move);
+    setTimeout(() => { ev('pointerup', move); document.getElementById('text').click(); done(); }, wait);
+  }), [ms, moveBy]);
+  await press(200);
+  assert.equal(await shown(), false, 'a short tap is no long press');
+  await press(700, 30);
+  assert.equal(await shown(), false, 'a finger that moves away scrolls');
+  await press(700);
+  assert.equal(await shown(), true, 'a long press opens the menu');
+  const r = await page.evaluate(() => [document.querySelector('.qvb').getBoundingClientRect().top,
+    document.getElementById('text').getBoundingClientRect().top]);
+  assert.ok(Math.abs(r[0] - r[1] - 5) <= 1, 'where the finger is: ' + r);
+  await page.mouse.click(700, 500);
+  assert.equal(await shown(), false);
+  // the visible button opens it below itself and closes it again
+  await button.click();
+  assert.equal(await shown(), true);
+  const [t, m] = await page.evaluate(() => ['.qvt', '.qvb'].map((q) => document.querySelector(q).getBoundingClientRect()));
+  assert.ok(Math.abs(m.top - t.bottom) <= 1 && Math.abs(m.left - t.left) <= 1, JSON.stringify([t, m]));
+  await button.click();
+  assert.equal(await shown(), false);
+  assert.deepEqual(b.errors, []);
+});
+
 test('design mode marks exactly the named items and opens the sub-menus that hold them', async () => {
   const page = await b.open(pageHtml({ scripts: [s.buildScript(quick({ 1: 'h', 5: '0', 6: '0' }), MENU)] }));
   const marked = () => page.$$eval('.qvk', (l) => l.map((e) => e.getAttribute('data-id')));
