@@ -22,6 +22,7 @@
 #include "core/document/working_folder.h"
 #include "core/document/working_folder_lock.h"
 #include "core/lang/lang_startup.h"
+#include "core/support/log.h"
 #include "core/support/install_dir.h"
 #include "core/support/version.h"
 
@@ -83,7 +84,8 @@ RunResult RunWindow(int argc, char* argv[]) {
 
     // The translator lives from before the main window to the end of the run;
     // the messages are translated once, here.
-    std::unique_ptr<Translator> translator = StartTranslator(env.installFolder, env.request.langExport);
+    std::unique_ptr<Translator> translator =
+        StartTranslator(env.installFolder, env.request.langExport, MakeLogSink(env.firstArgument));
     SetAppTranslator(translator.get(), env.request.langExport);
     QtTextsTranslator qtTexts;
     QApplication::installTranslator(&qtTexts);

@@ -3,8 +3,19 @@
 // asks for. A link clicked in the menu is reported instead of followed, so
 // the preview never shows a missing file, and clicks on menu items are
 // reported with the item's identifier.
+//
+// A project or template may come from anyone, and its HTML captions run as
+// script in this page. The page therefore never lets script read local
+// files by request, fetch, frame, worker or object (only the page's own
+// loads of pictures, styles, fonts and scripts reach them), opens no WebSocket, asks the user for no permission (camera,
+// microphone, location, notifications, clipboard), opens no popup and
+// downloads nothing. As before, a page from a local file loads nothing from
+// the web (Qt WebEngine refuses that while LocalContentCanAccessRemoteUrls
+// is off, which also keeps the page from reading other web origins).
 #include <QUrl>
 #include <QWebEnginePage>
+
+class QWebEngineProfile;
 
 namespace qv {
 
@@ -15,6 +26,10 @@ public:
 
     // The page the next load is meant to show; only it is let in.
     void expect(const QUrl& page) { expected_ = page; }
+
+    // The profile every preview page of the run shares: off the record,
+    // downloads cancelled, WebSocket requests blocked.
+    static QWebEngineProfile* previewProfile();
 
 signals:
     // A navigation away from the preview page was refused.

@@ -55,6 +55,7 @@ enum class Msg {
     NoTemplates,
     RecoverChanges,
     HelpMissing,
+    NotAPicture,
     // Qt's standard buttons of message boxes.
     ButtonYes,
     ButtonNo,
