@@ -16,6 +16,7 @@
 #include "app/preview/preview_pane.h"
 #include "core/model/records.h"
 #include "designer_harness.h"
+#include "support/main_window_test_access.h"
 
 using namespace qv;
 
@@ -113,7 +114,7 @@ private slots:
         DesignerHarness h(files.path() + "/menu.qvx");
         h.window().show();
         QVERIFY(h.waitForPreview());
-        QWebEnginePage* page = h.window().preview()->view()->page();
+        QWebEnginePage* page = TestAccess(h.window()).preview()->view()->page();
         // One picture per item (the hovered one is the same file).
         QTRY_COMPARE_WITH_TIMEOUT(Evaluate(page, kPictureSizes).toString(), QString("3x2 2x3"), 10000);
     }
@@ -129,7 +130,7 @@ private slots:
 
         QProcess cli;
         cli.start(QUORVANE_BIN_DIR "quorvane-cli", {"publish", files.path() + "/menu.qvx", "--page", site + "index.htm",
-                                                    "--line", "0", "--column", "0"});
+                                                    "--line", "1", "--column", "0"});
         QVERIFY(cli.waitForFinished(30000));
         QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
         for (const QString& name : kNames) QVERIFY2(QFile::exists(site + "images/" + name), qPrintable(name));
@@ -150,9 +151,6 @@ private slots:
                                        (i.complete ? i.naturalHeight : 0); })
             .join(' ')
         )JS";
-        QTest::qWait(500);
-        if (Evaluate(view.page(), publishedSizes).toString().isEmpty())
-            qInfo("%s", qPrintable(Evaluate(view.page(), "document.documentElement.outerHTML").toString().left(3000)));
         QTRY_COMPARE_WITH_TIMEOUT(Evaluate(view.page(), publishedSizes).toString(),
                                   QString("images/a%23b.gif=3x2 images/c%20d%25e%3F.gif=2x3"),
                                   10000);

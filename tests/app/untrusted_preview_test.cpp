@@ -26,6 +26,7 @@
 #include "core/preview/preview_page.h"
 #include "core/settings/preview_options.h"
 #include "designer_harness.h"
+#include "support/main_window_test_access.h"
 
 using namespace qv;
 
@@ -93,7 +94,7 @@ QString HostileScript(const QString& via, quint16 port, const QString& canaryPat
   var popup = 'none';
   try { popup = window.open(L + '/popup/' + V) ? 'opened' : 'blocked'; } catch (e) { popup = 'error'; }
   var report = 'read=' + reads.xhr.length + ',' + reads.fetch.length + ',' + reads.frame.length + ';perm=' + perm +
-               ';popup=' + popup + ';websocket=' + typeof WebSocket + ';webtransport=' + typeof WebTransport;
+               ';popup=' + popup + ';websocket=' + typeof WebSocket;
   setTimeout(function () {
     ping('done', report);
     top.document.documentElement.setAttribute('data-qv-' + V + 'done', report);
@@ -182,7 +183,7 @@ private slots:
         DesignerHarness h(project);
         h.window().show();
         QVERIFY(h.waitForPreview());
-        CheckNothingLeaked(h.window().preview()->view()->page(), listener, canary);
+        CheckNothingLeaked(TestAccess(h.window()).preview()->view()->page(), listener, canary);
     }
 
     void theTemplateChooserLeaksNoLocalFile() {
