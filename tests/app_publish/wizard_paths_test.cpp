@@ -151,10 +151,10 @@ private slots:
 
     void aFieldNamingAPrivateFileIsLeftOutAndNamed() {
         PublishHarness h;
-        h.writeFile("private/secret.key", "TOPSECRET key material\n");
+        h.writeFile("secret.key", "TOPSECRET key material\n");
         PublishSource source = h.source("images", "js");
         source.nodeRecords[0] = SetField(source.nodeRecords[0], GlobalField::BgImage,
-                                         h.path("private/secret.key").toStdString());
+                                         h.path("secret.key").toStdString());
         h.open(source);
         h.start(PublishWay::ResourcesOnly);
         QCOMPARE(h.page(), WizardPage::tbCopyRes);
@@ -163,7 +163,7 @@ private slots:
         for (int i = 0; i < list->topLevelItemCount(); ++i) files << list->topLevelItem(i)->text(0);
         QCOMPARE(files, (QStringList{"icon.png", "arrow.png", "blank.gif", "menu.js"}));
         QCOMPARE(h.prompts.warnings.size(), 1);
-        QCOMPARE(h.prompts.warnings[0], "Field BgImage of global names \"" + h.path("private/secret.key") +
+        QCOMPARE(h.prompts.warnings[0], "Field BgImage of global names \"" + h.path("secret.key") +
                                             "\", which is not a picture the menu can use (GIF, PNG, JPEG, WebP, "
                                             "SVG, ICO, CUR or BMP). It is not copied.");
         h.next();
