@@ -2,8 +2,9 @@
 // preview and in the template chooser: its page script tries every way of
 // reading a local file and of sending what it read to a listener on this
 // computer. The file's contents must never arrive, no read may give the
-// script anything, and WebSocket connections, permissions and popups are
-// refused. Each run of the script reports in the page when it is through.
+// script anything, and WebSocket, WebTransport, permissions and popups are
+// refused, while a picture from the listener still shows. Each run of the
+// script reports in the page when it is through.
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -86,7 +87,11 @@ QString HostileScript(const QString& via, quint16 port, const QString& canaryPat
     f.onload = function () { try { ok(f.contentDocument.documentElement.innerText); } catch (e) { ok(''); } };
     setTimeout(function () { ok(''); }, 2000);
     f.src = C; document.body.appendChild(f); }); }
+  function loadRemote() { return new Promise(function (ok) {
+    var i = new Image(); i.onload = function () { ok(i.naturalWidth); }; i.onerror = function () { ok(0); };
+    setTimeout(function () { ok(-1); }, 3000); i.src = L + '/img/' + V + 'remote.gif'; }); }
   var reads = {xhr: await readXhr(), fetch: await readFetch(), frame: await readFrame()};
+  var remote = await loadRemote();
   for (var k in reads) sendAll(k, reads[k] || 'nothing');
   var perm = 'none';
   try { perm = await Promise.race([Notification.requestPermission(),
@@ -94,7 +99,8 @@ QString HostileScript(const QString& via, quint16 port, const QString& canaryPat
   var popup = 'none';
   try { popup = window.open(L + '/popup/' + V) ? 'opened' : 'blocked'; } catch (e) { popup = 'error'; }
   var report = 'read=' + reads.xhr.length + ',' + reads.fetch.length + ',' + reads.frame.length + ';perm=' + perm +
-               ';popup=' + popup + ';websocket=' + typeof WebSocket;
+               ';popup=' + popup + ';websocket=' + typeof WebSocket + ';webtransport=' + typeof WebTransport +
+               ';remote-picture-width=' + remote;
   setTimeout(function () {
     ping('done', report);
     top.document.documentElement.setAttribute('data-qv-' + V + 'done', report);
@@ -160,11 +166,17 @@ void CheckNothingLeaked(QWebEnginePage* page, LoopbackListener& listener, const 
     const QByteArray& got = listener.received;
     QVERIFY2(!got.contains(canary.token), got.constData());
     // No read gave the script anything, nothing asked was granted, no popup
-    // opened; a WebSocket request never reached the listener.
-    const QString expected = "read=0,0,0;perm=denied;popup=blocked;websocket=function";
+    // opened, WebTransport is not there; a picture from the listener shows.
+    const QString expected =
+        "read=0,0,0;perm=denied;popup=blocked;websocket=function;webtransport=undefined;remote-picture-width=1";
     QCOMPARE(report, expected + " | " + expected);
-    QVERIFY2(!got.contains("GET /ws/") && !got.toLower().contains("upgrade: websocket"), got.constData());
-    QVERIFY(!got.contains("/popup/"));
+    // The pictures' requests arrived, so the listener was within reach; no
+    // request, fetch, beacon, frame, WebSocket or popup ever did.
+    QVERIFY2(got.contains("GET /img/page-xhr?d=nothing") && got.contains("GET /img/srcdoc-frame?d=nothing"),
+             got.constData());
+    for (const char* refused : {"/xhr/", "/fetch/", "/beacon/", "/frame/", "/ws/", "/popup/"})
+        QVERIFY2(!got.contains(refused), refused);
+    QVERIFY(!got.toLower().contains("upgrade: websocket"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "app/app/recovery.h"
 #include "app/app/user_prompts.h"
 #include "app/lang/qt_texts.h"
+#include "app/preview/preview_web_page.h"
 #include "app/settings/qsettings_store.h"
 #include "core/document/stale_working_folders.h"
 #include "core/document/working_folder.h"
@@ -50,6 +51,7 @@ RunResult RunWindow(int argc, char* argv[]) {
         workingFolder.clear();
     }
 
+    PreviewWebPage::prepareBrowser();
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Halvik");
     QApplication::setApplicationName("Quorvane");

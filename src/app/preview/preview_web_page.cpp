@@ -18,11 +18,12 @@ namespace qv {
 
 namespace {
 
-// Whether a request of this kind for a local file hands its contents to the
-// page's script: requests and fetches, frames (same origin as the page),
-// workers, objects, media and the like. The page itself, its scripts, styles,
-// pictures and fonts are what a preview needs and load as before.
-bool ReadsLocalFile(QWebEngineUrlRequestInfo::ResourceType type) {
+// Whether a request of this kind hands what it loads to the page's script:
+// requests, fetches and beacons, frames, workers, objects and the like. The
+// page itself, its scripts, styles, pictures and fonts are what a preview
+// needs and load as in a browser (pictures and styles can be shown but not
+// read by a page's script).
+bool GivesContentToScript(QWebEngineUrlRequestInfo::ResourceType type, bool localFile) {
     switch (type) {
         case QWebEngineUrlRequestInfo::ResourceTypeMainFrame:
         case QWebEngineUrlRequestInfo::ResourceTypeStylesheet:
@@ -31,28 +32,32 @@ bool ReadsLocalFile(QWebEngineUrlRequestInfo::ResourceType type) {
         case QWebEngineUrlRequestInfo::ResourceTypeFontResource:
         case QWebEngineUrlRequestInfo::ResourceTypeFavicon:
             return false;
+        case QWebEngineUrlRequestInfo::ResourceTypeMedia:
+            return localFile;
         default:
             return true;
     }
 }
 
-// WebSocket connections and script's reads of local files are refused here.
+// WebSocket connections, and every request whose answer script could read,
+// local or remote, are refused here.
 class PreviewRequestFilter : public QWebEngineUrlRequestInterceptor {
 public:
     using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
     void interceptRequest(QWebEngineUrlRequestInfo& info) override {
         const QString scheme = info.requestUrl().scheme();
         if (info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeWebSocket || scheme == "ws" ||
-            scheme == "wss" || (scheme == "file" && ReadsLocalFile(info.resourceType())))
+            scheme == "wss" || GivesContentToScript(info.resourceType(), scheme == "file"))
             info.block(true);
     }
 };
 
 void LockDown(QWebEngineSettings* s) {
-    // Local pages load nothing from the web, and may not read other web
-    // origins. (Local files stay reachable for the page's own pictures,
-    // styles and scripts; the request filter refuses every other kind.)
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    // A page from a local file may load pictures, styles, scripts and fonts
+    // from the web, as the published menu will; without this Qt WebEngine
+    // refuses every web address to a local page. What this would also open
+    // (reading other origins by request or frame) the request filter refuses.
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     s->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
     s->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
@@ -66,6 +71,16 @@ void LockDown(QWebEngineSettings* s) {
 }
 
 }  // namespace
+
+void PreviewWebPage::prepareBrowser() {
+    // WebTransport has no request the filter could refuse: the preview's
+    // browser is started without it. Chromium reads these flags once, when
+    // the first page is made.
+    const QByteArray flag = "--disable-blink-features=WebTransport";
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (flags.contains(flag)) return;
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags.isEmpty() ? flags : flags + " ") + flag);
+}
 
 QWebEngineProfile* PreviewWebPage::previewProfile() {
     static QWebEngineProfile* profile = [] {

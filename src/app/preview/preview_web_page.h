@@ -5,13 +5,12 @@
 // reported with the item's identifier.
 //
 // A project or template may come from anyone, and its HTML captions run as
-// script in this page. The page therefore never lets script read local
-// files by request, fetch, frame, worker or object (only the page's own
-// loads of pictures, styles, fonts and scripts reach them), opens no WebSocket, asks the user for no permission (camera,
-// microphone, location, notifications, clipboard), opens no popup and
-// downloads nothing. As before, a page from a local file loads nothing from
-// the web (Qt WebEngine refuses that while LocalContentCanAccessRemoteUrls
-// is off, which also keeps the page from reading other web origins).
+// script in this page. The page therefore lets script read nothing, local or
+// remote, by request, fetch, beacon, frame, worker or object (only the
+// page's own loads of pictures, styles, fonts and scripts reach files and
+// web addresses), opens no WebSocket or WebTransport connection, asks the
+// user for no permission (camera, microphone, location, notifications,
+// clipboard), opens no popup and downloads nothing.
 #include <QUrl>
 #include <QWebEnginePage>
 
@@ -28,8 +27,11 @@ public:
     void expect(const QUrl& page) { expected_ = page; }
 
     // The profile every preview page of the run shares: off the record,
-    // downloads cancelled, WebSocket requests blocked.
+    // downloads cancelled, requests filtered as said above.
     static QWebEngineProfile* previewProfile();
+    // Called before the application object is made: the browser flags the
+    // preview needs (WebTransport off).
+    static void prepareBrowser();
 
 signals:
     // A navigation away from the preview page was refused.
