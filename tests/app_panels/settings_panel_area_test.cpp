@@ -260,6 +260,27 @@ private slots:
         QCOMPARE(item(menu->news, I::IconHeight), std::string("0"));
     }
 
+    void applyToMouseOverCopiesEachItemsOwnValues() {
+        auto style = [&](MenuNode* n, const char* color, const char* face) {
+            std::string r = SetField(n->text(colProperties), I::FontColor, color);
+            menu->tree.setText(n, colProperties, SetField(r, I::FontFace, face));
+        };
+        style(menu->products, "#E5E7EB", "Georgia");
+        style(menu->news, "#FFD166", "Verdana");
+        menu->tree.setSelection({menu->products, menu->news});
+        area->setActivePage(PageId::Font);
+        click("btnFontCopyDown");
+        QCOMPARE(item(menu->products, I::FontColorOver), std::string("#E5E7EB"));
+        QCOMPARE(item(menu->news, I::FontColorOver), std::string("#FFD166"));
+        QCOMPARE(item(menu->products, I::FontFaceOver), std::string("Georgia"));
+        QCOMPARE(item(menu->news, I::FontFaceOver), std::string("Verdana"));
+        // And back: each item's hover colour becomes its own normal colour.
+        menu->tree.setText(menu->news, colProperties, SetField(menu->news->text(colProperties), I::FontColorOver, "#000001"));
+        click("btnFontCopyUp");
+        QCOMPARE(item(menu->news, I::FontColor), std::string("#000001"));
+        QCOMPARE(item(menu->products, I::FontColor), std::string("#E5E7EB"));
+    }
+
     void faceListCommandsRestoreTheFace() {
         menu->tree.focusOnly(menu->news);
         area->setActivePage(PageId::Font);

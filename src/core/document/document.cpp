@@ -110,6 +110,11 @@ WriteOutcome Document::writeControl(const EditTargets& targets, const std::strin
     return WriteControlChange(*tree_, targets, control, values);
 }
 
+bool Document::copyState(const EditTargets& targets, PageId page, StatePart part, bool toOver) {
+    EditScope step(*history_, std::string(NavEntryOf(page).caption) + " Change");
+    return CopyStateFields(*tree_, targets[size_t(page)], part, toOver);
+}
+
 // Typing, ending and abandoning one caption edit make one step; an abandoned
 // edit leaves no step at all.
 static std::string CaptionKey(const MenuNode* node) { return "caption:" + NodeKey(node); }
