@@ -81,7 +81,7 @@ private slots:
         QVERIFY(nav->topLevelItem(0)->isHidden());   // Menu Item
         QVERIFY(!nav->topLevelItem(2)->isHidden());  // Menu Group
         area->setActivePage(PageId::GroupBorder);
-        QCOMPARE(area->panelTitle(), QString("Menu Group - Border"));
+        QCOMPARE(area->panelTitle(), QString("Top-level bar - Border"));
     }
 
     void aChangeWritesEverySelectedNodeOnly() {
@@ -258,6 +258,39 @@ private slots:
         click("btnResetIconOut");
         QCOMPARE(item(menu->news, I::IconWidth), std::string("0"));
         QCOMPARE(item(menu->news, I::IconHeight), std::string("0"));
+    }
+
+    void differingValuesShowAsMixedAndStayUnlessEdited() {
+        auto setField = [&](MenuNode* n, size_t field, const char* value) {
+            menu->tree.setText(n, colProperties, SetField(n->text(colProperties), field, value));
+        };
+        setField(menu->products, I::FontColor, "#E5E7EB");
+        setField(menu->news, I::FontColor, "#FFD166");
+        setField(menu->products, I::FontSize, "12px");
+        setField(menu->news, I::FontSize, "12px");
+        menu->tree.setSelection({menu->products, menu->news});
+        area->setActivePage(PageId::Font);
+        auto* color = controls().get<QLineEdit>("edtFontColor");
+        QCOMPARE(color->text(), QString());
+        QCOMPARE(color->placeholderText(), QString("Mixed"));
+        QVERIFY(controls().isMixed("edtFontColor"));
+        QVERIFY(!controls().isMixed("edtFontSize"));
+        QCOMPARE(controls().value("edtFontSize"), QString("12"));
+
+        set("edtFontSize", "15");  // another field: the colours stay as they were
+        QCOMPARE(item(menu->products, I::FontSize), std::string("15px"));
+        QCOMPARE(item(menu->news, I::FontSize), std::string("15px"));
+        QCOMPARE(item(menu->products, I::FontColor), std::string("#E5E7EB"));
+        QCOMPARE(item(menu->news, I::FontColor), std::string("#FFD166"));
+
+        set("edtFontColor", "#102030");  // the mixed field itself sets every item
+        QCOMPARE(item(menu->products, I::FontColor), std::string("#102030"));
+        QCOMPARE(item(menu->news, I::FontColor), std::string("#102030"));
+
+        menu->tree.setSelection({menu->news});  // one item: its own value, no placeholder
+        QCOMPARE(color->text(), QString("#102030"));
+        QVERIFY(!controls().isMixed("edtFontColor"));
+        QCOMPARE(color->placeholderText(), QString());
     }
 
     void applyToMouseOverCopiesEachItemsOwnValues() {

@@ -55,6 +55,13 @@ enum class Msg {
     NoTemplates,
     RecoverChanges,
     HelpMissing,
+    // A settings field of several selected items whose values differ.
+    MixedValues,
+    // The settings header: what the page edits.
+    EditedItems,
+    EditedSubMenu,
+    EditedSubMenus,
+    EditedTopBar,
     // Qt's standard buttons of message boxes.
     ButtonYes,
     ButtonNo,
