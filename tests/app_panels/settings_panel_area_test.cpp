@@ -6,7 +6,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QFile>
+#include <QMenu>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -16,6 +19,7 @@
 #include "app/panels/settings_panel_area.h"
 #include "app/panels/spin_edit.h"
 #include "app_panels/sample_menu.h"
+#include "support/image_fixtures.h"
 
 namespace qv {
 
@@ -312,6 +316,35 @@ private slots:
         click("btnFontCopyUp");
         QCOMPARE(item(menu->news, I::FontColor), std::string("#000001"));
         QCOMPARE(item(menu->products, I::FontColor), std::string("#E5E7EB"));
+    }
+
+    void builtInImagesFillTheArrowFieldWithTheirSize() {
+        QTemporaryDir res;
+        auto write = [&](const QString& name, const std::string& bytes) {
+            QFile f(res.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes.data(), qint64(bytes.size()));
+        };
+        write("chevron-down-light.png", qv::testing::PngBytes(16, 10));
+        write("arrow.gif", qv::testing::GifBytes(9, 5));
+        area->setBuiltInImageFolder(res.path() + "/");
+        area->setImageSizeReader([](const QString& path) -> std::optional<QSize> {
+            if (path.endsWith("chevron-down-light.png")) return QSize(16, 10);
+            return std::nullopt;
+        });
+        menu->tree.focusOnly(menu->products);
+        area->setActivePage(PageId::GroupArrow);
+        auto* button = area->findChild<QToolButton*>("btnArrowBuiltIn");
+        QVERIFY(button && button->menu());
+        QStringList offered;
+        for (QAction* a : button->menu()->actions()) offered << a->text();
+        QCOMPARE(offered, (QStringList{"chevron-down-light.png", "arrow.gif"}));  // only those installed
+        button->menu()->actions().at(0)->trigger();
+        QCOMPARE(item(menu->products, I::Arrow), (res.path() + "/chevron-down-light.png").toStdString());
+        QCOMPARE(item(menu->products, I::ArrowWidth), std::string("16"));
+        QCOMPARE(item(menu->products, I::ArrowHeight), std::string("10"));
+        QVERIFY(area->findChild<QToolButton*>("btnIconOverBuiltIn"));
+        QVERIFY(!area->findChild<QToolButton*>("btnImageBuiltIn"));
     }
 
     void faceListCommandsRestoreTheFace() {

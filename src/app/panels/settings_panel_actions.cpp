@@ -5,15 +5,21 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
+#include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 
 #include "app/panels/color_field_editor.h"
+#include "app/lang/lang_properties.h"
 #include "app/panels/control_registry.h"
+#include "app/panels/page_kit.h"
 #include "app/panels/settings_panel_area.h"
 #include "core/document/document.h"
+#include "core/model/builtin_images.h"
 #include "core/support/text.h"
 
 namespace qv {
@@ -140,6 +146,27 @@ void SettingsPanelArea::restoreSize(const QString& pathEdit, const QString& widt
     std::optional<QSize> size = imageSize_(registry_->value(pathEdit));
     registry_->setValue(widthEdit, QString::number(size ? size->width() : 0));
     registry_->setValue(heightEdit, QString::number(size ? size->height() : 0));
+}
+
+void SettingsPanelArea::setBuiltInImageFolder(const QString& folder) {
+    for (const PictureButtons& p : kPictureButtons) {
+        auto* button = findChild<QToolButton*>(BuiltInButtonName(p.path));
+        if (!button) continue;  // the item image takes no built-in image
+        auto* menu = new QMenu(button);
+        for (const char* name : kBuiltInImages) {
+            const QString path = folder + name;
+            if (!QFileInfo::exists(path)) continue;
+            QAction* a = menu->addAction(QIcon(path), name);
+            a->setProperty(kHoldsDataProperty, true);  // a file name, not a caption
+            connect(a, &QAction::triggered, this, [this, p, path] {
+                registry_->setValue(p.path, path);
+                restoreSize(p.path, p.width, p.height);
+            });
+        }
+        delete button->menu();
+        button->setMenu(menu);
+        button->setEnabled(!menu->isEmpty());
+    }
 }
 
 void SettingsPanelArea::copyState(StatePart part, bool toOver) {

@@ -69,6 +69,10 @@ public:
     using ImageSizeReader = std::function<std::optional<QSize>(const QString& path)>;
     void setImageSizeReader(ImageSizeReader reader) { imageSize_ = std::move(reader); }
 
+    // The installation's res folder (trailing "/"): the icon and arrow fields'
+    // "Built-in" menus offer the run-time's images found there.
+    void setBuiltInImageFolder(const QString& folder);
+
     // Navigation list | pages; its first size is the navigation list's width.
     QSplitter* splitter() const { return splitter_; }
     QWidget* navigationList() const;
