@@ -16,9 +16,13 @@ int CmdInclude(const std::vector<std::string>& args, const std::string& installD
         io.err << "option -o FILE.js is required\n";
         return 1;
     }
+    const std::string includeFile = p.value("-o");
+    if (SameFile(includeFile, p.positional()[0])) {
+        io.err << "the output \"" << includeFile << "\" is the project itself; name another file\n";
+        return 1;
+    }
     MenuProject project;
     if (!LoadMenuProject(p.positional()[0], project, io, installDir)) return 1;
-    const std::string includeFile = p.value("-o");
     auto script = MenuScript(project, PublishMode, project.paths.imagePath, project.paths.linkPrefix, installDir);
     std::string error;
     if (!WriteFileAtomically(includeFile, IncludeFileText(script), error)) {
