@@ -67,6 +67,15 @@ MainWindow::MainWindow(const AppEnvironment& env, QWidget* parent)
     templateTimer_ = new QTimer(this);
     templateTimer_->setInterval(1);
     connect(templateTimer_, &QTimer::timeout, this, &MainWindow::templateTimerTick);
+    // The recovery copy follows the edits once they settle, so a crash or a
+    // kill loses at most the last moment's keystrokes.
+    recoveryTimer_ = new QTimer(this);
+    recoveryTimer_->setSingleShot(true);
+    recoveryTimer_->setInterval(kRecoverySettleMs);
+    connect(recoveryTimer_, &QTimer::timeout, this, [this] {
+        std::string error;
+        if (!writeRecoveryCopy(env_.recoveryFolder, error) && !error.empty()) log("recovery copy: " + error);
+    });
 
     // A project that cannot be opened is reported and the designer starts
     // with a new menu instead of an empty tree. New asks nothing here: the

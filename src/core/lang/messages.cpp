@@ -80,6 +80,10 @@ std::vector<MessageEntry> BuildTable() {
          "Yes opens the recovered menu, No deletes it, Cancel keeps it for the next start."},
         // %1: the path of the user guide.
         {"MsgHelpMissing", "The user guide \"%1\" was not found."},
+        // %1: the document's file.
+        {"MsgFileChangedOnDisk",
+         "%1 was changed by another program since it was opened or last saved.\r\nDo you want to replace it with "
+         "this menu?\r\n\r\nYes replaces it, No saves this menu under another name, Cancel saves nothing."},
         // The texts Qt puts on the standard buttons of message boxes.
         {"MsgButtonYes", "&Yes"},
         {"MsgButtonNo", "&No"},
@@ -101,7 +105,7 @@ std::array<std::string, kCount>& CurrentTexts() {
 
 const std::vector<MessageEntry>& MessageTable() {
     static const std::vector<MessageEntry> table = BuildTable();
-    static_assert(kCount == 48, "every message has a line in the table");
+    static_assert(kCount == 49, "every message has a line in the table");
     return table;
 }
 

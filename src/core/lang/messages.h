@@ -55,6 +55,7 @@ enum class Msg {
     NoTemplates,
     RecoverChanges,
     HelpMissing,
+    FileChangedOnDisk,
     // Qt's standard buttons of message boxes.
     ButtonYes,
     ButtonNo,
