@@ -24,7 +24,7 @@
 #include "app/panels/spin_edit.h"
 #include "core/model/records.h"
 #include "core/project/project_writer.h"
-#include "core/settings/window_layout.h"
+#include "app/settings/window_layout.h"
 #include "designer_harness.h"
 
 using namespace qv;

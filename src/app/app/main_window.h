@@ -22,7 +22,7 @@
 #include "core/preview/refresh_cycle.h"
 #include "core/project/project_paths.h"
 #include "core/settings/app_settings.h"
-#include "core/settings/window_layout.h"
+#include "app/settings/window_layout.h"
 #include "core/support/log.h"
 
 class QAction;

@@ -17,7 +17,7 @@
 #include "core/project/project_reader.h"
 #include "core/project/project_writer.h"
 #include "core/model/template_form.h"
-#include "core/settings/window_layout.h"
+#include "app/settings/window_layout.h"
 
 namespace qv {
 

@@ -27,7 +27,7 @@
 #include "core/document/command_line.h"
 #include "app/document/working_folder.h"
 #include "core/model/tree_editor.h"
-#include "designer_harness.h"
+#include "app/designer_harness.h"
 
 using namespace qv;
 

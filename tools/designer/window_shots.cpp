@@ -24,7 +24,7 @@
 #include "app/settings/insertion_point_dialog.h"
 #include "app/settings/options_dialog.h"
 #include "core/model/tree_editor.h"
-#include "designer_harness.h"
+#include "app/designer_harness.h"
 
 using namespace qv;
 

@@ -26,7 +26,7 @@
 #include "app/panels/settings_panel_area.h"
 #include "core/panels/nav_list.h"
 #include "core/settings/settings_store.h"
-#include "designer_harness.h"
+#include "app/designer_harness.h"
 
 using namespace qv;
 
