@@ -255,7 +255,7 @@ TEST_F(ScriptCommandsTest, AnOutputThatIsAnInputIsRefusedAndTheInputKept) {
 TEST_F(ScriptCommandsTest, APathWithACommaStaysOneFieldFromRecordToScript) {
     // Typed on the Icon page: stored with the comma escape, so the record
     // keeps its fields and the script names the file as typed.
-    Write(dir / "pics/a,b.gif", "GIF-ab");
+    Write(dir / "pics/a,b.gif", "GIF89a-ab");
     const std::string icon = (dir / "pics/a,b.gif").string();
     std::string home = SetField(testing::kExampleMenuValues[1], ItemField::Icon, EscapePathText(icon));
     ASSERT_EQ(SplitRecord(home).size(), SplitRecord(testing::kExampleMenuValues[1]).size());
