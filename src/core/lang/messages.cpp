@@ -80,6 +80,24 @@ std::vector<MessageEntry> BuildTable() {
          "Yes opens the recovered menu, No deletes it, Cancel keeps it for the next start."},
         // %1: the path of the user guide.
         {"MsgHelpMissing", "The user guide \"%1\" was not found."},
+        {"MsgImportFilter",
+         "Web Pages and Sitemaps (*.htm;*.html;*.xhtml;*.php;*.xml)|*.htm;*.html;*.xhtml;*.php;*.xml|"
+         "All Files (*.*)|*.*"},
+        // %1: the file; %2: the largest size in megabytes.
+        {"MsgImportTooLarge", "\"%1\" is larger than %2 MB. Menus are imported from smaller pages and sitemaps."},
+        // %1: the file.
+        {"MsgImportNotText", "\"%1\" is neither a web page nor a sitemap."},
+        // %1: the file; %2: the XML parser's reason and line.
+        {"MsgImportBadSitemap", "The sitemap \"%1\" cannot be read: %2"},
+        // %1: the file.
+        {"MsgImportNoMenu", "No menu was found in \"%1\". A menu is a list or navigation bar of at least two links."},
+        // %1: the file.
+        {"MsgImportTooComplex", "\"%1\" is nested too deeply to be read."},
+        // %1: where the menu stands ("nav#main"); %2: its line; %3: the number of items.
+        {"MsgImportMenuEntry", "%1, line %2: %3 items"},
+        // %1: "urlset" or "sitemapindex"; %2: the number of items.
+        {"MsgImportSitemapEntry", "%1: %2 items"},
+        {"MsgImportDefaultLook", "(Default look)"},
         // The texts Qt puts on the standard buttons of message boxes.
         {"MsgButtonYes", "&Yes"},
         {"MsgButtonNo", "&No"},
@@ -101,7 +119,7 @@ std::array<std::string, kCount>& CurrentTexts() {
 
 const std::vector<MessageEntry>& MessageTable() {
     static const std::vector<MessageEntry> table = BuildTable();
-    static_assert(kCount == 48, "every message has a line in the table");
+    static_assert(kCount == 57, "every message has a line in the table");
     return table;
 }
 
