@@ -80,7 +80,7 @@ MenuImportWindow::MenuImportWindow(const TemplateChooserHost& host, ImportResult
     split->addWidget(listPanel);
     split->addWidget(previewPanel);
     split->setStretchFactor(1, 1);
-    split->setSizes({260, 640});
+    split->setSizes({320, 580});
     listPanel->setMinimumWidth(180);
     previewPanel->setMinimumWidth(240);
 

@@ -509,23 +509,25 @@ std::string DeclaredCharset(const GumboNode* root) {
 bool FindPageMenus(std::string_view bytes, std::vector<ImportedMenu>& menus, bool includeFooter,
                    const PageParseLimits& limits) {
     menus.clear();
+    const auto budget = limits.time + limits.timePerMegabyte * long(bytes.size() >> 20);
     std::string text;
     if (!ByteOrderMarkEncoding(bytes).empty()) {
         text = PageTextAsUtf8(bytes, "");
     } else {
         // The parser reads UTF-8; a page in another encoding says so in a meta
-        // tag near its start, found by parsing it as it is first.
-        text.assign(bytes.data(), bytes.size());
+        // tag near its start (browsers look at the first kilobyte), found by
+        // parsing the page's beginning as it is.
+        text.assign(bytes.data(), std::min<size_t>(bytes.size(), 64 * 1024));
         std::string charset;
         {
-            ParseArena arena(limits.time, limits.memory);
+            ParseArena arena(budget, limits.memory);
             GumboOutput* first = arena.parse(text);
             if (!first) return false;
             charset = DeclaredCharset(first->document);
         }
         text = PageTextAsUtf8(bytes, charset);
     }
-    ParseArena arena(limits.time, limits.memory);
+    ParseArena arena(budget, limits.memory);
     GumboOutput* output = arena.parse(text);
     if (!output) return false;
     menus = MenuFinder(output->document, includeFooter).menus;

@@ -15,11 +15,13 @@ namespace qv {
 // there; no menu is that deep, and it keeps every walk bounded.
 inline constexpr int kMaxMenuElementDepth = 200;
 
-// What reading one page may cost. The parser's time grows with the square of
-// the nesting depth, so deeply nested markup is stopped by the clock; real
-// pages take a small part of it.
+// What reading one page may cost: a time that grows with the page's size,
+// and memory. The parser's time grows with the square of the nesting depth,
+// so deeply nested markup is stopped by the clock; real pages, even of
+// several megabytes, take a small part of it.
 struct PageParseLimits {
-    std::chrono::milliseconds time{4000};
+    std::chrono::milliseconds time{3000};
+    std::chrono::milliseconds timePerMegabyte{2000};
     size_t memory = size_t(1) << 30;
 };
 

@@ -256,6 +256,7 @@ TEST(ImportFailures, DeepAndUnclosedMarkupGivesABoundedTreeOrStops) {
     std::vector<ImportedMenu> found{ImportedMenu{}};
     PageParseLimits limits;
     limits.time = std::chrono::milliseconds(50);
+    limits.timePerMegabyte = std::chrono::milliseconds(0);
     EXPECT_FALSE(FindPageMenus(divs, found, false, limits));
     EXPECT_TRUE(found.empty());
     limits.time = std::chrono::milliseconds(4000);
