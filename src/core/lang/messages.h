@@ -55,6 +55,7 @@ enum class Msg {
     NoTemplates,
     RecoverChanges,
     HelpMissing,
+    NotAPicture,
     // Importing a menu from a page or a sitemap.
     ImportFilter,
     ImportTooLarge,
