@@ -227,6 +227,13 @@ private:
             for (size_t pos : {ItemField::Arrow, ItemField::ArrowOver, ItemField::ArrowHeight, ItemField::ArrowWidth,
                                ItemField::ArrowBorder})
                 if (pos < o.size()) f[pos] = o[pos];
+        } else if (opens && arrowBelowTop(level)) {
+            // As a new sub-menu below the top level does: the arrow the menu's
+            // other sub-menus below the top level wear.
+            const Fields o = SplitRecord(*arrowBelowTop(level));
+            for (size_t pos : {ItemField::Arrow, ItemField::ArrowOver, ItemField::ArrowHeight, ItemField::ArrowWidth,
+                               ItemField::ArrowBorder})
+                if (pos < o.size()) f[pos] = o[pos];
         } else if (opens) {
             const std::string arrow = JoinFolder(installDir_, "res/arrow.gif");
             const ImageSize size = ReadImageSize(arrow);
@@ -240,6 +247,14 @@ private:
         f[ItemField::Tip] = EscapeFieldText(item.tip);
         f[ItemField::Target] = EscapeFieldText(item.target.empty() ? std::string("_self") : item.target);
         return JoinRecord(f);
+    }
+
+    const std::string* arrowBelowTop(size_t level) const {
+        if (level == 0) return nullptr;
+        for (size_t k = 1; k < look_.levels.size(); ++k)
+            if (!look_.levels[k].owner.empty() && !FieldOf(look_.levels[k].owner, ItemField::Arrow).empty())
+                return &look_.levels[k].owner;
+        return nullptr;
     }
 
     std::string groupRecord(size_t level) {

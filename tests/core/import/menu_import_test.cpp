@@ -362,6 +362,33 @@ TEST(ImportedProject, ItemsTakeTheTemplatesLooksLevelByLevel) {
     EXPECT_EQ(counter, IdCounter(records));
 }
 
+// A sub-menu below the top level without a model of its own depth wears the
+// arrow of the template's sub-menus below the top level; at the top level,
+// the shipped arrow.
+TEST(ImportedProject, DeeperSubMenusWearTheArrowOfTheTemplatesSubMenus) {
+    IdCounter ids = 0;
+    ImportLook look = DefaultImportLook();
+    look.levels.resize(3);
+    for (ImportLook::Level& l : look.levels) l.item = DefaultItemRecord(kItemTypeText, "m", ids);
+    look.levels[1].owner = SetField(DefaultItemRecord(kItemTypeText, "o", ids), ItemField::Arrow, "/res/right.png");
+    ImportedMenu menu;
+    menu.items.resize(1);
+    ImportedItem* item = &menu.items[0];
+    for (int depth = 0; depth < 4; ++depth) {
+        item->caption = "level " + std::to_string(depth);
+        if (depth < 3) item->children.resize(1);
+        if (depth < 3) item = &item->children[0];
+    }
+    MenuTree tree;
+    ProjectPaths paths;
+    IdCounter counter = 0;
+    BuildImportedTree(menu, look, "/inst/", tree, paths, counter);
+    std::vector<std::string> arrows;
+    for (const MenuNode* n = tree.top()->firstChild(); n; n = n->firstChild())
+        arrows.push_back(GetField(n->text(colProperties), ItemField::Arrow));
+    EXPECT_EQ(arrows, (std::vector<std::string>{"/inst/res/arrow.gif", "/res/right.png", "/res/right.png", ""}));
+}
+
 TEST(ImportedProject, TemplateFileLendsItsLooks) {
     const std::string templ = std::string(QUORVANE_SOURCE_DIR) + "templates/Midnight Bar.qvx";
     const ImportResult r = ImportMenusFromFile(kPages + "cms-lists.html");
