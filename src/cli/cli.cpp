@@ -24,6 +24,7 @@ const std::vector<Command>& Commands() {
         {"publish", kPublishUsage, CmdPublish},
         {"include", kIncludeUsage, CmdInclude},
         {"resources", kResourcesUsage, CmdResources},
+        {"import", kImportUsage, CmdImport},
     };
     return table;
 }

@@ -28,6 +28,7 @@
 #include "app/model/menu_tree_model.h"
 #include "app/model/structure_view.h"
 #include "app/preview/preview_pane.h"
+#include "app/import/import_texts.h"
 #include "app/templates/template_texts.h"
 #include "core/lang/lang_startup.h"
 #include "core/model/tree_editor.h"
@@ -122,6 +123,8 @@ void MainWindow::buildActions() {
     a = actions_.open = MakeAction(this, "btnOpen", "Open...", "open");
     a->setShortcut(QKeySequence::Open);
     connect(a, &QAction::triggered, this, &MainWindow::openCommand);
+    a = actions_.importMenu = MakeAction(this, "miImportMenu", ImpCommand);
+    connect(a, &QAction::triggered, this, &MainWindow::importMenuCommand);
     a = actions_.save = MakeAction(this, "btnSave", "Save", "save");
     a->setShortcut(QKeySequence::Save);
     connect(a, &QAction::triggered, this, [this] { saveCommand(); });
@@ -201,6 +204,7 @@ void MainWindow::buildMenus() {
     newMenu->addAction(actions_.blankMenu);
     newMenu->addAction(actions_.fromTemplates);
     file->addAction(actions_.open);
+    file->addAction(actions_.importMenu);
     file->addAction(actions_.save);
     file->addAction(actions_.saveAs);
     file->addSeparator();

@@ -99,6 +99,8 @@ public:
     void redoCommand();
     // Templates: the chooser, and saving the menu as a template ("/TemplatesMode").
     void fromTemplatesCommand();
+    // A new, untitled menu from a menu of a web page or a sitemap.
+    void importMenuCommand();
     void saveTemplateCommand();
     void optionsCommand();
     void refreshPreview();

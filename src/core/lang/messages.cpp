@@ -97,6 +97,24 @@ std::vector<MessageEntry> BuildTable() {
         {"MsgFileChangedOnDisk",
          "%1 was changed by another program since it was opened or last saved.\r\nDo you want to replace it with "
          "this menu?\r\n\r\nYes replaces it, No saves this menu under another name, Cancel saves nothing."},
+        {"MsgImportFilter",
+         "Web Pages and Sitemaps (*.htm;*.html;*.xhtml;*.php;*.xml)|*.htm;*.html;*.xhtml;*.php;*.xml|"
+         "All Files (*.*)|*.*"},
+        // %1: the file; %2: the largest size in megabytes.
+        {"MsgImportTooLarge", "\"%1\" is larger than %2 MB. Menus are imported from smaller pages and sitemaps."},
+        // %1: the file.
+        {"MsgImportNotText", "\"%1\" is neither a web page nor a sitemap."},
+        // %1: the file; %2: the XML parser's reason and line.
+        {"MsgImportBadSitemap", "The sitemap \"%1\" cannot be read: %2"},
+        // %1: the file.
+        {"MsgImportNoMenu", "No menu was found in \"%1\". A menu is a list or navigation bar of at least two links."},
+        // %1: the file.
+        {"MsgImportTooComplex", "\"%1\" is nested too deeply to be read."},
+        // %1: where the menu stands ("nav#main"); %2: its line; %3: the number of items.
+        {"MsgImportMenuEntry", "%1, line %2: %3 items"},
+        // %1: "urlset" or "sitemapindex"; %2: the number of items.
+        {"MsgImportSitemapEntry", "%1: %2 items"},
+        {"MsgImportDefaultLook", "(Default look)"},
         // The texts Qt puts on the standard buttons of message boxes.
         {"MsgButtonYes", "&Yes"},
         {"MsgButtonNo", "&No"},
@@ -118,7 +136,7 @@ std::array<std::string, kCount>& CurrentTexts() {
 
 const std::vector<MessageEntry>& MessageTable() {
     static const std::vector<MessageEntry> table = BuildTable();
-    static_assert(kCount == 55, "every message has a line in the table");
+    static_assert(kCount == 64, "every message has a line in the table");
     return table;
 }
 

@@ -64,6 +64,16 @@ enum class Msg {
     EditedSubMenus,
     EditedTopBar,
     FileChangedOnDisk,
+    // Importing a menu from a page or a sitemap.
+    ImportFilter,
+    ImportTooLarge,
+    ImportNotText,
+    ImportBadSitemap,
+    ImportNoMenu,
+    ImportTooComplex,
+    ImportMenuEntry,
+    ImportSitemapEntry,
+    ImportDefaultLook,
     // Qt's standard buttons of message boxes.
     ButtonYes,
     ButtonNo,
