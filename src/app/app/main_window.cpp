@@ -122,6 +122,8 @@ void MainWindow::buildActions() {
     connect(a, &QAction::triggered, this, [this] { saveAsCommand(); });
     a = MakeAction(this, "btnPublish", "&Publish...", "publish");
     connect(a, &QAction::triggered, this, &MainWindow::publishCommand);
+    a = MakeAction(this, "miUpdateSite", "Update Site...");
+    connect(a, &QAction::triggered, this, &MainWindow::updateSiteCommand);
     a = MakeAction(this, "miExit", "Exit");
     a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     a->setMenuRole(QAction::QuitRole);
@@ -195,6 +197,7 @@ void MainWindow::buildMenus() {
     file->addAction(action("miSaveAs"));
     file->addSeparator();
     file->addAction(action("btnPublish"));
+    file->addAction(action("miUpdateSite"));
     file->addSeparator();
     file->addAction(action("miExit"));
     QMenu* edit = menuBar()->addMenu("&Edit");

@@ -77,6 +77,7 @@ public:
     SaveOutcome saveCommand();
     SaveOutcome saveAsCommand();
     void publishCommand();
+    void updateSiteCommand();
     void undoCommand();
     void redoCommand();
     // Gives the structure tree the keyboard focus (after start-up, New, Open

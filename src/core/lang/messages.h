@@ -55,6 +55,12 @@ enum class Msg {
     NoTemplates,
     RecoverChanges,
     HelpMissing,
+    PageHoldsMenu,
+    UnmarkedCode,
+    MissingReferences,
+    CopyDestination,
+    SiteSummary,
+    SiteProgress,
     // Qt's standard buttons of message boxes.
     ButtonYes,
     ButtonNo,
