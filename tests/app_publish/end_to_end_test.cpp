@@ -82,17 +82,19 @@ private slots:
         PublishHarness h(QUORVANE_BIN_DIR);
         h.writeFile("site/index.htm", kPage);
         const QString page = h.path("site/index.htm");
-        h.open(h.source("images", "js"));
+        // The shipped example's own web paths, written with their trailing slashes.
+        h.open(h.source("images/", "js/"));
         h.start(PublishWay::InsertIntoPage);
         h.find<QComboBox>("cboPageFile")->setEditText(page);
+        // The wizard's defaults all the way: the files go where the page will look.
+        QCOMPARE(h.next(), WizardPage::tbCopyRes);
+        QCOMPARE(h.next(), WizardPage::tbResPath);
         QCOMPARE(h.next(), WizardPage::tbPlaceMenu);
         QPlainTextEdit* editor = h.find<PlaceMenuPage>("tbPlaceMenu")->editor();
         editor->setTextCursor(
             QTextCursor(editor->document()->findBlockByNumber(6)));  // before "<p>Welcome</p>"
         h.button("btnInsert")->click();
         h.button("btnSave")->click();
-        QCOMPARE(h.next(), WizardPage::tbCopyRes);
-        QCOMPARE(h.next(), WizardPage::tbResPath);
         QCOMPARE(h.next(), WizardPage::tbFinished);
         QVERIFY(h.prompts.warnings.isEmpty());
         QVERIFY(QFile::exists(h.path("site/js/menu.js")));

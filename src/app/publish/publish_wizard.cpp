@@ -22,6 +22,7 @@
 #include "app/publish/publish_prompts.h"
 #include "core/publish/include_file_name.h"
 #include "core/publish/menu_block.h"
+#include "core/publish/page_lines.h"
 #include "core/publish/resource_path_page.h"
 #include "core/publish/script_tags.h"
 #include "core/script/menu_script_writer.h"
@@ -108,6 +109,14 @@ bool PublishWizard::checkBeforeNext(bool& skipNext) {
             if (!QFileInfo(cboPageFile_->currentText()).isFile()) {
                 updateNextEnabled();
                 return false;
+            }
+            {
+                // A page that cannot take the menu is refused before anything is copied.
+                std::string bytes, error;
+                if (!ReadWholeFile(pageFile(), bytes, error) || !CheckPageEncoding(pageFile(), bytes, error)) {
+                    prompts_.warn(this, Q(error));
+                    return false;
+                }
             }
             AddToHistory(pageHistory_, FieldText(cboPageFile_), store_, HistoryName::PageFile);
             SetHistoryItems(cboPageFile_, pageHistory_);

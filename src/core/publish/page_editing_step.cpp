@@ -12,6 +12,7 @@ bool PageEditingStep::enter(const std::string& pageFile, std::string& error) {
     lines_ = PageLinesOfText(bytes);
     counting_ = IsValidUtf8(bytes) ? PageCounting::Utf16 : PageCounting::Bytes;
     lineBreak_ = PageLineBreak(bytes);
+    placed_ = false;
     loadedText_ = PageText(lines_);
     diskText_ = loadedText_;
     saveEnabled_ = false;
@@ -34,6 +35,7 @@ PageEditingStep::Insertion PageEditingStep::insert(const MenuCode& code, long li
     options.besideUnmarked = besideUnmarked;
     out.result = PublishIntoLines(lines_, code, options, counting_, &out.range, &out.unmarkedLines);
     if (out.result == PagePublishResult::Updated) saveEnabled_ = true;
+    if (out.result == PagePublishResult::Updated || out.result == PagePublishResult::Unchanged) placed_ = true;
     return out;
 }
 
@@ -55,7 +57,7 @@ PageEditingStep::LeaveQuestion PageEditingStep::checkLeave(bool forward) const {
     std::string error;
     const std::string editorText = PageText(lines_);
     if (!LoadPage(pageFile_, onDisk, error) || PageText(onDisk) != editorText) return LeaveQuestion::SaveChanges;
-    if (forward && editorText == loadedText_) return LeaveQuestion::ProceedWithoutMenu;
+    if (forward && editorText == loadedText_ && !placed_) return LeaveQuestion::ProceedWithoutMenu;
     return LeaveQuestion::None;
 }
 

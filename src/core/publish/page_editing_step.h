@@ -52,8 +52,9 @@ public:
         ProceedWithoutMenu,  // "You haven't inserted your menu. ..." (Next only)
     };
     // What to ask before leaving: the file on disk differs from the editor
-    // (or cannot be read) -> SaveChanges; with Next, nothing inserted and
-    // nothing edited since the page was entered -> ProceedWithoutMenu.
+    // (or cannot be read) -> SaveChanges; with Next, nothing inserted (Insert
+    // finding the page up to date counts as inserted) and nothing edited
+    // since the page was entered -> ProceedWithoutMenu.
     LeaveQuestion checkLeave(bool forward) const;
 
 private:
@@ -64,6 +65,7 @@ private:
     std::string lineBreak_ = "\r\n";  // the page's own
     PageCounting counting_ = PageCounting::Utf16;
     bool saveEnabled_ = false;
+    bool placed_ = false;  // Insert put or found the current menu in the page
 };
 
 }  // namespace qv
