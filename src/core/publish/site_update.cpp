@@ -1,6 +1,10 @@
 #include "core/publish/site_update.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <filesystem>
 #include <system_error>
 
@@ -74,26 +78,84 @@ static SitePage UpdateOnePage(const std::string& path, const MenuCode& code) {
 }
 
 bool UpdateSitePages(const std::string& folder, const MenuCode& code,
-                     const std::function<bool(const SitePage&)>& onPage, SiteSummary& summary, std::string& error) {
+                     const std::function<bool(const SitePage&)>& onPage, SiteSummary& summary, std::string& error,
+                     int workers) {
     summary = {};
     size_t total = 0;
     if (!CountSitePages(folder, total, error)) return false;
-    return ForEachSitePage(folder, [&](const fs::path& file) {
-        SitePage page = UpdateOnePage(file.string(), code);
-        page.index = ++summary.pages;
-        page.total = std::max(total, page.index);
-        switch (page.result) {
-            case SitePageResult::Updated: ++summary.updated; break;
-            case SitePageResult::Unchanged: ++summary.unchanged; break;
-            case SitePageResult::Skipped: ++summary.skipped; break;
-            case SitePageResult::Failed: ++summary.failed; break;
+    workers = std::max(1, workers);
+
+    // Writing a page waits for the disk (every page is synced before it
+    // replaces the old one), so several pages are worked on at once. The
+    // calling thread lists the pages and hears every result; at most
+    // 2 x workers pages are under way, whatever the size of the site.
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::string> waiting;
+    std::deque<SitePage> done;
+    bool closing = false;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < workers; ++i)
+        threads.emplace_back([&] {
+            std::unique_lock<std::mutex> lock(mutex);
+            for (;;) {
+                changed.wait(lock, [&] { return closing || !waiting.empty(); });
+                if (waiting.empty()) return;
+                std::string path = std::move(waiting.front());
+                waiting.pop_front();
+                lock.unlock();
+                SitePage page = UpdateOnePage(path, code);
+                lock.lock();
+                done.push_back(std::move(page));
+                changed.notify_all();
+            }
+        });
+
+    size_t underway = 0;
+    bool stop = false;
+    // Hands finished pages to onPage; waits for one when `wait`.
+    auto collect = [&](bool wait) {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (wait) changed.wait(lock, [&] { return !done.empty(); });
+        while (!done.empty()) {
+            SitePage page = std::move(done.front());
+            done.pop_front();
+            --underway;
+            lock.unlock();
+            page.index = ++summary.pages;
+            page.total = std::max(total, page.index);
+            switch (page.result) {
+                case SitePageResult::Updated: ++summary.updated; break;
+                case SitePageResult::Unchanged: ++summary.unchanged; break;
+                case SitePageResult::Skipped: ++summary.skipped; break;
+                case SitePageResult::Failed: ++summary.failed; break;
+            }
+            if (!stop && onPage && !onPage(page)) stop = summary.cancelled = true;
+            lock.lock();
         }
-        if (onPage && !onPage(page)) {
-            summary.cancelled = true;
-            return false;
+    };
+    const size_t limit = size_t(workers) * 2;
+    const bool listed = ForEachSitePage(folder, [&](const fs::path& file) {
+        while (underway >= limit) collect(true);
+        collect(false);
+        if (stop) return false;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            waiting.push_back(file.string());
+            ++underway;
         }
+        changed.notify_all();
         return true;
     }, error);
+    // Pages under way when the run was stopped are finished and counted.
+    while (underway > 0) collect(true);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        closing = true;
+    }
+    changed.notify_all();
+    for (std::thread& t : threads) t.join();
+    return listed;
 }
 
 std::string SiteSummaryLine(const SiteSummary& s) {

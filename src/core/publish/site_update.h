@@ -43,12 +43,16 @@ bool IsSitePageName(const std::string& fileName);
 // followed); false with the reason when the folder cannot be read.
 bool CountSitePages(const std::string& folder, size_t& count, std::string& error);
 
-// Visits every page below folder; `onPage` hears each result and returns
-// false to stop (the summary is then marked cancelled). False with the reason
-// in error when the folder cannot be read; page failures only count in the
+// Visits every page below folder, `workers` pages at a time (each page is
+// still read, changed and written under its own lock); `onPage` hears each
+// result on the calling thread, in the order the pages finish, and returns
+// false to stop: no page is started after that, those under way are finished
+// and counted, and the summary is marked cancelled. False with the reason in
+// error when the folder cannot be read; page failures only count in the
 // summary.
 bool UpdateSitePages(const std::string& folder, const MenuCode& code,
-                     const std::function<bool(const SitePage&)>& onPage, SiteSummary& summary, std::string& error);
+                     const std::function<bool(const SitePage&)>& onPage, SiteSummary& summary, std::string& error,
+                     int workers = 8);
 
 // "updated 12, unchanged 3, skipped 40, failed 0 (55 pages)".
 std::string SiteSummaryLine(const SiteSummary& summary);

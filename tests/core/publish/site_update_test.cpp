@@ -70,11 +70,17 @@ TEST(SiteUpdate, StopsWhenToldAndReportsAMissingFolder) {
     for (int i = 0; i < 5; ++i) dir.write("p" + std::to_string(i) + ".htm", PublishedPage("\n", "BuildLayer(1);"));
     SiteSummary summary;
     std::string error;
-    ASSERT_TRUE(UpdateSitePages(dir.path(), Menu("BuildLayer(2);"),
-                                [](const SitePage& page) { return page.index < 2; }, summary, error));
+    // One page at a time: at most two are under way when the first result says stop.
+    ASSERT_TRUE(UpdateSitePages(dir.path(), Menu("BuildLayer(2);"), [](const SitePage&) { return false; },
+                                summary, error, 1));
     EXPECT_TRUE(summary.cancelled);
-    EXPECT_EQ(summary.pages, 2u);
-    EXPECT_EQ(summary.updated, 2u);
+    EXPECT_GE(summary.pages, 1u);
+    EXPECT_LE(summary.pages, 2u);
+    EXPECT_EQ(summary.updated, summary.pages);
+    int old = 0;
+    for (int i = 0; i < 5; ++i)
+        old += dir.read("p" + std::to_string(i) + ".htm") == PublishedPage("\n", "BuildLayer(1);");
+    EXPECT_EQ(size_t(old), 5 - summary.pages);
 
     EXPECT_FALSE(UpdateSitePages(dir.file("missing"), Menu("x"), nullptr, summary, error));
     EXPECT_NE(error.find("does not exist"), std::string::npos);
