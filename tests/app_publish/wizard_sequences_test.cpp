@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(files, (QStringList{"icon.png", "arrow.png", "blank.gif", "menu.js"}));
         QCOMPARE(list->topLevelItem(0)->text(1), h.path("pics/icon.png"));
         QCOMPARE(h.find<QLabel>("lblCopyDestination")->text(),
-                 Message(Msg::CopyDestination).arg(h.path("site/images"), h.path("site/js")));
+                 Message(Msg::CopyDestination).arg(h.path("site/images"), h.path("site/js")).replace("\r\n", "\n"));
 
         QCOMPARE(h.next(), WizardPage::tbResPath);
         QCOMPARE(h.next(), WizardPage::tbPlaceMenu);

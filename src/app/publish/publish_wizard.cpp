@@ -230,7 +230,8 @@ void PublishWizard::fillResourceList() {
             return pageFile().empty() ? Message(Msg::SamePathWithPage) : Q(FolderOfPath(pageFile()));
         return text;
     };
-    lblCopyDestination_->setText(Message(Msg::CopyDestination).arg(shown(cboImagePath_), shown(cboScriptPath_)));
+    lblCopyDestination_->setText(
+        Message(Msg::CopyDestination).arg(shown(cboImagePath_), shown(cboScriptPath_)).replace("\r\n", "\n"));
 }
 
 void PublishWizard::fillPathPage() {
