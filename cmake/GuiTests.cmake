@@ -1,16 +1,15 @@
-# Registers every *_test.cpp of the calling folder as one Qt Test program and
-# one CTest test named <suite>.<file>, run without a display and with Qt
-# WebEngine's sandbox off (the tests run as root in CI).
+# Registers each listed test file of the calling folder as one Qt Test
+# program and one CTest test named <suite>.<file>, run without a display and
+# with Qt WebEngine's sandbox off (the tests run as root in CI).
 #   quorvane_add_gui_tests(SUITE App PREFIX app_ SUPPORT quorvane_app_test_support
-#                          [EXTRA_ENV "NAME=value;..."])
+#                          TESTS a_test.cpp b_test.cpp [EXTRA_ENV "NAME=value;..."])
 function(quorvane_add_gui_tests)
-  cmake_parse_arguments(ARG "" "SUITE;PREFIX;SUPPORT;EXTRA_ENV" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "SUITE;PREFIX;SUPPORT;EXTRA_ENV" "TESTS" ${ARGN})
   set(env "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu --no-sandbox")
   if(ARG_EXTRA_ENV)
     list(APPEND env ${ARG_EXTRA_ENV})
   endif()
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
-  foreach(src IN LISTS sources)
+  foreach(src IN LISTS ARG_TESTS)
     get_filename_component(name ${src} NAME_WE)
     add_executable(${ARG_PREFIX}${name} ${src})
     set_target_properties(${ARG_PREFIX}${name} PROPERTIES AUTOMOC ON)

@@ -1,4 +1,5 @@
 #include "designer_harness.h"
+#include "support/main_window_test_access.h"
 
 #include <QApplication>
 #include <QDir>
@@ -76,7 +77,7 @@ bool DesignerHarness::waitForPreview(int timeoutMs) {
     // polling wait with sleeps in between slows every load down to seconds.
     // A page is first built on a worker thread, then loaded; an earlier load
     // may end in between, so wait until neither is in progress.
-    PreviewPane* pane = window_->preview();
+    PreviewPane* pane = TestAccess(*window_).preview();
     QElapsedTimer waited;
     waited.start();
     while (pane->busy() && waited.elapsed() < timeoutMs) {
@@ -90,8 +91,8 @@ bool DesignerHarness::waitForPreview(int timeoutMs) {
 }
 
 void DesignerHarness::settle() {
-    window_->refreshTick();
-    window_->refreshTick();
+    TestAccess(*window_).refreshTick();
+    TestAccess(*window_).refreshTick();
 }
 
 int RunDesignerTests(int argc, char* argv[], QObject* testObject) {

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "app/app/main_window.h"
+#include "support/main_window_test_access.h"
 #include "core/model/records.h"
 #include "core/model/tree_editor.h"
 #include "core/project/project_writer.h"
@@ -19,7 +20,7 @@ namespace {
 // Any change the refresh cycle notices: a new item after the focused one.
 void Change(DesignerHarness& h) {
     h.window().editor().addItem();
-    h.window().refreshTick();
+    TestAccess(h.window()).refreshTick();
 }
 
 QString ReadFile(const QString& path) {
@@ -39,51 +40,73 @@ private slots:
         MainWindow& w = h.window();
         QString path = h.tempPath("sale*50*.qvx");
         h.prompts.saveNames.push_back(path);
-        w.action("btnSave")->trigger();
-        QCOMPARE(w.windowTitle(), "Quorvane -  [" + path + "]");
+        TestAccess(w).actions().save->trigger();
+        QCOMPARE(ShownTitle(w), "Quorvane -  [" + path + "]");
         QVERIFY(!w.documentModified());
         // Nothing changed: New asks no question.
-        w.action("btnNew")->trigger();
+        TestAccess(w).actions().newDocument->trigger();
         QVERIFY(h.prompts.questions.isEmpty());
 
         h.prompts.openNames.push_back(path);
-        w.action("btnOpen")->trigger();
-        QCOMPARE(w.windowTitle(), "Quorvane -  [" + path + "]");
+        TestAccess(w).actions().open->trigger();
+        QCOMPARE(ShownTitle(w), "Quorvane -  [" + path + "]");
         QVERIFY(!w.documentModified());
         Change(h);
-        QCOMPARE(w.windowTitle(), "Quorvane -  [" + path + "*]");
+        QCOMPARE(ShownTitle(w), "Quorvane -  [" + path + "*]");
         QVERIFY(w.documentModified());
-        w.action("btnSave")->trigger();
+        TestAccess(w).actions().save->trigger();
         QVERIFY(!w.documentModified());
-        w.action("btnNew")->trigger();
+        TestAccess(w).actions().newDocument->trigger();
         QVERIFY(h.prompts.questions.isEmpty());
+    }
+
+    void captionShowsTheNameAsItIs_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ends in the mark") << "/menus/star*";
+        QTest::newRow("only the mark") << "*";
+        QTest::newRow("Qt's placeholder") << "/menus/a[*]b.qvx";
+    }
+    void captionShowsTheNameAsItIs() {
+        QFETCH(QString, name);
+        DesignerHarness h;
+        MainWindow& w = h.window();
+        w.showDocumentName(name.toStdString());
+        QCOMPARE(ShownTitle(w), "Quorvane -  [" + name + "]");
+        QVERIFY(!w.documentModified());
+        w.markModified();
+        w.markModified();  // once, however often
+        QCOMPARE(ShownTitle(w), "Quorvane -  [" + name + "*]");
+        QVERIFY(w.documentModified());
+        w.showDocumentName(name.toStdString());  // a save names the document again
+        QCOMPARE(ShownTitle(w), "Quorvane -  [" + name + "]");
+        QVERIFY(!w.documentModified());
     }
 
     void captionInItsFourStates() {
         DesignerHarness h;
         MainWindow& w = h.window();
-        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled]"));
+        QCOMPARE(ShownTitle(w), QString("Quorvane -  [Untitled]"));
         QCOMPARE(w.tree().count(), size_t(2));
         QCOMPARE(w.tree().focused(), w.tree().allNodes()[1]);
         QCOMPARE(w.tree().focused()->text(colStructure), std::string("New Menu Item"));
 
         Change(h);
-        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled*]"));
+        QCOMPARE(ShownTitle(w), QString("Quorvane -  [Untitled*]"));
         Change(h);  // marking again keeps one mark
-        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled*]"));
+        QCOMPARE(ShownTitle(w), QString("Quorvane -  [Untitled*]"));
 
         QString path = h.tempPath("top");
         h.prompts.saveNames.push_back(path);
-        w.action("btnSave")->trigger();
-        QCOMPARE(w.windowTitle(), "Quorvane -  [" + path + ".qvx]");
+        TestAccess(w).actions().save->trigger();
+        QCOMPARE(ShownTitle(w), "Quorvane -  [" + path + ".qvx]");
         QCOMPARE(ReadFile(path + ".qvx").toStdString(), ProjectText(w));
         QCOMPARE(h.prompts.filters.value(0), QString("Project Files (*.qvx)|*.qvx|All Files (*.*)|*.*"));
 
         Change(h);
-        QCOMPARE(w.windowTitle(), "Quorvane -  [" + path + ".qvx*]");
+        QCOMPARE(ShownTitle(w), "Quorvane -  [" + path + ".qvx*]");
         // Save of a named document asks nothing.
-        w.action("btnSave")->trigger();
-        QCOMPARE(w.windowTitle(), "Quorvane -  [" + path + ".qvx]");
+        TestAccess(w).actions().save->trigger();
+        QCOMPARE(ShownTitle(w), "Quorvane -  [" + path + ".qvx]");
         QCOMPARE(h.prompts.filters.size(), 1);
         QVERIFY(h.prompts.questions.isEmpty());
     }
@@ -102,7 +125,7 @@ private slots:
         QFETCH(QString, written);
         DesignerHarness h;
         h.prompts.saveNames.push_back(h.tempPath(typed));
-        h.window().action("miSaveAs")->trigger();
+        TestAccess(h.window()).actions().saveAs->trigger();
         QVERIFY(QFile::exists(h.tempPath(written)));
         QCOMPARE(QString::fromStdString(h.window().documentFileName()), h.tempPath(written));
     }
@@ -121,7 +144,7 @@ private slots:
         QCOMPARE(w.saveAsCommand(), SaveOutcome::Cancelled);
         QCOMPARE(h.prompts.questions.value(0), existing + " already exists.\r\nDo you want to replace it?");
         QCOMPARE(ReadFile(existing), QString("keep"));
-        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled]"));
+        QCOMPARE(ShownTitle(w), QString("Quorvane -  [Untitled]"));
 
         h.prompts.saveNames.push_back(h.tempPath("top"));
         h.prompts.answers = {Answer::Yes};
@@ -132,22 +155,22 @@ private slots:
     void newAsksOnlyWhenMarked() {
         DesignerHarness h;
         MainWindow& w = h.window();
-        w.action("btnNew")->trigger();
+        TestAccess(w).actions().newDocument->trigger();
         QVERIFY(h.prompts.questions.isEmpty());
 
         Change(h);
         size_t nodes = w.tree().count();
         h.prompts.answers = {Answer::Cancel};
-        w.action("btnNew")->trigger();
+        TestAccess(w).actions().newDocument->trigger();
         QCOMPARE(h.prompts.questions.value(0),
                  QString("Content of the menu has changed.\r\nDo you want to save the changes?"));
         QCOMPARE(w.tree().count(), nodes);
-        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled*]"));
+        QCOMPARE(ShownTitle(w), QString("Quorvane -  [Untitled*]"));
 
         h.prompts.answers = {Answer::No};
-        w.action("btnNew")->trigger();
+        TestAccess(w).actions().newDocument->trigger();
         QCOMPARE(w.tree().count(), size_t(2));
-        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled]"));
+        QCOMPARE(ShownTitle(w), QString("Quorvane -  [Untitled]"));
         QCOMPARE(w.idCounter(), IdCounter(1));
     }
 
@@ -155,8 +178,8 @@ private slots:
         DesignerHarness h;
         Change(h);
         h.prompts.answers = {Answer::Yes};  // no name given: the save dialog is cancelled
-        h.window().action("btnNew")->trigger();
-        QCOMPARE(h.window().windowTitle(), QString("Quorvane -  [Untitled]"));
+        TestAccess(h.window()).actions().newDocument->trigger();
+        QCOMPARE(ShownTitle(h.window()), QString("Quorvane -  [Untitled]"));
         QCOMPARE(h.window().tree().count(), size_t(2));
     }
 
@@ -173,15 +196,15 @@ private slots:
         std::string saved = ProjectText(w);
         QString path = h.tempPath("nested.qvx");
         h.prompts.saveNames.push_back(path);
-        w.action("btnSave")->trigger();
+        TestAccess(w).actions().save->trigger();
 
         h.prompts.answers = {};
-        w.action("btnNew")->trigger();
+        TestAccess(w).actions().newDocument->trigger();
         QVERIFY(ProjectText(w) != saved);
         h.prompts.openNames.push_back(path);
-        w.action("btnOpen")->trigger();
+        TestAccess(w).actions().open->trigger();
         QCOMPARE(ProjectText(w), saved);
-        QCOMPARE(w.windowTitle(), "Quorvane -  [" + path + "]");
+        QCOMPARE(ShownTitle(w), "Quorvane -  [" + path + "]");
         QCOMPARE(w.tree().focused(), w.tree().allNodes()[1]);
         QCOMPARE(w.tree().top()->children()[1]->imageIndex(), 7);  // owner of a sub-menu
     }
@@ -198,18 +221,18 @@ private slots:
         f.close();
         h.prompts.answers = {Answer::No};
         h.prompts.openNames.push_back(bad);
-        w.action("btnOpen")->trigger();
+        TestAccess(w).actions().open->trigger();
         QCOMPARE(h.prompts.errors, QStringList{"Invalid file format! Please check the file."});
         QCOMPARE(ProjectText(w), before);
-        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled*]"));
+        QCOMPARE(ShownTitle(w), QString("Quorvane -  [Untitled*]"));
 
         // A file that cannot be read reports the system's reason.
         h.prompts.answers = {Answer::No};
         h.prompts.openNames.push_back(h.tempPath("missing.qvx"));
-        w.action("btnOpen")->trigger();
+        TestAccess(w).actions().open->trigger();
         QCOMPARE(h.prompts.errors.size(), 2);
         QVERIFY(h.prompts.errors[1].contains("missing.qvx"));
-        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled*]"));
+        QCOMPARE(ShownTitle(w), QString("Quorvane -  [Untitled*]"));
     }
 
     void failedSaveKeepsNameAndMark() {
@@ -217,14 +240,14 @@ private slots:
         MainWindow& w = h.window();
         QString path = h.tempPath("a.qvx");
         h.prompts.saveNames.push_back(path);
-        w.action("btnSave")->trigger();
+        TestAccess(w).actions().save->trigger();
         Change(h);
         h.prompts.saveNames.push_back(h.tempPath("no/such/folder/b"));
-        w.action("miSaveAs")->trigger();
+        TestAccess(w).actions().saveAs->trigger();
         QCOMPARE(h.prompts.errors.size(), 1);
         QVERIFY(!h.prompts.errors[0].isEmpty());
         QCOMPARE(QString::fromStdString(w.documentFileName()), path);
-        QCOMPARE(w.windowTitle(), "Quorvane -  [" + path + "*]");
+        QCOMPARE(ShownTitle(w), "Quorvane -  [" + path + "*]");
 
         // Closing with Yes and a save that fails keeps the window open.
         QFile::remove(path);
@@ -257,24 +280,24 @@ private slots:
             h.window().editor().addItem();
             project = h.tempPath("start.qvx");
             h.prompts.saveNames.push_back(project);
-            h.window().action("btnSave")->trigger();
+            TestAccess(h.window()).actions().save->trigger();
             QFile::copy(project, QDir::tempPath() + "/qv-start-test.qvx");
         }
         project = QDir::tempPath() + "/qv-start-test.qvx";
         {
             DesignerHarness h(project);
-            QCOMPARE(h.window().windowTitle(), "Quorvane -  [" + project + "]");
+            QCOMPARE(ShownTitle(h.window()), "Quorvane -  [" + project + "]");
             QCOMPARE(h.window().tree().count(), size_t(3));
-            QVERIFY(h.window().action("btnSaveTemplate")->isVisible() == false);
+            QVERIFY(TestAccess(h.window()).actions().saveTemplate->isVisible() == false);
         }
         QFile::remove(project);
         DesignerHarness templates("/TemplatesMode");
-        QVERIFY(templates.window().action("btnSaveTemplate")->isVisible());
-        QCOMPARE(templates.window().windowTitle(), QString("Quorvane -  [Untitled]"));
+        QVERIFY(TestAccess(templates.window()).actions().saveTemplate->isVisible());
+        QCOMPARE(ShownTitle(templates.window()), QString("Quorvane -  [Untitled]"));
         DesignerHarness lower("/templatesmode");
-        QVERIFY(!lower.window().action("btnSaveTemplate")->isVisible());
+        QVERIFY(!TestAccess(lower.window()).actions().saveTemplate->isVisible());
         DesignerHarness missing("/no/such/file.qvx");
-        QCOMPARE(missing.window().windowTitle(), QString("Quorvane -  [Untitled]"));
+        QCOMPARE(ShownTitle(missing.window()), QString("Quorvane -  [Untitled]"));
 
         // A file that is no project: reported, and a new menu instead of an empty tree.
         QTemporaryDir folder;
@@ -285,7 +308,7 @@ private slots:
         f.close();
         DesignerHarness invalid(bad);
         QCOMPARE(invalid.prompts.errors, QStringList{"Invalid file format! Please check the file."});
-        QCOMPARE(invalid.window().windowTitle(), QString("Quorvane -  [Untitled]"));
+        QCOMPARE(ShownTitle(invalid.window()), QString("Quorvane -  [Untitled]"));
         QCOMPARE(invalid.window().tree().count(), size_t(2));
     }
 };

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "app/app/exit_signals.h"
+#include "support/main_window_test_access.h"
 #include "app/app/main_window.h"
 #include "app/app/recovery.h"
 #include "core/document/recovery_files.h"
@@ -67,10 +68,10 @@ private slots:
         MainWindow& w = h.window();
         QString saved = h.tempPath("site.qvx");
         h.prompts.saveNames.push_back(saved);
-        w.action("btnSave")->trigger();
+        TestAccess(w).actions().save->trigger();
         w.show();
         w.editor().addItem();
-        if (seenByTick) w.refreshTick();
+        if (seenByTick) TestAccess(w).refreshTick();
         QCOMPARE(w.documentModified(), seenByTick);
         const std::string expected = ProjectText(w);
 
@@ -112,7 +113,7 @@ private slots:
             DesignerHarness before;
             original = before.tempPath("menu.qvx");
             before.prompts.saveNames.push_back(original);
-            before.window().action("btnSave")->trigger();
+            TestAccess(before.window()).actions().save->trigger();
             before.window().editor().addItem();
             before.window().editor().addItem();
             changedText = ProjectText(before.window());
@@ -132,10 +133,10 @@ private slots:
             QCOMPARE(ProjectText(after.window()), changedText);
             // Named after its own file and still to be saved there.
             QCOMPARE(after.window().documentFileName(), original.toStdString());
-            QCOMPARE(after.window().windowTitle(), "Quorvane -  [" + original + "*]");
+            QCOMPARE(ShownTitle(after.window()), "Quorvane -  [" + original + "*]");
         } else {
             QCOMPARE(ProjectText(after.window()), newText);
-            QCOMPARE(after.window().windowTitle(), QString("Quorvane -  [Untitled]"));
+            QCOMPARE(ShownTitle(after.window()), QString("Quorvane -  [Untitled]"));
         }
         QCOMPARE(ListRecoveryCopies(folder).size(), size_t(Answer(answer) == Answer::Cancel ? 1 : 0));
     }

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "app/app/about_dialog.h"
+#include "support/main_window_test_access.h"
 #include "app/app/help.h"
 #include "app/app/main_window.h"
 #include "core/support/version.h"
@@ -31,7 +32,7 @@ private slots:
         UrlRecorder browser;
         QDesktopServices::setUrlHandler("file", &browser, "open");
         DesignerHarness h;
-        QAction* help = h.window().action("miHelpContents");
+        QAction* help = TestAccess(h.window()).actions().helpContents;
         QVERIFY(help->isEnabled());
         QCOMPARE(help->shortcut(), QKeySequence(Qt::Key_F1));
         help->trigger();

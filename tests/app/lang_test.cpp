@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "app/lang/app_messages.h"
+#include "support/main_window_test_access.h"
 #include "app/lang/qt_texts.h"
 #include "core/lang/lang_escape.h"
 #include "core/lang/lang_startup.h"
@@ -71,10 +72,10 @@ private slots:
         DesignerHarness h;
         MainWindow& w = h.window();
         const QString before = ProjectText(w);
-        QVERIFY(w.windowTitle().contains("Unbenannt"));  // the translated message, at creation
-        QCOMPARE(w.action("btnOpen")->text(), QString("Open..."));  // window texts wait for the showing
+        QVERIFY(ShownTitle(w).contains("Unbenannt"));  // the translated message, at creation
+        QCOMPARE(TestAccess(w).actions().open->text(), QString("Open..."));  // window texts wait for the showing
         w.show();
-        QCOMPARE(w.action("btnOpen")->text(), QString("Öffnen..."));
+        QCOMPARE(TestAccess(w).actions().open->text(), QString("Öffnen..."));
         QCOMPARE(w.findChild<QMenu*>("mnuFile")->title(), QString("&Datei"));
         QCOMPARE(w.findChild<QLabel*>("lblStructure")->text(), QString("Menüstruktur"));
         QVERIFY(NavCaptions(w).contains("Menüeintrag"));
@@ -142,7 +143,7 @@ private slots:
         SetAppTranslator(lang.get(), false);
         DesignerHarness h;
         h.window().show();
-        QCOMPARE(h.window().action("btnOpen")->text(), QString("Open..."));
+        QCOMPARE(TestAccess(h.window()).actions().open->text(), QString("Open..."));
         QCOMPARE(Message(Msg::NeedSave), QString("Content of the menu has changed.\r\nDo you want to save the changes?"));
     }
 

@@ -13,6 +13,7 @@
 #include <QWebEngineView>
 
 #include "app/app/main_window.h"
+#include "support/main_window_test_access.h"
 #include "app/app/start_folder_prompts.h"
 #include "app/lang/app_messages.h"
 #include "app/panels/spin_edit.h"
@@ -70,19 +71,19 @@ private slots:
         h.prompts.openNames.push_back(page);
         QString pickedPage;
         PagePosition startPoint{-1, -1};
-        w.services().pickPoint = [&](QWidget*, const QString& file, PagePosition& pos) {
+        TestAccess(w).services().pickPoint = [&](QWidget*, const QString& file, PagePosition& pos) {
             pickedPage = file;
             startPoint = pos;
             pos = {5, 12};
             return true;
         };
-        w.services().runOptions = [](OptionsDialog& d) {
+        TestAccess(w).services().runOptions = [](OptionsDialog& d) {
             d.addPage();
             d.findChild<QListWidget*>("lstPages")->setCurrentRow(1);
             d.accept();
         };
-        const int builds = w.previewBuildCount();
-        w.action("miOptions")->trigger();
+        const int builds = TestAccess(w).previewBuildCount();
+        TestAccess(w).actions().options->trigger();
 
         QCOMPARE(pickedPage, page);
         QCOMPARE(startPoint.column, 0);  // a new page starts at its beginning
@@ -92,10 +93,10 @@ private slots:
         QCOMPARE(h.store.value("PreviewFile"), page.toStdString());
         QCOMPARE(h.store.value("PosX"), std::string("5"));
         QCOMPARE(h.store.value("PosY"), std::string("12"));
-        QCOMPARE(w.previewBuildCount(), builds + 1);
+        QCOMPARE(TestAccess(w).previewBuildCount(), builds + 1);
         // The preview page now lies beside the user's page (built on the worker).
         QVERIFY(h.waitForPreview());
-        QCOMPARE(QFileInfo(QString::fromStdString(w.previewPagePath())).absolutePath(), QFileInfo(page).absolutePath());
+        QCOMPARE(QFileInfo(QString::fromStdString(TestAccess(w).previewPagePath())).absolutePath(), QFileInfo(page).absolutePath());
         QCOMPARE(h.prompts.filters.last(), Message(Msg::HtmlFilter));
     }
 
@@ -105,20 +106,20 @@ private slots:
         w.show();
         QVERIFY(h.waitForPreview());
         const auto before = h.store.values();
-        const int builds = w.previewBuildCount();
+        const int builds = TestAccess(w).previewBuildCount();
         QString shownMargin;
-        w.services().runOptions = [&](OptionsDialog& d) {
+        TestAccess(w).services().runOptions = [&](OptionsDialog& d) {
             auto* left = d.findChild<SpinEdit*>("edtLeftMargin");
             left->lineEdit()->clear();
             QTest::keyClicks(left->lineEdit(), "250");
             shownMargin = left->text();
             d.reject();
         };
-        w.action("miOptions")->trigger();
+        TestAccess(w).actions().options->trigger();
         QCOMPARE(shownMargin, QString("100"));
         QVERIFY(h.store.values() == before);
-        QCOMPARE(w.previewBuildCount(), builds);
-        QCOMPARE(w.settings().preview.leftMargin, std::string("5"));
+        QCOMPARE(TestAccess(w).previewBuildCount(), builds);
+        QCOMPARE(TestAccess(w).settings().preview.leftMargin, std::string("5"));
     }
 
     void firstRunShowsTheSixStacksAndTheTwoEntries() {
@@ -137,7 +138,7 @@ private slots:
         auto* face = w.findChild<QComboBox*>("cboFontFace");
         face->setCurrentText("Georgia,Times New Roman,Times,serif");
         QStringList shownInWindow;
-        w.services().runFontList = [&](FontListDialog& d) {
+        TestAccess(w).services().runFontList = [&](FontListDialog& d) {
             shownInWindow = d.list();
             d.stackList()->setCurrentRow(1);
             d.moveUp();
@@ -157,10 +158,10 @@ private slots:
     void emptyBrowsersGivesTheFiveFixedItems() {
         DesignerHarness h;
         MainWindow& w = h.window();
-        QCOMPARE(MenuTexts(w.browserMenu()),
+        QCOMPARE(MenuTexts(TestAccess(w).browserMenu()),
                  QStringList({"Default Browser", "-", "Internet Explorer ", "-", "Edit Browser List..."}));
         QVERIFY(h.store.contains("Browsers"));  // read with its default written
-        QVERIFY(w.action("btnPreview")->isEnabled());
+        QVERIFY(TestAccess(w).actions().preview->isEnabled());
     }
 
     void browserEntriesInOrderAndDeletingAlpha() {
@@ -168,27 +169,27 @@ private slots:
         h.store.setValue("Browsers", "Alpha\x01/opt/alpha\r\nBeta\x01/opt/beta\r\n");
         h.create();
         MainWindow& w = h.window();
-        QMenu* menu = w.browserMenu();
+        QMenu* menu = TestAccess(w).browserMenu();
         QCOMPARE(menu->actions().value(3)->text(), QString("Alpha"));
         QCOMPARE(menu->actions().value(4)->text(), QString("Beta"));
 
         std::vector<BrowserLaunch> launched;
-        w.services().launch = [&](const BrowserLaunch& l) { launched.push_back(l); };
+        TestAccess(w).services().launch = [&](const BrowserLaunch& l) { launched.push_back(l); };
         menu->actions().value(4)->trigger();
-        w.action("btnPreview")->trigger();
+        TestAccess(w).actions().preview->trigger();
         QCOMPARE(launched.size(), size_t(2));
         QCOMPARE(launched[0].kind, BrowserLaunch::StartProgram);
         QCOMPARE(launched[0].program, std::string("/opt/beta"));
-        QCOMPARE(launched[0].argument, w.previewPagePath());
+        QCOMPARE(launched[0].argument, TestAccess(w).previewPagePath());
         QCOMPARE(launched[1].kind, BrowserLaunch::OpenWithDefault);  // the button itself: the default browser
-        QCOMPARE(launched[1].argument, w.previewPagePath());
+        QCOMPARE(launched[1].argument, TestAccess(w).previewPagePath());
 
-        w.services().runBrowserList = [](BrowserListDialog& d) {
+        TestAccess(w).services().runBrowserList = [](BrowserListDialog& d) {
             d.browserList()->setCurrentRow(1);
             d.deleteBrowser();
             d.accept();
         };
-        w.services().installedBrowsers = [] { return std::vector<BrowserEntry>{}; };
+        TestAccess(w).services().installedBrowsers = [] { return std::vector<BrowserEntry>{}; };
         menu->actions().last()->trigger();  // "Edit Browser List..."
         QCOMPARE(MenuTexts(menu),
                  QStringList({"Default Browser", "-", "Internet Explorer ", "Beta", "-", "Edit Browser List..."}));
@@ -207,7 +208,7 @@ private slots:
         h.prompts.openNames.push_back("");
         w.openCommand();
         QCOMPARE(h.prompts.startFolder(), QFileInfo(project).absolutePath() + "/");
-        w.dialogFolders().remember(other.filePath("index.htm"));
+        TestAccess(w).dialogFolders().remember(other.filePath("index.htm"));
         h.prompts.openNames.push_back("");
         w.openCommand();
         QCOMPARE(h.prompts.startFolder(), other.path() + "/");
@@ -218,15 +219,15 @@ private slots:
         MainWindow& w = h.window();
         w.show();
         QVERIFY(h.waitForPreview());
-        const QUrl page = w.preview()->currentUrl();
-        w.preview()->view()->page()->runJavaScript(
+        const QUrl page = TestAccess(w).preview()->currentUrl();
+        TestAccess(w).preview()->view()->page()->runJavaScript(
             "var a = document.createElement('a'); a.href = 'missing-page.htm'; a.id = 'qvTestLink';"
             "a.textContent = 'x'; document.body.appendChild(a); a.click();");
-        QTRY_VERIFY_WITH_TIMEOUT(w.preview()->statusText().contains("missing-page.htm"), 10000);
-        QCOMPARE(w.preview()->currentUrl(), page);
+        QTRY_VERIFY_WITH_TIMEOUT(TestAccess(w).preview()->statusText().contains("missing-page.htm"), 10000);
+        QCOMPARE(TestAccess(w).preview()->currentUrl(), page);
         // The page is still the live preview: its script still answers.
         bool answered = false;
-        w.preview()->view()->page()->runJavaScript("document.getElementById('qvTestLink') !== null",
+        TestAccess(w).preview()->view()->page()->runJavaScript("document.getElementById('qvTestLink') !== null",
                                                    [&](const QVariant& v) { answered = v.toBool(); });
         QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
     }
@@ -245,7 +246,7 @@ private slots:
         const QString id = QString::fromStdString(GetField(second->text(colProperties), ItemField::Id));
 
         auto click = [&] {
-            w.preview()->view()->page()->runJavaScript(
+            TestAccess(w).preview()->view()->page()->runJavaScript(
                 "var d = document.createElement('div'); d.setAttribute('data-id', '" + id +
                 "'); var s = document.createElement('span'); d.appendChild(s); document.body.appendChild(d); s.click();");
         };
@@ -253,7 +254,7 @@ private slots:
         QTest::qWait(300);
         QVERIFY(w.tree().focused() != second);
 
-        w.action("btnDesignMode")->trigger();
+        TestAccess(w).actions().designMode->trigger();
         QVERIFY(h.waitForPreview());
         click();
         QTRY_COMPARE_WITH_TIMEOUT(w.tree().focused(), second, 10000);
@@ -263,14 +264,14 @@ private slots:
         DesignerHarness h;
         MainWindow& w = h.window();
         w.show();
-        QAction* phone = w.action("btnPhone");
+        QAction* phone = TestAccess(w).actions().phone;
         QVERIFY(phone && phone->isCheckable());
         phone->trigger();
-        QVERIFY(w.preview()->phoneWidth());
-        QCOMPARE(w.preview()->view()->maximumWidth(), 375);
-        QTRY_VERIFY(w.preview()->view()->width() <= 375);
+        QVERIFY(TestAccess(w).preview()->phoneWidth());
+        QCOMPARE(TestAccess(w).preview()->view()->maximumWidth(), 375);
+        QTRY_VERIFY(TestAccess(w).preview()->view()->width() <= 375);
         phone->trigger();
-        QVERIFY(w.preview()->view()->maximumWidth() > 375);
+        QVERIFY(TestAccess(w).preview()->view()->maximumWidth() > 375);
     }
 };
 

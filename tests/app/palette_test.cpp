@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "app/app/main_window.h"
+#include "support/main_window_test_access.h"
 #include "app/panels/settings_panel_area.h"
 #include "designer_harness.h"
 #include "support/dark_palette.h"
@@ -56,7 +57,7 @@ private slots:
         QVERIFY(darkSheet.contains(QColor(32, 34, 37).name()));  // cards on the dark base
         // The navigation list is styled whatever its object name.
         QVERIFY(Lightness(nav) < 128);
-        QVERIFY(Lightness(w.structureView()->viewport()) < 128);
+        QVERIFY(Lightness(TestAccess(w).structureView()->viewport()) < 128);
         SavePicture(w, "designer_dark.png");
         QApplication::setPalette(light);
     }

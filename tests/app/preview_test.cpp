@@ -10,6 +10,7 @@
 #include <QWebEngineView>
 
 #include "app/app/main_window.h"
+#include "support/main_window_test_access.h"
 #include "app/preview/preview_build_worker.h"
 #include "app/preview/preview_pane.h"
 #include "core/model/records.h"
@@ -25,33 +26,33 @@ private slots:
         DesignerHarness h;
         MainWindow& w = h.window();
         w.show();
-        QVERIFY(w.refreshTimer()->isActive());
-        QCOMPARE(w.refreshTimer()->interval(), 500);
+        QVERIFY(TestAccess(w).refreshTimer()->isActive());
+        QCOMPARE(TestAccess(w).refreshTimer()->interval(), 500);
         QVERIFY(h.waitForPreview());
-        int builds = w.previewBuildCount();
+        int builds = TestAccess(w).previewBuildCount();
         QCOMPARE(builds, 1);  // the new menu's preview
-        w.refreshTick();
-        QCOMPARE(w.previewBuildCount(), builds);  // nothing changed
+        TestAccess(w).refreshTick();
+        QCOMPARE(TestAccess(w).previewBuildCount(), builds);  // nothing changed
 
         // A burst of edits, one per tick: marked at once, built once it settles.
         for (int i = 0; i < 3; ++i) {
             w.editor().addItem();
-            w.refreshTick();
-            QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled*]"));
-            QCOMPARE(w.previewBuildCount(), builds);
+            TestAccess(w).refreshTick();
+            QCOMPARE(ShownTitle(w), QString("Quorvane -  [Untitled*]"));
+            QCOMPARE(TestAccess(w).previewBuildCount(), builds);
         }
         QVERIFY(h.waitForPreview());
-        w.refreshTick();
-        QCOMPARE(w.previewBuildCount(), builds + 1);
+        TestAccess(w).refreshTick();
+        QCOMPARE(TestAccess(w).previewBuildCount(), builds + 1);
         QVERIFY(h.waitForPreview());
-        w.refreshTick();
-        QCOMPARE(w.previewBuildCount(), builds + 1);
+        TestAccess(w).refreshTick();
+        QCOMPARE(TestAccess(w).previewBuildCount(), builds + 1);
 
         // Only the newest preview page remains, next to the project copy.
         QCOMPARE(h.previewPages().size(), 1);
-        QCOMPARE(QString::fromStdString(w.previewPagePath()), h.workingFolder() + h.previewPages()[0]);
+        QCOMPARE(QString::fromStdString(TestAccess(w).previewPagePath()), h.workingFolder() + h.previewPages()[0]);
         QVERIFY(QFile::exists(h.workingFolder() + "Tmp.prj"));
-        QCOMPARE(w.preview()->currentUrl(), QUrl::fromLocalFile(QString::fromStdString(w.previewPagePath())));
+        QCOMPARE(TestAccess(w).preview()->currentUrl(), QUrl::fromLocalFile(QString::fromStdString(TestAccess(w).previewPagePath())));
     }
 
     void theTimerDrivesTheCycle() {
@@ -59,10 +60,10 @@ private slots:
         MainWindow& w = h.window();
         w.show();
         QVERIFY(h.waitForPreview());
-        int builds = w.previewBuildCount();
+        int builds = TestAccess(w).previewBuildCount();
         w.editor().addItem();
-        QTRY_COMPARE_WITH_TIMEOUT(w.windowTitle(), QString("Quorvane -  [Untitled*]"), 2000);
-        QTRY_COMPARE_WITH_TIMEOUT(w.previewBuildCount(), builds + 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(ShownTitle(w), QString("Quorvane -  [Untitled*]"), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(TestAccess(w).previewBuildCount(), builds + 1, 3000);
     }
 
     void autoRefreshOffBuildsNothing() {
@@ -70,19 +71,19 @@ private slots:
         MainWindow& w = h.window();
         w.show();
         QVERIFY(h.waitForPreview());
-        w.action("btnAutoRefresh")->trigger();  // up
+        TestAccess(w).actions().autoRefresh->trigger();  // up
         QCOMPARE(h.store.value("AutoRefresh"), std::string("False"));
         QVERIFY(h.waitForPreview());
-        int builds = w.previewBuildCount();
+        int builds = TestAccess(w).previewBuildCount();
         w.editor().addItem();
-        for (int i = 0; i < 4; ++i) w.refreshTick();
-        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled*]"));
-        QCOMPARE(w.previewBuildCount(), builds);
-        w.action("btnRefresh")->trigger();
-        QCOMPARE(w.previewBuildCount(), builds + 1);
-        w.action("btnAutoRefresh")->trigger();  // down again
+        for (int i = 0; i < 4; ++i) TestAccess(w).refreshTick();
+        QCOMPARE(ShownTitle(w), QString("Quorvane -  [Untitled*]"));
+        QCOMPARE(TestAccess(w).previewBuildCount(), builds);
+        TestAccess(w).actions().refresh->trigger();
+        QCOMPARE(TestAccess(w).previewBuildCount(), builds + 1);
+        TestAccess(w).actions().autoRefresh->trigger();  // down again
         QCOMPARE(h.store.value("AutoRefresh"), std::string("True"));
-        QCOMPARE(w.previewBuildCount(), builds + 2);
+        QCOMPARE(TestAccess(w).previewBuildCount(), builds + 2);
     }
 
     void designModeStatements() {
@@ -94,33 +95,33 @@ private slots:
         h.settle();
         QVERIFY(h.waitForPreview());
 
-        w.action("btnDesignMode")->trigger();
+        TestAccess(w).actions().designMode->trigger();
         QCOMPARE(h.store.value("Design"), std::string("True"));
         QVERIFY(h.waitForPreview());
         // The rebuilt page, once loaded, is told which items are selected.
-        QTRY_COMPARE(w.lastStatement(), QString("SysRemove(['kxe2'])"));
+        QTRY_COMPARE(TestAccess(w).lastStatement(), QString("SysRemove(['kxe2'])"));
 
         // A selection change in design mode rebuilds at the next tick.
-        int builds = w.previewBuildCount();
+        int builds = TestAccess(w).previewBuildCount();
         w.tree().setSelection({w.tree().allNodes()[1], w.tree().allNodes()[2]});
-        w.refreshTick();
-        QCOMPARE(w.previewBuildCount(), builds + 1);
+        TestAccess(w).refreshTick();
+        QCOMPARE(TestAccess(w).previewBuildCount(), builds + 1);
         QVERIFY(h.waitForPreview());
-        QTRY_COMPARE(w.lastStatement(), QString("SysRemove(['kxe1','kxe2'])"));
+        QTRY_COMPARE(TestAccess(w).lastStatement(), QString("SysRemove(['kxe1','kxe2'])"));
         w.tree().setSelection({w.tree().top()});
-        w.refreshTick();
+        TestAccess(w).refreshTick();
         QVERIFY(h.waitForPreview());
-        QTRY_COMPARE(w.lastStatement(), QString("SysRemove([])"));
+        QTRY_COMPARE(TestAccess(w).lastStatement(), QString("SysRemove([])"));
 
-        w.action("btnDesignMode")->trigger();
+        TestAccess(w).actions().designMode->trigger();
         QCOMPARE(h.store.value("Design"), std::string("False"));
-        QCOMPARE(w.lastStatement(), QString("HaltDown()"));
+        QCOMPARE(TestAccess(w).lastStatement(), QString("HaltDown()"));
         // Without design mode a selection change builds nothing.
         QVERIFY(h.waitForPreview());
-        builds = w.previewBuildCount();
+        builds = TestAccess(w).previewBuildCount();
         w.tree().setSelection({w.tree().allNodes()[2]});
-        w.refreshTick();
-        QCOMPARE(w.previewBuildCount(), builds);
+        TestAccess(w).refreshTick();
+        QCOMPARE(TestAccess(w).previewBuildCount(), builds);
     }
 
     void statementsWhileLoadingAreDropped() {
@@ -128,10 +129,10 @@ private slots:
         MainWindow& w = h.window();
         w.show();
         QVERIFY(h.waitForPreview());
-        w.action("btnDesignMode")->trigger();  // down: loading the design page
-        QVERIFY(w.preview()->busy());
-        w.action("btnDesignMode")->trigger();  // up while loading: no HaltDown sent
-        QVERIFY(w.lastStatement() != QString("HaltDown()"));
+        TestAccess(w).actions().designMode->trigger();  // down: loading the design page
+        QVERIFY(TestAccess(w).preview()->busy());
+        TestAccess(w).actions().designMode->trigger();  // up while loading: no HaltDown sent
+        QVERIFY(TestAccess(w).lastStatement() != QString("HaltDown()"));
         QVERIFY(h.waitForPreview());
     }
 
@@ -140,8 +141,8 @@ private slots:
         h.store.setValue("AutoRefresh", "0");
         h.store.setValue("Design", "true");
         h.create();
-        QVERIFY(!h.window().action("btnAutoRefresh")->isChecked());
-        QVERIFY(h.window().action("btnDesignMode")->isChecked());
+        QVERIFY(!TestAccess(h.window()).actions().autoRefresh->isChecked());
+        QVERIFY(TestAccess(h.window()).actions().designMode->isChecked());
     }
 
     void documentCompleteWritesThreeLogLines() {
@@ -156,7 +157,7 @@ private slots:
             QFile log("log.log");
             QVERIFY(log.open(QIODevice::ReadOnly));
             QString text = QString::fromUtf8(log.readAll());
-            QString page = QUrl::fromLocalFile(QString::fromStdString(h.window().previewPagePath())).toString();
+            QString page = QUrl::fromLocalFile(QString::fromStdString(TestAccess(h.window()).previewPagePath())).toString();
             QVERIFY2(text.contains(" WBPreview.LocationURL : " + page + "\r\n"), qPrintable(text));
             QVERIFY(text.contains(" LocalTemp File Name is: " + page + "\r\n"));
             QVERIFY(text.contains(" WBPreview.LocationURL To Path is: " + page + "\r\n"));
@@ -164,9 +165,9 @@ private slots:
             // Opening a project traces the three steps of restoring the tree.
             QString project = h.tempPath("traced.qvx");
             h.prompts.saveNames.push_back(project);
-            h.window().action("btnSave")->trigger();
+            TestAccess(h.window()).actions().save->trigger();
             h.prompts.openNames.push_back(project);
-            h.window().action("btnOpen")->trigger();
+            TestAccess(h.window()).actions().open->trigger();
             log.seek(0);
             text = QString::fromUtf8(log.readAll());
             int begin = text.indexOf(" begin restore tree...\r\n");
@@ -188,8 +189,8 @@ private slots:
         DesignerHarness h;
         h.window().show();
         QVERIFY(h.waitForPreview());
-        emit h.window().preview()->view()->page()->linkHovered("https://example.org/a.htm");
-        QCOMPARE(h.window().preview()->statusText(), QString("https://example.org/a.htm"));
+        emit TestAccess(h.window()).preview()->view()->page()->linkHovered("https://example.org/a.htm");
+        QCOMPARE(TestAccess(h.window()).preview()->statusText(), QString("https://example.org/a.htm"));
     }
 
     void aBurstOfBuildRequestsShowsOnlyTheNewest() {

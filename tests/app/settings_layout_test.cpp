@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "app/app/main_window.h"
-#include "core/settings/window_layout.h"
+#include "app/settings/window_layout.h"
 #include "designer_harness.h"
 
 using namespace qv;

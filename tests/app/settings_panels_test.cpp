@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 
 #include "app/app/main_window.h"
+#include "support/main_window_test_access.h"
 #include "app/model/item_icons.h"
 #include "app/model/menu_tree_model.h"
 #include "app/panels/control_registry.h"
@@ -22,7 +23,7 @@
 #include "app/panels/spin_edit.h"
 #include "core/model/records.h"
 #include "core/project/project_writer.h"
-#include "core/settings/window_layout.h"
+#include "app/settings/window_layout.h"
 #include "designer_harness.h"
 
 using namespace qv;
@@ -51,14 +52,14 @@ MenuNode* Caption(MainWindow& w, const std::string& caption) {
 
 // A click on a node's row in the structure tree, as the user selects it.
 void ClickNode(MainWindow& w, MenuNode* node, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTreeView* view = w.structureView();
-    QModelIndex index = w.treeModel()->indexOf(node);
+    QTreeView* view = TestAccess(w).structureView();
+    QModelIndex index = TestAccess(w).treeModel()->indexOf(node);
     view->scrollTo(index);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, view->visualRect(index).center());
 }
 
 bool CaptionEditorOpen(MainWindow& w) {
-    for (QLineEdit* editor : w.structureView()->viewport()->findChildren<QLineEdit*>())
+    for (QLineEdit* editor : TestAccess(w).structureView()->viewport()->findChildren<QLineEdit*>())
         if (editor->isVisible()) return true;
     return false;
 }
@@ -167,7 +168,7 @@ bool OpenSample(DesignerHarness& h, const QString& text) {
     f.write(text.toUtf8());
     f.close();
     h.prompts.openNames.push_back(path);
-    h.window().action("btnOpen")->trigger();
+    TestAccess(h.window()).actions().open->trigger();
     return h.window().documentFileName() == path.toStdString();
 }
 
@@ -279,8 +280,8 @@ private slots:
         ClickNode(w, products);
         ClickNode(w, news, Qt::ControlModifier);
         ChooseEntry(w, PageId::Font);
-        int builds = w.previewBuildCount();
-        QVERIFY(!ReadFile(w.previewPagePath()).contains("#1A2B3C"));
+        int builds = TestAccess(w).previewBuildCount();
+        QVERIFY(!ReadFile(TestAccess(w).previewPagePath()).contains("#1A2B3C"));
 
         TypeInto(Control(w, "edtFontColorOver"), "#1A2B3C");
         QCOMPARE(Item(products, I::FontColorOver), std::string("#1A2B3C"));
@@ -295,15 +296,15 @@ private slots:
         h.settle();
         QVERIFY(w.documentModified());
         QVERIFY(h.waitForPreview());
-        w.refreshTick();
-        QVERIFY(w.previewBuildCount() > builds);
+        TestAccess(w).refreshTick();
+        QVERIFY(TestAccess(w).previewBuildCount() > builds);
         QVERIFY(h.waitForPreview());
         QString project = ReadFile(h.workingFolder().toStdString() + "Tmp.prj");
         QCOMPARE(project.count("#1A2B3C"), 2);
         QCOMPARE(project.count(",bold,"), 2);
         // The data script writes Products in full; News names Products as
         // its reference (equal values are written "_"); Desktop differs again.
-        QString page = ReadFile(w.previewPagePath());
+        QString page = ReadFile(TestAccess(w).previewPagePath());
         QVERIFY(ScriptLine(page, "SwapDiv('kxe1','','Products',").contains("'#000000','#1A2B3C','bold','normal'"));
         QString newsLine = ScriptLine(page, "SwapDiv('kxe4','kxe1','News',");
         QVERIFY(!newsLine.isEmpty() && !newsLine.contains("'#"));  // every colour as Products
@@ -317,9 +318,9 @@ private slots:
         QCOMPARE(Group(products, G::Padding), std::string("1"));
         h.settle();
         QVERIFY(h.waitForPreview());
-        w.refreshTick();
+        TestAccess(w).refreshTick();
         QVERIFY(h.waitForPreview());
-        QVERIFY(ReadFile(w.previewPagePath()).contains("BuildLayer('v','','','','250','250','','','','17','2',"));
+        QVERIFY(ReadFile(TestAccess(w).previewPagePath()).contains("BuildLayer('v','','','','250','250','','','','17','2',"));
     }
 
     // A plain click on a node inside a multi-selection selects that node
@@ -335,7 +336,7 @@ private slots:
         QCOMPARE(w.tree().selection().size(), size_t(2));
         ClickNode(w, news);
         QCOMPARE(w.tree().selection(), std::vector<MenuNode*>{news});
-        QCOMPARE(w.structureView()->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(TestAccess(w).structureView()->selectionModel()->selectedRows().size(), 1);
         // No caption edit starts from such a click.
         QTest::qWait(QApplication::doubleClickInterval() + 100);
         QVERIFY(!CaptionEditorOpen(w));
@@ -362,16 +363,16 @@ private slots:
 
         // Paste makes the focused item open a sub-menu: the group pages appear.
         ClickNode(w, Caption(w, "Desktop"));
-        w.action("btnCopy")->trigger();
+        TestAccess(w).actions().copy->trigger();
         ClickNode(w, news);
-        w.action("btnPaste")->trigger();
+        TestAccess(w).actions().paste->trigger();
         QCOMPARE(w.tree().focused(), news);
         QVERIFY(news->hasValue(colGroupProperties));
         QCOMPARE(VisibleEntries(w), Entries({kTextEntries, kGroupEntries, kGlobalEntries}));
 
         // Add Separator focuses the new separator: its pages replace the item's.
         ChooseEntry(w, PageId::Font);
-        w.action("btnAddSeparator")->trigger();
+        TestAccess(w).actions().addSeparator->trigger();
         MenuNode* separator = w.tree().focused();
         QVERIFY(separator->isSeparator());
         QCOMPARE(VisibleEntries(w), Entries({kSeparatorEntries, kGlobalEntries}));
@@ -384,7 +385,7 @@ private slots:
         MenuNode* products = Caption(w, "Products");
         ClickNode(w, Caption(w, "Desktop"));
         ChooseEntry(w, PageId::Border);
-        w.action("btnDelete")->trigger();
+        TestAccess(w).actions().deleteItem->trigger();
         QCOMPARE(w.tree().focused(), products);
         QVERIFY(!products->hasValue(colGroupProperties));
         QCOMPARE(VisibleEntries(w), Entries({kTextEntries, kGlobalEntries}));
@@ -393,7 +394,7 @@ private slots:
         // A caption typed in the tree is the content the General page shows.
         ClickNode(w, news);
         ChooseEntry(w, PageId::General);
-        QTreeView* view = w.structureView();
+        QTreeView* view = TestAccess(w).structureView();
         view->setFocus();
         QTest::keyClick(view, Qt::Key_F2);
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -447,7 +448,7 @@ private slots:
         QCOMPARE(VisiblePage(w), QString("tbGeneral"));
         QCOMPARE(Shown(w, qPrintable(button)), QString("1"));
         // The tree shows the new icon.
-        QIcon shown = qvariant_cast<QIcon>(w.treeModel()->indexOf(node).data(Qt::DecorationRole));
+        QIcon shown = qvariant_cast<QIcon>(TestAccess(w).treeModel()->indexOf(node).data(Qt::DecorationRole));
         QCOMPARE(shown.pixmap(16).toImage(), NodeIcon(icon).pixmap(16).toImage());
         QCOMPARE(Control(w, "mmoContent")->isEnabled(), type != "1");
         QVERIFY(h.prompts.errors.isEmpty());
@@ -471,7 +472,7 @@ private slots:
         w.tree().setText(w.tree().top(), colProperties, global);
         h.settle();
         QVERIFY(h.waitForPreview());
-        w.action("btnSave")->trigger();
+        TestAccess(w).actions().save->trigger();
         QVERIFY(!w.documentModified());
         std::string before = BuildProjectText(w.tree(), w.paths(), false);
         w.tree().setExpanded(w.tree().top(), true, true);
@@ -567,12 +568,12 @@ private slots:
         QCOMPARE(w.paths().imagePath, std::string("img/"));
         h.settle();
         QVERIFY(h.waitForPreview());
-        w.refreshTick();
+        TestAccess(w).refreshTick();
         QVERIFY(h.waitForPreview());
         QVERIFY(ReadFile(h.workingFolder().toStdString() + "Tmp.prj").contains("LinkPrefixion=site/\r\n"));
 
         h.prompts.answers.push_back(Answer::No);
-        w.action("btnNew")->trigger();
+        TestAccess(w).actions().newDocument->trigger();
         QCOMPARE(w.paths().imagePath, std::string());
         QCOMPARE(PathEdit(w, "edtImagePath")->text(), QString());
         QCOMPARE(PathEdit(w, "edtScriptPath")->text(), QString());
@@ -619,7 +620,7 @@ private slots:
         h.settle();
         QVERIFY(w.documentModified());
         QVERIFY(h.waitForPreview());
-        w.refreshTick();
+        TestAccess(w).refreshTick();
         QVERIFY(h.waitForPreview());
         QString project = ReadFile(h.workingFolder().toStdString() + "Tmp.prj");
         QVERIFY(project.contains(QString::fromStdString(products->text(colGroupProperties))));

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "app/app/main_window.h"
+#include "support/main_window_test_access.h"
 #include "app/app/messages.h"
 #include "app/templates/template_chooser.h"
 #include "core/model/records.h"
@@ -134,20 +135,16 @@ private slots:
         QCOMPARE(List(chooser)->currentRow(), 0);
         QVERIFY(List(chooser)->currentItem()->isSelected());
         QCOMPARE(chooser.previewTimer()->interval(), 500);
-        chooser.previewTimer()->stop();  // the test ticks by hand
 
-        // Each tick sees another entry, as when moving through the list:
-        // nothing is built until one stays for a full period.
-        chooser.previewTick();
+        // Moving through the list builds nothing until one entry stays for a full period.
         Select(chooser, "Blue");
-        chooser.previewTick();
+        QTest::qWait(200);
         Select(chooser, "Amber");
-        chooser.previewTick();
+        QTest::qWait(200);
         QCOMPARE(chooser.previewBuildCount(), 0);
-        chooser.previewTick();
-        QCOMPARE(chooser.previewBuildCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(chooser.previewBuildCount(), 1, 2000);
         QCOMPARE(chooser.previewedTemplate(), QString("Amber"));
-        chooser.previewTick();
+        QTest::qWait(700);  // a selection that stays is built once
         QCOMPARE(chooser.previewBuildCount(), 1);
 
         // Built on the default page into temppre.htm; the user's page is back afterwards.
@@ -181,8 +178,7 @@ private slots:
         empty.show();
         QVERIFY(empty.templateNames().isEmpty());
         QVERIFY(empty.findChild<QLabel*>("lblEmpty")->isVisible());
-        empty.previewTick();
-        empty.previewTick();
+        QTest::qWait(700);
         QCOMPARE(empty.previewBuildCount(), 0);
         Click(empty, "btnOk");
         QVERIFY(!empty.cancelled());
@@ -194,10 +190,10 @@ private slots:
         h.store.setValue(SettingName::ShowTemplates, "");  // first run: nothing stored yet
         h.create();
         MainWindow& w = h.window();
-        QVERIFY(w.settings().showTemplates);
+        QVERIFY(TestAccess(w).settings().showTemplates);
         bool boxWasSet = false;
         QStringList stored;
-        bool opened = WithChooser([&] { w.show(); QTRY_VERIFY(!w.templateTimer()->isActive()); }, [&](TemplateChooser& c) {
+        bool opened = WithChooser([&] { w.show(); QTRY_VERIFY(!TestAccess(w).templateTimer()->isActive()); }, [&](TemplateChooser& c) {
             auto* box = c.findChild<QCheckBox*>("chkShowAtStartup");
             QCOMPARE(box->text(), QString("Show this dialog at startup"));
             boxWasSet = box->isChecked();
@@ -212,8 +208,8 @@ private slots:
         QVERIFY2(opened, "the chooser opens by itself on the first run");
         QVERIFY(boxWasSet);
         QCOMPARE(stored, (QStringList{"False", "True", "False"}));
-        QVERIFY(!w.settings().showTemplates);
-        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled]"));  // Cancel kept the new menu
+        QVERIFY(!TestAccess(w).settings().showTemplates);
+        QCOMPARE(ShownTitle(w), QString("Quorvane -  [Untitled]"));  // Cancel kept the new menu
 
         // The next start does not open it.
         DesignerHarness next({}, false);
@@ -222,7 +218,7 @@ private slots:
         bool openedAgain = WithChooser(
             [&] {
                 next.window().show();
-                QTRY_VERIFY(!next.window().templateTimer()->isActive());
+                QTRY_VERIFY(!TestAccess(next.window()).templateTimer()->isActive());
                 QTest::qWait(20);
             },
             [](TemplateChooser&) {});
@@ -234,30 +230,30 @@ private slots:
         MainWindow& w = h.window();
         w.show();
         w.editor().addItem();
-        w.refreshTick();
-        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled*]"));
+        TestAccess(w).refreshTick();
+        QCOMPARE(ShownTitle(w), QString("Quorvane -  [Untitled*]"));
 
         // Cancel to the save question keeps the changed menu.
         h.prompts.answers.push_back(Answer::Cancel);
-        QVERIFY(WithChooser([&] { w.action("miFromTemplates")->trigger(); },
+        QVERIFY(WithChooser([&] { TestAccess(w).actions().fromTemplates->trigger(); },
                             [](TemplateChooser& c) {
                                 Select(c, "Midnight Bar");
                                 Click(c, "btnOk");
                             }));
-        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled*]"));
+        QCOMPARE(ShownTitle(w), QString("Quorvane -  [Untitled*]"));
         QCOMPARE(w.tree().count(), size_t(3));
 
         h.prompts.answers.push_back(Answer::No);
-        QVERIFY(WithChooser([&] { w.action("miFromTemplates")->trigger(); },
+        QVERIFY(WithChooser([&] { TestAccess(w).actions().fromTemplates->trigger(); },
                             [](TemplateChooser& c) {
                                 Select(c, "Midnight Bar");
                                 Click(c, "btnOk");
                             }));
         QCOMPARE(h.prompts.questions, (QStringList{Message(Msg::NeedSave), Message(Msg::NeedSave)}));
-        QCOMPARE(w.windowTitle(), QString("Quorvane -  [Untitled]"));
+        QCOMPARE(ShownTitle(w), QString("Quorvane -  [Untitled]"));
         QVERIFY(w.documentFileName().empty());
         QCOMPARE(w.tree().focused()->text(colStructure), std::string("Home"));
-        QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.structureView()));
+        QCOMPARE(w.focusWidget(), static_cast<QWidget*>(TestAccess(w).structureView()));
 
         // Every file reference now names an existing file of the installation's res/.
         int references = 0;
@@ -275,7 +271,7 @@ private slots:
 
         // Untitled: Save asks for a name.
         const int dialogs = h.prompts.filters.size();
-        w.action("btnSave")->trigger();
+        TestAccess(w).actions().save->trigger();
         QCOMPARE(h.prompts.filters.size(), dialogs + 1);
     }
 
@@ -285,7 +281,7 @@ private slots:
         h.installFolder = install.path() + "/";
         h.create();
         bool emptyList = false;
-        QVERIFY(WithChooser([&] { h.window().action("miFromTemplates")->trigger(); },
+        QVERIFY(WithChooser([&] { TestAccess(h.window()).actions().fromTemplates->trigger(); },
                             [&](TemplateChooser& c) {
                                 emptyList = c.templateNames().isEmpty();
                                 Click(c, "btnOk");
@@ -311,15 +307,15 @@ private slots:
 
         DesignerHarness h("/TemplatesMode");
         MainWindow& w = h.window();
-        QVERIFY(w.action("btnSaveTemplate")->isVisible());
-        QVERIFY(w.action("btnSaveTemplate")->isEnabled());
+        QVERIFY(TestAccess(w).actions().saveTemplate->isVisible());
+        QVERIFY(TestAccess(w).actions().saveTemplate->isEnabled());
         WriteFile(h.tempPath("two-groups.qvx"), text);
         w.openAsUntitled(h.tempPath("two-groups.qvx"));
         h.prompts.saveNames.push_back(h.tempPath("mymenu."));
-        w.action("btnSaveTemplate")->trigger();
+        TestAccess(w).actions().saveTemplate->trigger();
 
         const QString saved = h.tempPath("mymenu.qvx");
-        QCOMPARE(w.windowTitle(), "Quorvane -  [" + saved + "]");
+        QCOMPARE(ShownTitle(w), "Quorvane -  [" + saved + "]");
         QVERIFY(!QFile::exists(h.tempPath("mymenu.")));
         const QString written = ReadFile(saved);
         QVERIFY2(written.contains("mi2=1,kxe5,") && written.contains("mi6=1,kxe6,"), qPrintable(written));
@@ -327,7 +323,7 @@ private slots:
 
         // Named now: the next Save Template writes there without asking.
         const int dialogs = h.prompts.filters.size();
-        w.action("btnSaveTemplate")->trigger();
+        TestAccess(w).actions().saveTemplate->trigger();
         QCOMPARE(h.prompts.filters.size(), dialogs);
         QCOMPARE(ReadFile(saved), written);
     }

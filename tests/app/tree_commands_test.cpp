@@ -10,6 +10,7 @@
 #include <QTreeView>
 
 #include "app/app/main_window.h"
+#include "support/main_window_test_access.h"
 #include "app/model/menu_tree_model.h"
 #include "core/model/records.h"
 #include "core/model/tree_editor.h"
@@ -18,13 +19,16 @@
 using namespace qv;
 
 namespace {
-const char* const kCommands[] = {"btnAddItem", "btnAddSubItem", "btnAddSeparator", "btnDelete", "btnMoveUp",
-                                 "btnMoveDown", "btnCopy",       "btnCut",          "btnPaste"};
+// The tree commands' actions in button order.
+QList<QAction*> TreeActions(MainWindow& w) {
+    const MainWindowActions& a = TestAccess(w).actions();
+    return {a.addItem, a.addSubItem, a.addSeparator, a.deleteItem, a.moveUp, a.moveDown, a.copy, a.cut, a.paste};
+}
 
 // The enabled commands as a string of nine 0/1 flags, in button order.
 QString Enabled(MainWindow& w) {
     QString flags;
-    for (const char* name : kCommands) flags += w.action(name)->isEnabled() ? '1' : '0';
+    for (QAction* action : TreeActions(w)) flags += action->isEnabled() ? '1' : '0';
     return flags;
 }
 
@@ -47,8 +51,8 @@ private slots:
         DesignerHarness h;
         MainWindow& w = h.window();
         w.show();
-        QTreeView* view = w.structureView();
-        MenuTreeModel* model = w.treeModel();
+        QTreeView* view = TestAccess(w).structureView();
+        MenuTreeModel* model = TestAccess(w).treeModel();
         // The only top-level item: no Delete, Cut or moves; Paste is off at start.
         QCOMPARE(Enabled(w), QString("111000100"));
         Click(view, model->index(0, 0));
@@ -56,8 +60,8 @@ private slots:
         QCOMPARE(Enabled(w), QString("010000000"));
 
         w.tree().focusOnly(w.tree().allNodes()[1]);
-        w.action("btnAddItem")->trigger();
-        w.action("btnAddItem")->trigger();
+        TestAccess(w).actions().addItem->trigger();
+        TestAccess(w).actions().addItem->trigger();
         MenuNode* middle = w.tree().top()->children()[1];
         Click(view, model->indexOf(middle));
         QCOMPARE(w.tree().focused(), middle);
@@ -75,14 +79,14 @@ private slots:
         // The context menu offers the same actions with the same states.
         auto* menu = view->findChild<QMenu*>("pmStructure");
         QVERIFY(menu);
-        for (const char* name : kCommands) QVERIFY(menu->actions().contains(w.action(name)));
+        for (QAction* action : TreeActions(w)) QVERIFY(menu->actions().contains(action));
     }
 
     void keyboardRunsTheCommands() {
         DesignerHarness h;
         MainWindow& w = h.window();
         w.show();
-        QTreeView* view = w.structureView();
+        QTreeView* view = TestAccess(w).structureView();
         view->setFocus();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         MenuNode* first = w.tree().allNodes()[1];
@@ -100,7 +104,7 @@ private slots:
         // Copy the first item, paste it under the second: a sub-menu with fresh ids.
         w.tree().focusOnly(first);
         QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
-        QVERIFY(w.action("btnPaste")->isEnabled());
+        QVERIFY(TestAccess(w).actions().paste->isEnabled());
         w.tree().focusOnly(second);
         QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(second->childCount(), size_t(1));
@@ -117,7 +121,7 @@ private slots:
         // Something stays focused and selected.
         QVERIFY(w.tree().focused());
         QCOMPARE(w.tree().selection().size(), size_t(1));
-        QVERIFY(view->selectionModel()->isSelected(w.treeModel()->indexOf(w.tree().focused())));
+        QVERIFY(view->selectionModel()->isSelected(TestAccess(w).treeModel()->indexOf(w.tree().focused())));
 
         // A disabled command's shortcut does nothing: Delete on the only... top node.
         w.tree().focusOnly(w.tree().top());
@@ -139,12 +143,12 @@ private slots:
     void separatorButtonsAndIcons() {
         DesignerHarness h;
         MainWindow& w = h.window();
-        w.action("btnAddSeparator")->trigger();
+        TestAccess(w).actions().addSeparator->trigger();
         MenuNode* separator = w.tree().focused();
         QCOMPARE(separator->text(colStructure), std::string("----------"));
         QCOMPARE(separator->imageIndex(), 4);
-        QVERIFY(!w.action("btnAddSubItem")->isEnabled());
-        QVERIFY(!w.action("btnPaste")->isEnabled());
+        QVERIFY(!TestAccess(w).actions().addSubItem->isEnabled());
+        QVERIFY(!TestAccess(w).actions().paste->isEnabled());
     }
 
     void captionEditing() {
@@ -152,10 +156,10 @@ private slots:
         MainWindow& w = h.window();
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        QTreeView* view = w.structureView();
+        QTreeView* view = TestAccess(w).structureView();
         view->setFocus();
         MenuNode* item = w.tree().allNodes()[1];
-        view->setCurrentIndex(w.treeModel()->indexOf(item));
+        view->setCurrentIndex(TestAccess(w).treeModel()->indexOf(item));
 
         QTest::keyClick(view, Qt::Key_F2);
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -189,13 +193,13 @@ private slots:
         QCOMPARE(item->text(colProperties), record);
 
         // The top node opens no editor.
-        view->setCurrentIndex(w.treeModel()->index(0, 0));
+        view->setCurrentIndex(TestAccess(w).treeModel()->index(0, 0));
         QTest::keyClick(view, Qt::Key_F2);
         QVERIFY(!qobject_cast<QLineEdit*>(QApplication::focusWidget()));
         QCOMPARE(w.tree().top()->text(colStructure), std::string("<Top Level Menu>"));
 
         // New ends an edit in progress, keeping the typed text.
-        view->setCurrentIndex(w.treeModel()->indexOf(item));
+        view->setCurrentIndex(TestAccess(w).treeModel()->indexOf(item));
         QTest::keyClick(view, Qt::Key_F2);
         editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY(editor);
@@ -203,9 +207,9 @@ private slots:
         QTest::keyClicks(editor, "Kept");
         std::string kept;
         // Look at the item just before New replaces the menu.
-        connect(w.treeModel(), &QAbstractItemModel::modelAboutToBeReset, this,
+        connect(TestAccess(w).treeModel(), &QAbstractItemModel::modelAboutToBeReset, this,
                 [&] { kept = item->text(colStructure); });
-        w.action("btnNew")->trigger();
+        TestAccess(w).actions().newDocument->trigger();
         QCOMPARE(kept, std::string("Kept"));
         QVERIFY(Caption(w, "New Menu Item"));
     }

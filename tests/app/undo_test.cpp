@@ -12,6 +12,7 @@
 #include <QTreeView>
 
 #include "app/app/main_window.h"
+#include "support/main_window_test_access.h"
 #include "app/model/menu_tree_model.h"
 #include "app/model/structure_view.h"
 #include "core/model/records.h"
@@ -33,7 +34,7 @@ bool Show(MainWindow& w) {
 
 // The in-place caption editor open on the current row, if any.
 QLineEdit* CaptionEditor(MainWindow& w) {
-    QTreeView* view = w.structureView();
+    QTreeView* view = TestAccess(w).structureView();
     return qobject_cast<QLineEdit*>(view->indexWidget(view->currentIndex()));
 }
 
@@ -43,7 +44,7 @@ void FourItems(MainWindow& w) {
     QVERIFY(Show(w));
     for (int i = 1; i <= 3; ++i) {
         w.tree().focusOnly(w.tree().top()->lastChild());
-        w.action("btnAddItem")->trigger();
+        TestAccess(w).actions().addItem->trigger();
         QLineEdit* editor = CaptionEditor(w);
         QVERIFY(editor);
         QTest::keyClick(editor, Qt::Key_Escape);
@@ -55,8 +56,8 @@ void FourItems(MainWindow& w) {
 }
 
 void PressUndo(MainWindow& w) {
-    w.structureView()->setFocus();
-    QTest::keyClick(w.structureView(), Qt::Key_Z, Qt::ControlModifier);
+    TestAccess(w).structureView()->setFocus();
+    QTest::keyClick(TestAccess(w).structureView(), Qt::Key_Z, Qt::ControlModifier);
 }
 
 QPoint RowCenter(QTreeView* view, const QModelIndex& index) { return view->visualRect(index).center(); }
@@ -71,25 +72,25 @@ private slots:
         MainWindow& w = h.window();
         w.show();
         FourItems(w);
-        QVERIFY(!w.action("btnUndo")->isEnabled());
-        QCOMPARE(w.action("btnUndo")->text(), QString("Undo"));
+        QVERIFY(!TestAccess(w).actions().undo->isEnabled());
+        QCOMPARE(TestAccess(w).actions().undo->text(), QString("Undo"));
         const std::string before = ProjectText(w);
         MenuNode* second = w.tree().top()->children()[1];
         w.tree().focusOnly(second);
-        w.action("btnDelete")->trigger();
+        TestAccess(w).actions().deleteItem->trigger();
         const std::string deleted = ProjectText(w);
         QVERIFY(deleted != before);
-        QCOMPARE(w.action("btnUndo")->text(), QString("Undo Delete"));
+        QCOMPARE(TestAccess(w).actions().undo->text(), QString("Undo Delete"));
         PressUndo(w);
         QCOMPARE(ProjectText(w), before);
         QCOMPARE(w.tree().focused(), second);
-        QCOMPARE(MenuTreeModel::nodeAt(w.structureView()->currentIndex()), second);
-        QVERIFY(!w.action("btnUndo")->isEnabled());
-        QCOMPARE(w.action("btnRedo")->text(), QString("Redo Delete"));
-        QTest::keyClick(w.structureView(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(MenuTreeModel::nodeAt(TestAccess(w).structureView()->currentIndex()), second);
+        QVERIFY(!TestAccess(w).actions().undo->isEnabled());
+        QCOMPARE(TestAccess(w).actions().redo->text(), QString("Redo Delete"));
+        QTest::keyClick(TestAccess(w).structureView(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(ProjectText(w), deleted);
         PressUndo(w);
-        QTest::keyClick(w.structureView(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(TestAccess(w).structureView(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(ProjectText(w), deleted);
         // The refresh cycle sees the change like any other edit.
         h.settle();
@@ -109,11 +110,11 @@ private slots:
         QTest::keyClicks(tip, "Tip");
         QCOMPARE(GetField(w.tree().focused()->text(colProperties), ItemField::Tip), std::string("Tip"));
         // Three keystrokes, one step.
-        QCOMPARE(w.action("btnUndo")->text(), QString("Undo General Change"));
-        w.action("btnUndo")->trigger();
+        QCOMPARE(TestAccess(w).actions().undo->text(), QString("Undo General Change"));
+        TestAccess(w).actions().undo->trigger();
         QCOMPARE(ProjectText(w), before);
         QCOMPARE(tip->text(), QString());  // the panel shows the record again
-        QVERIFY(!w.action("btnUndo")->isEnabled());
+        QVERIFY(!TestAccess(w).actions().undo->isEnabled());
     }
 
     void ctrlZAfterADragAndDrop() {
@@ -124,9 +125,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         FourItems(w);
         const std::string before = ProjectText(w);
-        QTreeView* view = w.structureView();
+        QTreeView* view = TestAccess(w).structureView();
         view->expandAll();
-        MenuTreeModel* model = w.treeModel();
+        MenuTreeModel* model = TestAccess(w).treeModel();
         MenuNode* first = w.tree().top()->children()[0];
         MenuNode* third = w.tree().top()->children()[2];
         const QModelIndex from = model->indexOf(first);
@@ -152,7 +153,7 @@ private slots:
         QApplication::sendEvent(view->viewport(), &stranger);
         QVERIFY(!stranger.isAccepted());
         QCOMPARE(first->parent(), third);
-        QCOMPARE(w.action("btnUndo")->text(), QString("Undo Move"));
+        QCOMPARE(TestAccess(w).actions().undo->text(), QString("Undo Move"));
         QVERIFY(third->hasValue(colGroupProperties));
         PressUndo(w);
         QCOMPARE(ProjectText(w), before);
@@ -164,13 +165,13 @@ private slots:
         MainWindow& w = h.window();
         w.show();
         FourItems(w);
-        auto* view = qobject_cast<StructureView*>(w.structureView());
+        auto* view = qobject_cast<StructureView*>(TestAccess(w).structureView());
         QVERIFY(view && view->acceptsDrop && view->onDrop);
         MenuNode* first = w.tree().top()->children()[0];
         w.tree().focusOnly(first);
-        const QModelIndex self = w.treeModel()->indexOf(first);
+        const QModelIndex self = TestAccess(w).treeModel()->indexOf(first);
         QVERIFY(!view->acceptsDrop(self, DropPlace::OnItem));
-        QVERIFY(view->acceptsDrop(w.treeModel()->indexOf(w.tree().top()->children()[3]), DropPlace::BelowItem));
+        QVERIFY(view->acceptsDrop(TestAccess(w).treeModel()->indexOf(w.tree().top()->children()[3]), DropPlace::BelowItem));
         w.tree().focusOnly(w.tree().top());
         QVERIFY(!view->acceptsDrop(self, DropPlace::BelowItem));  // the top node never moves
     }
@@ -180,8 +181,8 @@ private slots:
         MainWindow& w = h.window();
         w.show();
         FourItems(w);
-        QTreeView* view = w.structureView();
-        MenuTreeModel* model = w.treeModel();
+        QTreeView* view = TestAccess(w).structureView();
+        MenuTreeModel* model = TestAccess(w).treeModel();
         const auto& items = w.tree().top()->children();
         w.tree().focusOnly(items.front());
         // A drag over the rows: the selection grows first, the current row follows.
@@ -190,26 +191,26 @@ private slots:
         view->selectionModel()->setCurrentIndex(model->indexOf(items.back()), QItemSelectionModel::NoUpdate);
         QCOMPARE(w.tree().selection().size(), size_t(4));
         QCOMPARE(w.tree().focused(), items.back());
-        QVERIFY(!w.action("btnDelete")->isEnabled());
+        QVERIFY(!TestAccess(w).actions().deleteItem->isEnabled());
         // Shift+Up from there leaves three: Delete comes back.
         QTest::keyClick(view, Qt::Key_Up, Qt::ShiftModifier);
         QVERIFY(w.tree().selection().size() < 4);
-        QVERIFY(w.action("btnDelete")->isEnabled());
+        QVERIFY(TestAccess(w).actions().deleteItem->isEnabled());
         // Ctrl+A takes the top node too: Delete stays off.
         QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
-        QVERIFY(!w.action("btnDelete")->isEnabled());
+        QVERIFY(!TestAccess(w).actions().deleteItem->isEnabled());
     }
 
     void treeHasTheKeyboardAfterStartAndNew() {
         DesignerHarness h;
         MainWindow& w = h.window();
         QVERIFY(Show(w));
-        QCOMPARE(QApplication::focusWidget(), w.structureView());
+        QCOMPARE(QApplication::focusWidget(), TestAccess(w).structureView());
         w.findChild<QLineEdit*>("edtTip")->setFocus();
         w.newCommand();
-        QCOMPARE(QApplication::focusWidget(), w.structureView());
+        QCOMPARE(QApplication::focusWidget(), TestAccess(w).structureView());
         // Insert adds an item at once.
-        QTest::keyClick(w.structureView(), Qt::Key_Insert);
+        QTest::keyClick(TestAccess(w).structureView(), Qt::Key_Insert);
         QCOMPARE(w.tree().top()->childCount(), size_t(2));
     }
 
@@ -217,7 +218,7 @@ private slots:
         DesignerHarness h;
         MainWindow& w = h.window();
         QVERIFY(Show(w));
-        w.action("btnAddItem")->trigger();
+        TestAccess(w).actions().addItem->trigger();
         auto* editor = CaptionEditor(w);
         QCOMPARE(QApplication::focusWidget(), editor);
         QVERIFY(editor);
@@ -228,17 +229,17 @@ private slots:
         QCOMPARE(added->text(colStructure), std::string("Contact"));
         QCOMPARE(GetField(added->text(colProperties), ItemField::Content), std::string("Contact"));
         // Escape keeps the default caption.
-        w.action("btnAddSubItem")->trigger();
+        TestAccess(w).actions().addSubItem->trigger();
         editor = CaptionEditor(w);
         QVERIFY(editor);
         QTest::keyClicks(editor, "Typed");
         QTest::keyClick(editor, Qt::Key_Escape);
         QCOMPARE(w.tree().focused()->text(colStructure), std::string("New Menu Item"));
         // The rename is a step of its own after the add.
-        w.action("btnUndo")->trigger();
+        TestAccess(w).actions().undo->trigger();
         QCOMPARE(w.tree().focused(), added);
-        QCOMPARE(w.action("btnUndo")->text(), QString("Undo Rename"));
-        w.action("btnUndo")->trigger();
+        QCOMPARE(TestAccess(w).actions().undo->text(), QString("Undo Rename"));
+        TestAccess(w).actions().undo->trigger();
         QCOMPARE(added->text(colStructure), std::string("New Menu Item"));
     }
 
@@ -246,8 +247,8 @@ private slots:
         DesignerHarness h;
         MainWindow& w = h.window();
         QVERIFY(Show(w));
-        QTreeView* view = w.structureView();
-        const QModelIndex item = w.treeModel()->indexOf(w.tree().top()->children()[0]);
+        QTreeView* view = TestAccess(w).structureView();
+        const QModelIndex item = TestAccess(w).treeModel()->indexOf(w.tree().top()->children()[0]);
         view->expandAll();
         // The second press of a double click arrives as a double-click event.
         QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, RowCenter(view, item));

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <memory>
 
+#include "support/main_window_test_access.h"
 #include "app/lang/form_texts.h"
 #include "core/lang/lang_startup.h"
 #include "core/lang/messages.h"

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "app/app/main_window.h"
+#include "support/main_window_test_access.h"
 #include "core/settings/app_settings.h"
 #include "app/app/user_prompts.h"
 #include "app/publish/publish_messages.h"
@@ -55,7 +56,7 @@ private slots:
         env.publishPrompts = &publishPrompts;
         MainWindow window(env);
 
-        QAction* publish = window.action("btnPublish");
+        QAction* publish = TestAccess(window).actions().publish;
         QVERIFY(publish->isEnabled());
         QCOMPARE(publish->text(), QString("&Publish..."));
         QCOMPARE(publish->iconText(), QString("Publish"));

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "support/main_window_test_access.h"
 #include "app/publish/place_menu_page.h"
 #include "app/publish/publish_messages.h"
 #include "core/publish/menu_block.h"

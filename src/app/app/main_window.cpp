@@ -41,10 +41,10 @@ MainWindow::MainWindow(const AppEnvironment& env, QWidget* parent)
     setProperty(kKeepTextProperty, true);  // the caption names the document
     // The document's tree first: every other part binds to it.
     document_ = std::make_unique<Document>(env_.installFolder);
-    editor().OnEndCaptionEdit = [this] { endCaptionEdit(true); };
-    editor().OnCommandsChanged = [this](TreeCommandSet) { updateCommandStates(); };
+    editor().onEndCaptionEdit = [this] { endCaptionEdit(true); };
+    editor().onCommandsChanged = [this](TreeCommandSet) { updateCommandStates(); };
     // Add Separator and Paste change the focused node's kind after focusing it.
-    editor().OnPanelsUpdate = [this] {
+    editor().onPanelsUpdate = [this] {
         if (panels_) panels_->refreshPanels();
     };
 
@@ -57,8 +57,8 @@ MainWindow::MainWindow(const AppEnvironment& env, QWidget* parent)
     settings_ = LoadSettings(*env_.store, [](const std::string& path) {
         return QFileInfo::exists(QString::fromStdString(path));
     });
-    action("btnAutoRefresh")->setChecked(settings_.autoRefresh);
-    action("btnDesignMode")->setChecked(settings_.designMode);
+    actions_.autoRefresh->setChecked(settings_.autoRefresh);
+    actions_.designMode->setChecked(settings_.designMode);
     bindOptionsAndBrowsers();
 
     refreshTimer_ = new QTimer(this);
@@ -73,7 +73,7 @@ MainWindow::MainWindow(const AppEnvironment& env, QWidget* parent)
     // caption carries no mark yet.
     if (env_.request.projectPath.empty() || !openProject(QString::fromStdString(env_.request.projectPath)))
         newCommand();
-    action("btnSaveTemplate")->setVisible(env_.request.templatesMode);
+    actions_.saveTemplate->setVisible(env_.request.templatesMode);
     restoreLayout();
     focusStructureTree();
     if (LangExportMode()) RunLangExport(*this, env_);
@@ -88,8 +88,6 @@ MainWindow::~MainWindow() {
     model_ = nullptr;
 }
 
-QAction* MainWindow::action(const QString& objectName) const { return findChild<QAction*>(objectName); }
-
 void MainWindow::log(const std::string& message) const {
     if (logSink_) logSink_(message);
 }
@@ -103,55 +101,57 @@ static QAction* MakeAction(QObject* owner, const char* name, const QString& text
 
 void MainWindow::buildActions() {
     // Document commands.
-    QAction* a = MakeAction(this, "btnNew", "New", "new");
+    QAction* a = actions_.newDocument = MakeAction(this, "btnNew", "New", "new");
     a->setShortcut(QKeySequence::New);
     a->setToolTip("New Blank Menu");
     connect(a, &QAction::triggered, this, &MainWindow::newCommand);
-    a = MakeAction(this, "miBlankMenu", "Blank Menu", "new");
+    a = actions_.blankMenu = MakeAction(this, "miBlankMenu", "Blank Menu", "new");
     connect(a, &QAction::triggered, this, &MainWindow::newCommand);
-    a = MakeAction(this, "miFromTemplates", TplFromTemplates);
+    a = actions_.fromTemplates = MakeAction(this, "miFromTemplates", TplFromTemplates);
     connect(a, &QAction::triggered, this, &MainWindow::fromTemplatesCommand);
-    a = MakeAction(this, "btnOpen", "Open...", "open");
+    a = actions_.open = MakeAction(this, "btnOpen", "Open...", "open");
     a->setShortcut(QKeySequence::Open);
     connect(a, &QAction::triggered, this, &MainWindow::openCommand);
-    a = MakeAction(this, "btnSave", "Save", "save");
+    a = actions_.save = MakeAction(this, "btnSave", "Save", "save");
     a->setShortcut(QKeySequence::Save);
     connect(a, &QAction::triggered, this, [this] { saveCommand(); });
-    a = MakeAction(this, "miSaveAs", "Save As...");
+    a = actions_.saveAs = MakeAction(this, "miSaveAs", "Save As...");
     a->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(a, &QAction::triggered, this, [this] { saveAsCommand(); });
-    a = MakeAction(this, "btnPublish", "&Publish...", "publish");
+    a = actions_.publish = MakeAction(this, "btnPublish", "&Publish...", "publish");
     connect(a, &QAction::triggered, this, &MainWindow::publishCommand);
-    a = MakeAction(this, "miUpdateSite", "Update Site...");
+    a = actions_.updateSite = MakeAction(this, "miUpdateSite", "Update Site...");
     connect(a, &QAction::triggered, this, &MainWindow::updateSiteCommand);
-    a = MakeAction(this, "miExit", "Exit");
+    a = actions_.exit = MakeAction(this, "miExit", "Exit");
     a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     a->setMenuRole(QAction::QuitRole);
     connect(a, &QAction::triggered, this, &QWidget::close);
-    MakeAction(this, "miOptions", "Options...");
-    a = MakeAction(this, "btnSaveTemplate", TplSaveTemplate, "save_template");
+    actions_.options = MakeAction(this, "miOptions", "Options...");
+    a = actions_.saveTemplate = MakeAction(this, "btnSaveTemplate", TplSaveTemplate, "save_template");
     connect(a, &QAction::triggered, this, &MainWindow::saveTemplateCommand);
-    a = MakeAction(this, "miHelpContents", "Help Contents");
+    a = actions_.helpContents = MakeAction(this, "miHelpContents", "Help Contents");
     a->setShortcut(QKeySequence::HelpContents);
     connect(a, &QAction::triggered, this, [this] { OpenUserGuide(this, env_.installFolder, *env_.prompts); });
-    a = MakeAction(this, "miAbout", "About Quorvane...");
+    a = actions_.about = MakeAction(this, "miAbout", "About Quorvane...");
     connect(a, &QAction::triggered, this, [this] { AboutDialog(this).exec(); });
 
     // Preview commands.
-    MakeAction(this, "btnPreview", "Preview", "preview")->setToolTip("Preview in the Default Browser");
-    a = MakeAction(this, "btnAutoRefresh", "Auto Refresh", "auto_refresh");
+    actions_.preview = MakeAction(this, "btnPreview", "Preview", "preview");
+    actions_.preview->setToolTip("Preview in the Default Browser");
+    a = actions_.autoRefresh = MakeAction(this, "btnAutoRefresh", "Auto Refresh", "auto_refresh");
     a->setCheckable(true);
     connect(a, &QAction::triggered, this, &MainWindow::onAutoRefreshToggled);
-    a = MakeAction(this, "btnRefresh", "Refresh", "refresh");
+    a = actions_.refresh = MakeAction(this, "btnRefresh", "Refresh", "refresh");
     a->setShortcut(QKeySequence(Qt::Key_F5));
     connect(a, &QAction::triggered, this, &MainWindow::refreshPreview);
-    a = MakeAction(this, "btnDesignMode", "Design Mode", "design_mode");
+    a = actions_.designMode = MakeAction(this, "btnDesignMode", "Design Mode", "design_mode");
     a->setCheckable(true);
     connect(a, &QAction::triggered, this, &MainWindow::onDesignModeToggled);
 
     // Tree commands: their shortcuts work while the structure panel has the focus.
     // Ctrl+Insert stays Copy, as on every X11 desktop; Add Sub Item takes Alt+Insert.
     struct TreeCommandEntry {
+        QAction* MainWindowActions::*member;
         const char* name;
         const char* icon;
         QKeySequence key;
@@ -159,19 +159,19 @@ void MainWindow::buildActions() {
         // Copy, Cut and Paste answer to every key the desktop uses for them.
         QKeySequence::StandardKey standard = QKeySequence::UnknownKey;
     } commands[] = {
-        {"btnAddItem", "add_item", QKeySequence(Qt::Key_Insert), TreeCommand::AddItem},
-        {"btnAddSubItem", "add_sub_item", QKeySequence(Qt::ALT | Qt::Key_Insert), TreeCommand::AddSubItem},
-        {"btnAddSeparator", "add_separator", QKeySequence(), TreeCommand::AddSeparator},
-        {"btnDelete", "delete", QKeySequence(QKeySequence::Delete), TreeCommand::Delete},
-        {"btnMoveUp", "move_up", QKeySequence(Qt::CTRL | Qt::Key_Up), TreeCommand::MoveUp},
-        {"btnMoveDown", "move_down", QKeySequence(Qt::CTRL | Qt::Key_Down), TreeCommand::MoveDown},
-        {"btnCopy", "copy", QKeySequence(QKeySequence::Copy), TreeCommand::Copy, QKeySequence::Copy},
-        {"btnCut", "cut", QKeySequence(QKeySequence::Cut), TreeCommand::Cut, QKeySequence::Cut},
-        {"btnPaste", "paste", QKeySequence(QKeySequence::Paste), TreeCommand::Paste, QKeySequence::Paste},
+        {&MainWindowActions::addItem, "btnAddItem", "add_item", QKeySequence(Qt::Key_Insert), TreeCommand::AddItem},
+        {&MainWindowActions::addSubItem, "btnAddSubItem", "add_sub_item", QKeySequence(Qt::ALT | Qt::Key_Insert), TreeCommand::AddSubItem},
+        {&MainWindowActions::addSeparator, "btnAddSeparator", "add_separator", QKeySequence(), TreeCommand::AddSeparator},
+        {&MainWindowActions::deleteItem, "btnDelete", "delete", QKeySequence(QKeySequence::Delete), TreeCommand::Delete},
+        {&MainWindowActions::moveUp, "btnMoveUp", "move_up", QKeySequence(Qt::CTRL | Qt::Key_Up), TreeCommand::MoveUp},
+        {&MainWindowActions::moveDown, "btnMoveDown", "move_down", QKeySequence(Qt::CTRL | Qt::Key_Down), TreeCommand::MoveDown},
+        {&MainWindowActions::copy, "btnCopy", "copy", QKeySequence(QKeySequence::Copy), TreeCommand::Copy, QKeySequence::Copy},
+        {&MainWindowActions::cut, "btnCut", "cut", QKeySequence(QKeySequence::Cut), TreeCommand::Cut, QKeySequence::Cut},
+        {&MainWindowActions::paste, "btnPaste", "paste", QKeySequence(QKeySequence::Paste), TreeCommand::Paste, QKeySequence::Paste},
     };
     for (const TreeCommandEntry& c : commands) {
         QString text = TreeCommandName(c.run);
-        a = MakeAction(this, c.name, text, c.icon);
+        a = actions_.*c.member = MakeAction(this, c.name, text, c.icon);
         a->setToolTip(c.key.isEmpty() ? text : text + " (" + c.key.toString(QKeySequence::NativeText) + ")");
         if (!c.key.isEmpty()) {
             if (c.standard != QKeySequence::UnknownKey)
@@ -183,32 +183,32 @@ void MainWindow::buildActions() {
         auto run = c.run;
         connect(a, &QAction::triggered, this, [this, run] { runTreeCommand(run); });
     }
-    action("btnPaste")->setEnabled(false);  // nothing copied yet
+    actions_.paste->setEnabled(false);  // nothing copied yet
 }
 
 void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu("&File");
     file->setObjectName("mnuFile");
     QMenu* newMenu = file->addMenu(CommandIcon("new"), "New");
-    newMenu->addAction(action("miBlankMenu"));
-    newMenu->addAction(action("miFromTemplates"));
-    file->addAction(action("btnOpen"));
-    file->addAction(action("btnSave"));
-    file->addAction(action("miSaveAs"));
+    newMenu->addAction(actions_.blankMenu);
+    newMenu->addAction(actions_.fromTemplates);
+    file->addAction(actions_.open);
+    file->addAction(actions_.save);
+    file->addAction(actions_.saveAs);
     file->addSeparator();
-    file->addAction(action("btnPublish"));
-    file->addAction(action("miUpdateSite"));
+    file->addAction(actions_.publish);
+    file->addAction(actions_.updateSite);
     file->addSeparator();
-    file->addAction(action("miExit"));
+    file->addAction(actions_.exit);
     QMenu* edit = menuBar()->addMenu("&Edit");
     edit->setObjectName("mnuEdit");
-    edit->addAction(action("btnUndo"));
-    edit->addAction(action("btnRedo"));
+    edit->addAction(actions_.undo);
+    edit->addAction(actions_.redo);
     QMenu* advanced = menuBar()->addMenu("&Advanced");
-    advanced->addAction(action("miOptions"));
+    advanced->addAction(actions_.options);
     QMenu* help = menuBar()->addMenu("&Help");
-    help->addAction(action("miHelpContents"));
-    help->addAction(action("miAbout"));
+    help->addAction(actions_.helpContents);
+    help->addAction(actions_.about);
 }
 
 void MainWindow::buildToolbar() {
@@ -219,25 +219,25 @@ void MainWindow::buildToolbar() {
     // New with its drop-down of the ways to start a menu.
     auto* newButton = new QToolButton(bar);
     newButton->setObjectName("tbtnNew");
-    newButton->setDefaultAction(action("btnNew"));
+    newButton->setDefaultAction(actions_.newDocument);
     newButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     auto* newMenu = new QMenu(newButton);
-    newMenu->addAction(action("miBlankMenu"));
-    newMenu->addAction(action("miFromTemplates"));
+    newMenu->addAction(actions_.blankMenu);
+    newMenu->addAction(actions_.fromTemplates);
     newButton->setMenu(newMenu);
     newButton->setPopupMode(QToolButton::MenuButtonPopup);
     bar->addWidget(newButton);
-    bar->addAction(action("btnOpen"));
-    bar->addAction(action("btnSave"));
+    bar->addAction(actions_.open);
+    bar->addAction(actions_.save);
     bar->addSeparator();
-    bar->addAction(action("btnUndo"));
-    bar->addAction(action("btnRedo"));
+    bar->addAction(actions_.undo);
+    bar->addAction(actions_.redo);
     bar->addSeparator();
-    bar->addAction(action("btnPublish"));
+    bar->addAction(actions_.publish);
     // Preview with its drop-down of external browsers.
     auto* previewButton = new QToolButton(bar);
     previewButton->setObjectName("tbtnPreview");
-    previewButton->setDefaultAction(action("btnPreview"));
+    previewButton->setDefaultAction(actions_.preview);
     previewButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     auto* browserMenu = new QMenu(previewButton);
     browserMenu->setObjectName("pmBrowsers");
@@ -245,11 +245,11 @@ void MainWindow::buildToolbar() {
     previewButton->setPopupMode(QToolButton::MenuButtonPopup);
     bar->addWidget(previewButton);
     bar->addSeparator();
-    bar->addAction(action("btnAutoRefresh"));
-    bar->addAction(action("btnRefresh"));
-    bar->addAction(action("btnDesignMode"));
+    bar->addAction(actions_.autoRefresh);
+    bar->addAction(actions_.refresh);
+    bar->addAction(actions_.designMode);
     bar->addSeparator();
-    bar->addAction(action("btnSaveTemplate"));
+    bar->addAction(actions_.saveTemplate);
 }
 
 QWidget* MainWindow::buildStructurePanel() {
@@ -266,11 +266,12 @@ QWidget* MainWindow::buildStructurePanel() {
     auto* commands = new QToolBar;
     commands->setObjectName("tbStructure");
     commands->setIconSize(QSize(16, 16));
-    for (const char* name : {"btnAddItem", "btnAddSubItem", "btnAddSeparator", "btnDelete", "btnMoveUp",
-                             "btnMoveDown", "btnCopy", "btnCut", "btnPaste"}) {
-        if (QString(name) == "btnDelete" || QString(name) == "btnCopy") commands->addSeparator();
-        commands->addAction(action(name));
-        panel->addAction(action(name));  // shortcuts scoped to the panel
+    const MainWindowActions& a = actions_;
+    for (QAction* command : {a.addItem, a.addSubItem, a.addSeparator, a.deleteItem, a.moveUp, a.moveDown, a.copy,
+                             a.cut, a.paste}) {
+        if (command == a.deleteItem || command == a.copy) commands->addSeparator();
+        commands->addAction(command);
+        panel->addAction(command);  // shortcuts scoped to the panel
     }
     layout->addWidget(commands);
 
@@ -302,12 +303,11 @@ QWidget* MainWindow::buildStructurePanel() {
 
     auto* contextMenu = new QMenu(tvStructure_);
     contextMenu->setObjectName("pmStructure");
-    static const char* const kEntries[] = {"btnAddItem", "btnAddSubItem", "btnAddSeparator", nullptr,
-                                           "btnDelete",  nullptr,         "btnMoveUp",       "btnMoveDown",
-                                           nullptr,      "btnCopy",       "btnCut",          "btnPaste"};
-    for (const char* name : kEntries) {
-        if (name)
-            contextMenu->addAction(action(name));  // shared actions carry the buttons' enabled state
+    // Shared actions carry the buttons' enabled state; a null entry is a separator.
+    for (QAction* command : {a.addItem, a.addSubItem, a.addSeparator, (QAction*)nullptr, a.deleteItem,
+                             (QAction*)nullptr, a.moveUp, a.moveDown, (QAction*)nullptr, a.copy, a.cut, a.paste}) {
+        if (command)
+            contextMenu->addAction(command);
         else
             contextMenu->addSeparator();
     }

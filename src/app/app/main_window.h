@@ -11,16 +11,16 @@
 
 #include "app/app/app_environment.h"
 #include "app/app/designer_services.h"
+#include "app/app/main_window_actions.h"
 #include "app/app/user_prompts.h"
 #include "core/document/document.h"
 #include "core/model/identifiers.h"
 #include "core/model/menu_tree.h"
 #include "core/model/tree_commands.h"
-#include "core/document/caption.h"
 #include "core/preview/refresh_cycle.h"
 #include "core/project/project_paths.h"
 #include "core/settings/app_settings.h"
-#include "core/settings/window_layout.h"
+#include "app/settings/window_layout.h"
 #include "core/support/log.h"
 
 class QAction;
@@ -54,13 +54,12 @@ public:
     ~MainWindow() override;
 
     // Document.
-    void newDocument();
     bool openProject(const QString& path);
     void openAsUntitled(const QString& path);
-    Answer askSaveChanges();
-    // Document mode: the caption names the document; marker mode: the text is
-    // the mark to put before the closing bracket.
-    void setTitle(const std::string& text, bool markerMode);
+    // The caption names the document ("Quorvane -  [name]") and the document
+    // counts as unmodified; markModified adds the mark before the bracket.
+    void showDocumentName(const std::string& name);
+    void markModified();
     const std::string& documentFileName() const { return document_->fileName(); }
     const std::string& workingFolder() const { return env_.workingFolder; }
     // Loads a recovery copy as the document named `originalFile` ("" for an
@@ -71,7 +70,13 @@ public:
     void closeWithoutQuestions();
     bool documentModified() const;
 
-    // Commands (toolbar buttons own them; menus and the context menu share the actions).
+    Document& document() { return *document_; }
+    MenuTree& tree() { return document_->tree(); }
+    TreeEditor& editor() { return document_->editor(); }
+    const ProjectPaths& paths() const { return document_->paths(); }
+    IdCounter idCounter() const { return document_->idCounter(); }
+
+    // Commands (the actions run them; menus, toolbar and context menu share the actions).
     void newCommand();
     void openCommand();
     SaveOutcome saveCommand();
@@ -80,37 +85,35 @@ public:
     void updateSiteCommand();
     void undoCommand();
     void redoCommand();
-    // Gives the structure tree the keyboard focus (after start-up, New, Open
-    // and loading a template), so Delete, Insert and F2 work at once.
-    void focusStructureTree();
     // Templates: the chooser, and saving the menu as a template ("/TemplatesMode").
     void fromTemplatesCommand();
     void saveTemplateCommand();
+    void optionsCommand();
+    void refreshPreview();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Tests reach the window's parts through MainWindowTestAccess.
+    friend class MainWindowTestAccess;
+
+    void newDocument();
+    Answer askSaveChanges();
+    // Gives the structure tree the keyboard focus (after start-up, New, Open
+    // and loading a template), so Delete, Insert and F2 work at once.
+    void focusStructureTree();
     QTimer* templateTimer() const { return templateTimer_; }
 
     // Preview.
-    void refreshPreview();
     void refreshTick();
     void showSelectionInPreview();
     void runPreviewStatement(const QString& statement);
     const std::string& previewPagePath() const { return previewPage_; }
-    int previewBuildCount() const { return previewBuilds_; }
-    QString lastStatement() const { return lastStatement_; }
     PreviewPane* preview() const { return preview_; }
 
-    Document& document() { return *document_; }
-    MenuTree& tree() { return document_->tree(); }
-    TreeEditor& editor() { return document_->editor(); }
-    const ProjectPaths& paths() const { return document_->paths(); }
-    IdCounter idCounter() const { return document_->idCounter(); }
-    QTreeView* structureView() const { return tvStructure_; }
-    MenuTreeModel* treeModel() const { return model_; }
-    QAction* action(const QString& objectName) const;
-    const AppSettings& settings() const { return settings_; }
-    QTimer* refreshTimer() const { return refreshTimer_; }
-
     // Options, external browsers and font lists (main_window_options.cpp).
-    void optionsCommand();
     void rebuildBrowserMenu();
     // Opens the preview page with the browser of the drop-down item at position.
     void launchBrowser(int position);
@@ -118,19 +121,11 @@ public:
     void loadFontLists();
     void editFontList(QComboBox* faceList);
     QMenu* browserMenu() const;
-    const std::vector<BrowserEntry>& browsers() const { return browsers_; }
-    DesignerServices& services() { return services_; }
-    StartFolderPrompts& dialogFolders() { return *startFolders_; }
 
     // The current layout in its stored form.
     WindowLayout captureLayout() const;
     void restoreLayout();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     void buildActions();
     void buildHistoryActions();
     void updateHistoryActions();
@@ -176,9 +171,9 @@ private:
                                          const std::string& outputFile, std::string& error);
 
     AppEnvironment env_;
+    MainWindowActions actions_;
     LogSink logSink_;
     std::unique_ptr<Document> document_;
-    WindowCaption caption_;  // the caption and the modified mark it carries
     AppSettings settings_;
     RefreshCycle refresh_;
     std::string previewPage_;

@@ -9,7 +9,6 @@
 #include "app/app/messages.h"
 #include "app/panels/settings_panel_area.h"
 #include "app/preview/preview_pane.h"
-#include "core/document/caption.h"
 #include "core/project/project_name.h"
 #include "core/model/tree_editor.h"
 #include "core/panels/record_completion.h"
@@ -17,14 +16,23 @@
 #include "core/project/project_reader.h"
 #include "core/project/project_writer.h"
 #include "core/model/template_form.h"
-#include "core/settings/window_layout.h"
+#include "app/settings/window_layout.h"
 
 namespace qv {
 
-void MainWindow::setTitle(const std::string& text, bool markerMode) {
-    // The caption keeps the mark it set itself: a "*" in a path is not one.
-    setWindowTitle(QString::fromStdString(caption_.setTitle(text, markerMode)));
-    document_->setModified(caption_.modified());
+void MainWindow::showDocumentName(const std::string& name) {
+    // Qt draws "*" in place of "[*]" while the window is modified; a "[*]" of
+    // the name itself is doubled so that it stays as it is.
+    QString shown = QString::fromStdString(name);
+    shown.replace("[*]", "[*][*]");
+    setWindowTitle("Quorvane -  [" + shown + "[*]]");
+    setWindowModified(false);
+    document_->setModified(false);
+}
+
+void MainWindow::markModified() {
+    setWindowModified(true);
+    document_->setModified(true);
 }
 
 bool MainWindow::documentModified() const { return document_->modified(); }
@@ -50,7 +58,7 @@ void MainWindow::newCommand() {
     newDocument();
     refreshPreview();
     document_->setFileName({});
-    setTitle(MessageText(Msg::Untitled), false);
+    showDocumentName(MessageText(Msg::Untitled));
     focusStructureTree();
 }
 
@@ -88,7 +96,7 @@ bool MainWindow::openProject(const QString& path) {
     FocusFirstItem(tree());
     document_->setFileName(file);
     refreshPreview();
-    setTitle(file, false);
+    showDocumentName(file);
     focusStructureTree();
     return true;
 }
@@ -102,7 +110,7 @@ void MainWindow::openAsUntitled(const QString& path) {
     }
     document_->setFileName({});
     FocusFirstItem(tree());
-    setTitle(MessageText(Msg::Untitled), false);
+    showDocumentName(MessageText(Msg::Untitled));
     ResolveResourcePaths(tree(), env_.installFolder);
     document_->history().clear();  // resolving the paths is part of loading
     refreshPreview();
@@ -124,7 +132,7 @@ SaveOutcome MainWindow::saveCommand() {
     const std::string fileName = document_->fileName();
     if (fileName.empty()) return saveAsCommand();
     if (!saveTo(fileName)) return SaveOutcome::Failed;
-    setTitle(fileName, false);
+    showDocumentName(fileName);
     return SaveOutcome::Saved;
 }
 
@@ -140,7 +148,7 @@ SaveOutcome MainWindow::saveAsCommand() {
         return SaveOutcome::Cancelled;
     if (!saveTo(name)) return SaveOutcome::Failed;
     document_->setFileName(name);
-    setTitle(name, false);
+    showDocumentName(name);
     return SaveOutcome::Saved;
 }
 

@@ -17,31 +17,31 @@
 namespace qv {
 
 void MainWindow::buildHistoryActions() {
-    auto* undo = new QAction(CommandIcon("undo"), "Undo", this);
+    auto* undo = actions_.undo = new QAction(CommandIcon("undo"), "Undo", this);
     undo->setObjectName("btnUndo");
     undo->setProperty(kKeepTextProperty, true);  // names the last step: set from the message table
     undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
     connect(undo, &QAction::triggered, this, &MainWindow::undoCommand);
-    auto* redo = new QAction(CommandIcon("redo"), "Redo", this);
+    auto* redo = actions_.redo = new QAction(CommandIcon("redo"), "Redo", this);
     redo->setObjectName("btnRedo");
     redo->setProperty(kKeepTextProperty, true);
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(redo, &QAction::triggered, this, &MainWindow::redoCommand);
-    document_->history().OnChanged = [this] { updateHistoryActions(); };
+    document_->history().onChanged = [this] { updateHistoryActions(); };
     updateHistoryActions();
 }
 
 void MainWindow::updateHistoryActions() {
     const EditHistory& history = document_->history();
     struct Entry {
-        const char* name;
+        QAction* a;
         Msg verb, verbAndStep;
         bool enabled;
         std::string step;
-    } entries[] = {{"btnUndo", Msg::Undo, Msg::UndoStep, history.canUndo(), history.undoName()},
-                   {"btnRedo", Msg::Redo, Msg::RedoStep, history.canRedo(), history.redoName()}};
+    } entries[] = {{actions_.undo, Msg::Undo, Msg::UndoStep, history.canUndo(), history.undoName()},
+                   {actions_.redo, Msg::Redo, Msg::RedoStep, history.canRedo(), history.redoName()}};
     for (const Entry& e : entries) {
-        QAction* a = action(e.name);
+        QAction* a = e.a;
         if (!a) continue;
         QString text = e.step.empty() ? Message(e.verb)
                                       : Message(e.verbAndStep).arg(QString::fromStdString(TranslateText(e.step)));

@@ -36,23 +36,23 @@ void MainWindow::bindOptionsAndBrowsers() {
         return chosen;
     });
 
-    connect(action("miOptions"), &QAction::triggered, this, &MainWindow::optionsCommand);
+    connect(actions_.options, &QAction::triggered, this, &MainWindow::optionsCommand);
     // The button itself opens the default browser; its drop-down offers the others.
-    connect(action("btnPreview"), &QAction::triggered, this, [this] { launchBrowser(0); });
+    connect(actions_.preview, &QAction::triggered, this, [this] { launchBrowser(0); });
     rebuildBrowserMenu();
 
     connect(panels_, &SettingsPanelArea::editFontListRequested, this, &MainWindow::editFontList);
     connect(preview_, &PreviewPane::itemClicked, this, &MainWindow::selectClickedItem);
 
     // Phone width beside Design Mode.
-    auto* phone = new QAction(CommandIcon("phone"), TxtPhone, this);
+    auto* phone = actions_.phone = new QAction(CommandIcon("phone"), TxtPhone, this);
     phone->setObjectName("btnPhone");
     phone->setCheckable(true);
     phone->setToolTip(TxtPhoneHint);
     connect(phone, &QAction::toggled, preview_, &PreviewPane::setPhoneWidth);
     if (auto* bar = findChild<QToolBar*>("tbMain")) {
         QList<QAction*> actions = bar->actions();
-        int design = int(actions.indexOf(action("btnDesignMode")));
+        int design = int(actions.indexOf(actions_.designMode));
         bar->insertAction(design >= 0 && design + 1 < actions.size() ? actions[design + 1] : nullptr, phone);
     }
 }
@@ -144,7 +144,7 @@ void MainWindow::editFontList(QComboBox* faceList) {
 }
 
 void MainWindow::selectClickedItem(const QString& id) {
-    if (!action("btnDesignMode")->isChecked()) return;
+    if (!actions_.designMode->isChecked()) return;
     MenuNode* node = NodeOfItemId(tree(), id.toStdString());
     if (!node) return;
     for (MenuNode* p = node->parent(); p; p = p->parent()) tree().setExpanded(p, true);

@@ -7,7 +7,6 @@
 #include "app/app/main_window.h"
 #include "app/preview/preview_builder.h"
 #include "app/preview/preview_pane.h"
-#include "core/document/caption.h"
 #include "core/model/node_identity.h"
 #include "core/model/records.h"
 #include "core/preview/design_statements.h"
@@ -34,7 +33,7 @@ void MainWindow::refreshPreview() {
     request.installFolder = env_.installFolder;
     request.workingFolder = env_.workingFolder;
     request.linkPrefix = paths().linkPrefix;
-    request.designMode = action("btnDesignMode")->isChecked();
+    request.designMode = actions_.designMode->isChecked();
     const MenuNode* top = tree().top();
     request.floatingMenu = top && FieldOrEmpty(top->text(colProperties), GlobalField::MenuType) == "1";
     request.option = settings_.preview;
@@ -51,11 +50,11 @@ void MainWindow::refreshTick() {
     RefreshTickInput input;
     input.projectText = &text;
     for (MenuNode* node : tree().selection()) input.selection.push_back(node);
-    input.designMode = action("btnDesignMode")->isChecked();
+    input.designMode = actions_.designMode->isChecked();
     input.autoRefresh = settings_.autoRefresh;
     input.browserBusy = preview_->busy();
     switch (refresh_.tick(input, error)) {
-        case RefreshStep::MarkModified: setTitle(std::string(1, kModifiedMark), true); break;
+        case RefreshStep::MarkModified: markModified(); break;
         case RefreshStep::RebuildPreview: refreshPreview(); break;
         case RefreshStep::None: break;
     }
@@ -101,7 +100,7 @@ void MainWindow::onDocumentComplete(const QUrl& location) {
     log("WBPreview.LocationURL : " + location.toString().toStdString());
     log("LocalTemp File Name is: " + page.toString().toStdString());
     log("WBPreview.LocationURL To Path is: " + QUrl::fromLocalFile(location.toLocalFile()).toString().toStdString());
-    if (action("btnDesignMode")->isChecked() && SameAddress(location, page)) showSelectionInPreview();
+    if (actions_.designMode->isChecked() && SameAddress(location, page)) showSelectionInPreview();
 }
 
 }  // namespace qv

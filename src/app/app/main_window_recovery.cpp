@@ -1,6 +1,6 @@
 // Ending on a signal and taking up a recovery copy at the next start.
 #include "app/app/main_window.h"
-#include "core/document/caption.h"
+#include "core/lang/default_texts.h"
 #include "core/document/document.h"
 
 namespace qv {
@@ -9,8 +9,8 @@ bool MainWindow::recoverDocument(const QString& recoveryPath, const QString& ori
     if (!openProject(recoveryPath)) return false;
     const std::string name = originalFile.toStdString();
     document_->setFileName(name);
-    setTitle(name.empty() ? std::string(kUntitledName) : name, false);
-    setTitle(std::string(1, kModifiedMark), true);
+    showDocumentName(name.empty() ? std::string(kUntitledName) : name);
+    markModified();
     return true;
 }
 

@@ -62,7 +62,7 @@ void MainWindow::saveTemplateCommand() {
     document_->renumberRepeatedGroupIds();
     const std::string fileName = document_->fileName();
     if (!fileName.empty()) {
-        if (saveTo(fileName, true)) setTitle(fileName, false);
+        if (saveTo(fileName, true)) showDocumentName(fileName);
         return;
     }
     QString chosen = env_.prompts->saveFileName(this, Message(Msg::ProjectFileFilter));
@@ -74,7 +74,7 @@ void MainWindow::saveTemplateCommand() {
         return;
     if (!saveTo(name, true)) return;
     document_->setFileName(name);
-    setTitle(name, false);
+    showDocumentName(name);
 }
 
 }  // namespace qv

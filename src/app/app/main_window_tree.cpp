@@ -72,12 +72,13 @@ void MainWindow::syncTreeFromView() {
 }
 
 void MainWindow::updateCommandStates() {
-    static const char* const kNames[] = {"btnAddItem", "btnAddSubItem", "btnAddSeparator",
-                                         "btnDelete",  "btnMoveUp",     "btnMoveDown",
-                                         "btnCopy",    "btnCut",        "btnPaste"};
-    TreeCommandSet enabled = editor().enabledCommands();
+    // In TreeCommand order.
+    const MainWindowActions& a = actions_;
+    QAction* const commandActions[] = {a.addItem, a.addSubItem, a.addSeparator, a.deleteItem, a.moveUp,
+                                       a.moveDown, a.copy, a.cut, a.paste};
+    const TreeCommandSet enabled = editor().enabledCommands();
     for (TreeCommand command : kAllTreeCommands)
-        if (QAction* a = action(kNames[static_cast<int>(command)])) a->setEnabled(enabled.has(command));
+        if (QAction* action = commandActions[static_cast<int>(command)]) action->setEnabled(enabled.has(command));
 }
 
 void MainWindow::endCaptionEdit(bool keepText) {

@@ -8,7 +8,6 @@
 #include "app/app/main_window.h"
 #include "app/app/messages.h"
 #include "app/app/user_prompts.h"
-#include "core/document/caption.h"
 #include "core/document/document.h"
 #include "core/document/recovery_files.h"
 #include "core/preview/refresh_cycle.h"

@@ -101,10 +101,14 @@ TemplateChooser::TemplateChooser(const TemplateChooserHost& host, QWidget* paren
     connect(chkShowAtStartup_, &QCheckBox::clicked, this, &TemplateChooser::chkShowAtStartupClick);
     connect(lstTemplates_, &QListWidget::itemActivated, this, [this] { btnOkClick(); });
 
+    // A preview is built once the selection has stayed put for half a second,
+    // so moving quickly through the list builds nothing in between.
     tmrPreview_ = new QTimer(this);
     tmrPreview_->setObjectName("tmrPreview");
-    tmrPreview_->setInterval(kTemplatePreviewIntervalMs);
-    connect(tmrPreview_, &QTimer::timeout, this, &TemplateChooser::previewTick);
+    tmrPreview_->setSingleShot(true);
+    tmrPreview_->setInterval(kTemplatePreviewSettleMs);
+    connect(tmrPreview_, &QTimer::timeout, this, &TemplateChooser::previewSettledSelection);
+    connect(lstTemplates_, &QListWidget::itemSelectionChanged, tmrPreview_, qOverload<>(&QTimer::start));
 }
 
 TemplateChooser::~TemplateChooser() {
@@ -126,11 +130,13 @@ void TemplateChooser::showEvent(QShowEvent* event) {
     tmrPreview_->start();
 }
 
-void TemplateChooser::previewTick() {
+void TemplateChooser::previewSettledSelection() {
     const int row = lstTemplates_->currentItem() && lstTemplates_->currentItem()->isSelected()
                         ? lstTemplates_->currentRow()
                         : -1;
-    if (settle_.tick(row)) buildPreview(row);
+    if (row < 0 || row == previewedRow_) return;
+    previewedRow_ = row;
+    buildPreview(row);
 }
 
 void TemplateChooser::buildPreview(int row) {

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/settings/preview_options.h"
-#include "core/templates/preview_settle.h"
 
 class QCheckBox;
 class QLabel;
@@ -18,6 +17,8 @@ class QListWidget;
 class QTimer;
 
 namespace qv {
+
+inline constexpr int kTemplatePreviewSettleMs = 500;
 
 class PreviewPane;
 class SettingsStore;
@@ -52,8 +53,6 @@ public:
     const QString& resultPath() const { return resultPath_; }
 
     QStringList templateNames() const { return names_; }
-    // One tick of the preview timer (the timer calls it every 500 ms).
-    void previewTick();
     int previewBuildCount() const { return previewBuilds_; }
     QString previewedTemplate() const { return previewedTemplate_; }
     PreviewPane* preview() const { return preview_; }
@@ -65,6 +64,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void previewSettledSelection();
     void buildPreview(int row);
     void btnOkClick();
     void btnCancelClick();
@@ -73,7 +73,7 @@ private:
     TemplateChooserHost host_;
     std::string folder_;
     QStringList names_;
-    PreviewSettle settle_;
+    int previewedRow_ = -1;
     bool cancelled_ = true;  // closing by the title bar counts as Cancel
     QString resultPath_;
     int previewBuilds_ = 0;

@@ -60,7 +60,7 @@ std::string EditHistory::undoName() const { return canUndo() ? steps_[done_ - 1]
 std::string EditHistory::redoName() const { return canRedo() ? steps_[done_]->name : std::string(); }
 
 void EditHistory::changed() {
-    if (OnChanged) OnChanged();
+    if (onChanged) onChanged();
 }
 
 void EditHistory::clear() {

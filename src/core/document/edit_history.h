@@ -50,7 +50,7 @@ public:
     void recordPath(int which, const std::string& before, const std::string& after);
 
     // Notified after every change of what can be undone or redone.
-    std::function<void()> OnChanged;
+    std::function<void()> onChanged;
 
     // Steps kept at most; the oldest are forgotten first.
     static constexpr size_t kMaxSteps = 1000;

@@ -52,7 +52,7 @@ TreeEditor::~TreeEditor() { tree_.removeObserver(this); }
 void TreeEditor::setEnabled(TreeCommandSet s) {
     if (s == enabled_) return;
     enabled_ = s;
-    if (OnCommandsChanged) OnCommandsChanged(enabled_);
+    if (onCommandsChanged) onCommandsChanged(enabled_);
 }
 
 // A view may announce the new current node after the selection it belongs
@@ -169,7 +169,7 @@ void TreeEditor::addSeparator() {
     tree_.setText(node, colProperties, DefaultItemRecord(kItemTypeSeparator, "", idCounter_));
     tree_.setImageIndex(node, ItemIcon(kItemTypeSeparator, false));
     setEnabled(UpdateTreeCommands(node, copyBuffer_.empty()));
-    if (OnPanelsUpdate) OnPanelsUpdate();
+    if (onPanelsUpdate) onPanelsUpdate();
 }
 
 void TreeEditor::deleteSelected() {
@@ -178,7 +178,7 @@ void TreeEditor::deleteSelected() {
         bool& flag;
         ~ClearFlag() { flag = false; }
     } clearFlag{deleting_};
-    if (OnEndCaptionEdit) OnEndCaptionEdit();
+    if (onEndCaptionEdit) onEndCaptionEdit();
 
     const std::vector<MenuNode*> selection = tree_.selection();
     const std::unordered_set<MenuNode*> selected(selection.begin(), selection.end());
@@ -249,7 +249,7 @@ void TreeEditor::paste() {
     }
     BuildNodes(tree_, target, copyBuffer_.lines(), 0);
     tree_.setExpanded(target, true, true);
-    if (OnPanelsUpdate) OnPanelsUpdate();
+    if (onPanelsUpdate) onPanelsUpdate();
 }
 
 bool TreeEditor::run(TreeCommand command) {

@@ -79,9 +79,9 @@ public:
 
     // Hooks for the window: end a caption edit in progress keeping its text;
     // the available commands changed; the settings panels must be refilled.
-    std::function<void()> OnEndCaptionEdit;
-    std::function<void(TreeCommandSet)> OnCommandsChanged;
-    std::function<void()> OnPanelsUpdate;
+    std::function<void()> onEndCaptionEdit;
+    std::function<void(TreeCommandSet)> onCommandsChanged;
+    std::function<void()> onPanelsUpdate;
 
 private:
     void subItemAdded(MenuNode* node);

@@ -31,7 +31,7 @@ bool TreeEditor::canMoveNodes(const std::vector<MenuNode*>& nodes, const MenuNod
 
 bool TreeEditor::moveNodes(const std::vector<MenuNode*>& nodes, MenuNode* parent, size_t row) {
     if (!canMoveNodes(nodes, parent)) return false;
-    if (OnEndCaptionEdit) OnEndCaptionEdit();
+    if (onEndCaptionEdit) onEndCaptionEdit();
     const std::vector<MenuNode*> moving = MovedInDisplayOrder(tree_, nodes);
     std::unordered_set<MenuNode*> movingSet(moving.begin(), moving.end());
     // The nodes go before this child of parent; moved nodes are no anchor.
@@ -65,7 +65,7 @@ bool TreeEditor::moveNodes(const std::vector<MenuNode*>& nodes, MenuNode* parent
     const std::vector<MenuNode*>& selection = tree_.selection();
     setEnabled(selection.size() == 1 ? UpdateTreeCommands(tree_.focused(), copyBuffer_.empty())
                                      : SelectionCommands(selection, copyBuffer_.empty()));
-    if (OnPanelsUpdate) OnPanelsUpdate();
+    if (onPanelsUpdate) onPanelsUpdate();
     return moved;
 }
 

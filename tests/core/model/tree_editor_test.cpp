@@ -361,7 +361,7 @@ TEST(TreeEditor, FollowsFocusAndSelectionOfTheTree) {
     Editor e;
     MenuNode* b = e.addAfter(e.item(0), "B");
     std::vector<std::string> announced;
-    e.editor.OnCommandsChanged = [&](TreeCommandSet s) { announced.push_back(s.describe()); };
+    e.editor.onCommandsChanged = [&](TreeCommandSet s) { announced.push_back(s.describe()); };
     e.tree.setSelection({e.item(0), b});
     EXPECT_EQ(e.editor.enabledCommands().describe(), "");  // every top-level item selected
     MenuNode* c = e.addAfter(b, "C");

@@ -6,7 +6,6 @@
 #include "core/project/project_paths.h"
 #include "core/project/project_reader.h"
 #include "core/model/template_form.h"
-#include "core/templates/preview_settle.h"
 #include "core/templates/template_list.h"
 #include "core/templates/template_preview.h"
 #include "core/templates/template_save.h"
@@ -46,30 +45,6 @@ TEST(TemplateList, UsableOnlyWhenReadableProjectFile) {
     error.clear();
     EXPECT_FALSE(IsUsableTemplate(dir.file("gone.qvx"), error));
     EXPECT_FALSE(error.empty());
-}
-
-// Each row: the selection the timer sees at each tick, and the ticks that build a preview.
-struct SettleCase {
-    const char* name;
-    std::vector<int> selections;
-    std::vector<bool> previews;
-};
-
-TEST(PreviewSettle, PreviewsOnlyASelectionThatStayedOnePeriod) {
-    const SettleCase cases[] = {
-        {"first entry shown", {0, 0, 0}, {false, true, false}},
-        // Moved every 200 ms: each 500 ms tick sees another entry, until it stops on 7.
-        {"moving through the list", {0, 2, 4, 7, 7, 7}, {false, false, false, false, true, false}},
-        {"nothing selected", {-1, -1}, {false, false}},
-        {"back to an entry shown before", {0, 0, 1, 0, 0}, {false, true, false, false, true}},
-        {"selection lost while waiting", {3, -1, 3}, {false, false, true}},
-    };
-    for (const SettleCase& c : cases) {
-        PreviewSettle settle;
-        std::vector<bool> built;
-        for (int s : c.selections) built.push_back(settle.tick(s));
-        EXPECT_EQ(built, c.previews) << c.name;
-    }
 }
 
 std::string GroupWithId(const std::string& id) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/app/application.h"
+#include "support/main_window_test_access.h"
 #include "app/app/main_window.h"
 #include "app/preview/preview_builder.h"
 #include "core/settings/app_settings.h"
@@ -26,7 +27,7 @@
 #include "core/document/command_line.h"
 #include "core/document/working_folder.h"
 #include "core/model/tree_editor.h"
-#include "designer_harness.h"
+#include "app/designer_harness.h"
 
 using namespace qv;
 
@@ -84,7 +85,7 @@ int Startup(qint64 launchedMs) {
         // A plain event loop, as in the designer: polling loops slow the
         // browser's messages down.
         QEventLoop loop;
-        QObject::connect(window.preview(), &PreviewPane::documentComplete, &loop, &QEventLoop::quit);
+        QObject::connect(TestAccess(window).preview(), &PreviewPane::documentComplete, &loop, &QEventLoop::quit);
         QTimer::singleShot(60000, &loop, [&] { std::printf("preview never loaded\n"); loop.quit(); });
         window.show();
         std::printf("window shown: %lld ms\n", QDateTime::currentMSecsSinceEpoch() - launchedMs);
@@ -145,23 +146,23 @@ int Big(int runs, int items) {
         h.waitForPreview(120000);
         load.push_back(t.nsecsElapsed() / 1e6);
 
-        w.refreshTick();  // may rebuild for the change of the previous run
+        TestAccess(w).refreshTick();  // may rebuild for the change of the previous run
         h.waitForPreview(120000);
         t.restart();
-        w.refreshTick();
+        TestAccess(w).refreshTick();
         tickSame.push_back(t.nsecsElapsed() / 1e6);
 
         t.restart();
         e.captionChanging(item, "Caption " + std::to_string(r));
         keystroke.push_back(t.nsecsElapsed() / 1e6);
         t.restart();
-        w.refreshTick();  // notices the change, marks, stores Tmp.prj
+        TestAccess(w).refreshTick();  // notices the change, marks, stores Tmp.prj
         tickChanged.push_back(t.nsecsElapsed() / 1e6);
         t.restart();
-        w.refreshTick();  // the text settled: hands the rebuild to the worker
+        TestAccess(w).refreshTick();  // the text settled: hands the rebuild to the worker
         tickRebuild.push_back(t.nsecsElapsed() / 1e6);
         // Typing goes on while the page builds: the event loop keeps beating.
-        stall.push_back(LongestStall([&] { return w.preview()->busy(); }, 120000));
+        stall.push_back(LongestStall([&] { return TestAccess(w).preview()->busy(); }, 120000));
 
         // What the UI thread spent when it built the page itself.
         PreviewPageRequest request;

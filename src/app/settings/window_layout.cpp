@@ -1,4 +1,4 @@
-#include "core/settings/window_layout.h"
+#include "app/settings/window_layout.h"
 
 #include <climits>
 #include <map>

@@ -16,6 +16,7 @@
 #include <QWebEngineView>
 
 #include "app/app/application.h"
+#include "support/main_window_test_access.h"
 #include "app/panels/spin_edit.h"
 #include "app/preview/browser_dialogs.h"
 #include "app/preview/preview_pane.h"
@@ -23,7 +24,7 @@
 #include "app/settings/insertion_point_dialog.h"
 #include "app/settings/options_dialog.h"
 #include "core/model/tree_editor.h"
-#include "designer_harness.h"
+#include "app/designer_harness.h"
 
 using namespace qv;
 
@@ -115,14 +116,14 @@ int main(int argc, char* argv[]) {
     h.settle();
     h.waitForPreview();
     Wait(800);
-    w.browserMenu()->popup(w.mapToGlobal(QPoint(330, 60)));
+    TestAccess(w).browserMenu()->popup(w.mapToGlobal(QPoint(330, 60)));
     ShotScreen(out + "/preview_dropdown.png");
-    w.browserMenu()->hide();
-    w.preview()->view()->page()->runJavaScript(
+    TestAccess(w).browserMenu()->hide();
+    TestAccess(w).preview()->view()->page()->runJavaScript(
         "var a=document.createElement('a');a.href='products.htm';document.body.appendChild(a);a.click();");
     Wait(800);
-    w.action("btnPhone")->trigger();
-    w.action("btnDesignMode")->trigger();
+    TestAccess(w).actions().phone->trigger();
+    TestAccess(w).actions().designMode->trigger();
     h.waitForPreview();
     Wait(800);
     Shot(&w, out + "/phone_preview.png");

@@ -20,12 +20,13 @@
 #include <functional>
 
 #include "app/app/application.h"
+#include "support/main_window_test_access.h"
 #include "app/app/main_window.h"
 #include "app/model/menu_tree_model.h"
 #include "app/panels/settings_panel_area.h"
 #include "core/panels/nav_list.h"
 #include "core/settings/settings_store.h"
-#include "designer_harness.h"
+#include "app/designer_harness.h"
 
 using namespace qv;
 
@@ -70,8 +71,8 @@ MenuNode* SubMenuItem(MainWindow& w) {
 }
 
 void ClickNode(MainWindow& w, MenuNode* node) {
-    QTreeView* view = w.structureView();
-    QModelIndex index = w.treeModel()->indexOf(node);
+    QTreeView* view = TestAccess(w).structureView();
+    QModelIndex index = TestAccess(w).treeModel()->indexOf(node);
     view->scrollTo(index);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
 }
@@ -114,7 +115,7 @@ int Run(const QString& project) {
     w.show();
     w.activateWindow();
     if (!QTest::qWaitForWindowExposed(&w)) std::fprintf(stderr, "the window was not shown\n");
-    w.structureView()->expandAll();
+    TestAccess(w).structureView()->expandAll();
     h.settle();
     h.waitForPreview();
     Settle(1500);
@@ -125,7 +126,7 @@ int Run(const QString& project) {
 
     // The main window with an item of the bar selected in design mode.
     if (MenuNode* item = ItemWithSubMenu(w)) ClickNode(w, item);
-    if (!w.action("btnDesignMode")->isChecked()) w.action("btnDesignMode")->trigger();
+    if (!TestAccess(w).actions().designMode->isChecked()) TestAccess(w).actions().designMode->trigger();
     h.settle();
     h.waitForPreview();
     Settle(2000);
@@ -145,15 +146,15 @@ int Run(const QString& project) {
     Save(GrabFromScreen(settings), "settings-effect.png");
 
     // Dialogs.
-    GrabModal([&] { w.action("btnPublish")->trigger(); }, "publish-wizard.png", [](QWidget* wizard) {
+    GrabModal([&] { TestAccess(w).actions().publish->trigger(); }, "publish-wizard.png", [](QWidget* wizard) {
         // The page with the four ways to publish.
         if (auto* next = wizard->findChild<QAbstractButton*>("btnNext")) next->click();
     });
-    if (QAction* templates = w.action("miFromTemplates"); templates && templates->isEnabled())
+    if (QAction* templates = TestAccess(w).actions().fromTemplates; templates && templates->isEnabled())
         GrabModal([&] { templates->trigger(); }, "templates.png");
-    if (QAction* options = w.action("miOptions"); options && options->isEnabled())
+    if (QAction* options = TestAccess(w).actions().options; options && options->isEnabled())
         GrabModal([&] { options->trigger(); }, "options.png");
-    GrabModal([&] { w.action("miAbout")->trigger(); }, "about.png");
+    GrabModal([&] { TestAccess(w).actions().about->trigger(); }, "about.png");
     return g_failures ? 1 : 0;
 }
 
