@@ -204,6 +204,7 @@ PageScan ScanPage(std::string_view text, std::string_view name) {
         for (size_t k = i + 1; k < j; ++k) used[k] = true;  // markers inside a block are its text
         BlockSpan span{m.at, markers[j].end};
         regions.push_back(span);
+        scan.blocks.push_back(span);
         if (!ours) continue;
         BlockSpan& slot = m.kind == BlockKind::RunTime ? scan.runTime : scan.body;
         if (slot.found()) {
@@ -266,12 +267,20 @@ PagePublish PublishIntoPage(std::string_view text, const MenuCode& code, const P
             const std::string block = MarkedBlock(code.name, BlockKind::Menu, BodyContent(code.script, br), br);
             size_t at = OffsetOfPlace(page, *options.placement, options.counting);
             std::string insert = block + br;  // the rest of the line follows on a new line
+            const auto inside = std::find_if(scan.blocks.begin(), scan.blocks.end(), [at](const BlockSpan& b) {
+                return at != std::string::npos && at > b.begin && at < b.end;
+            });
             if (at == std::string::npos) {
                 // Past the last line: the block becomes the page's last lines.
                 at = page.size();
                 if (!page.empty() && page.back() != '\n' && page.back() != '\r') insert = br + insert;
                 out.body.begin = at + (insert.size() - block.size() - br.size());
                 insert += br;
+            } else if (inside != scan.blocks.end()) {
+                // Inside another block: on the line after its end marker.
+                at = inside->end;
+                insert = br + block;
+                out.body.begin = at + br.size();
             } else {
                 out.body.begin = at;
             }

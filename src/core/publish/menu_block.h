@@ -60,6 +60,8 @@ struct PageScan {
     // 1-based lines where menu code without markers starts (outside every
     // marked block of any menu): what earlier versions inserted.
     std::vector<size_t> unmarkedLines;
+    // Every paired block of any menu, in page order.
+    std::vector<BlockSpan> blocks;
     // A begin marker of this menu without its end marker (or the reverse):
     // the page cannot be updated safely. Empty when the markers pair up.
     std::string problem;
@@ -108,7 +110,8 @@ struct PagePublishOptions {
 
 // Puts the menu into the page: this menu's body block is replaced where it
 // stands (an include block is kept as it is: the include file carries the
-// menu); a page without it gets a new block at the placement. The head block
+// menu); a page without it gets a new block at the placement, or right after
+// the block of another menu that the placement falls into (blocks never nest). The head block
 // is replaced where it stands, or added before "</head>" (any letter case;
 // first line when missing) unless the page loads the same tag already.
 PagePublish PublishIntoPage(std::string_view text, const MenuCode& code, const PagePublishOptions& options = {});

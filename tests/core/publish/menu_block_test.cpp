@@ -90,6 +90,18 @@ TEST(MenuBlock, APageHoldsSeveralMenusAndEachIsUpdatedAlone) {
     // Both use js/menu.js: the tag is loaded once, by the first menu's block.
     EXPECT_EQ(Count(text, kRunTimeTag), 1u);
 
+    // A place inside a's block puts c's block right after it, never inside.
+    BlockPlacement insideA{long(std::count(text.begin(), text.begin() + long(text.find("BuildLayer('a');")), '\n')), 3};
+    PagePublishOptions c;
+    c.placement = &insideA;
+    PagePublish withC = PublishIntoPage(text, Code("c.qvx", {"BuildLayer('c');", "HideDiv();"}), c);
+    ASSERT_EQ(withC.result, PagePublishResult::Updated);
+    EXPECT_NE(withC.text.find("<!-- end Quorvane menu \"a.qvx\" -->\n<!-- begin Quorvane menu \"c.qvx\" -->\n"),
+              std::string::npos);
+    EXPECT_EQ(withC.text.substr(withC.body.begin, 30), "<!-- begin Quorvane menu \"c.qv");
+    EXPECT_EQ(PublishIntoPage(withC.text, Code("c.qvx", {"BuildLayer('c');", "HideDiv();"})).result,
+              PagePublishResult::Unchanged);
+
     PagePublish updated = PublishIntoPage(text, Code("b.qvx", {"BuildLayer('b2');", "HideDiv();"}));
     ASSERT_EQ(updated.result, PagePublishResult::Updated);
     EXPECT_NE(updated.text.find("BuildLayer('a');"), std::string::npos);
