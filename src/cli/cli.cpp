@@ -36,6 +36,7 @@ static void PrintUsage(std::ostream& os) {
     // Publishing again needs no place: the menu's block is found by its comments.
     os << "publish replaces the menu's block (between its begin and end comments) where the page holds it;\n"
           "--line and --column place it in a page that does not. --site updates every page holding it.\n";
+    os << "-- ends the options: a file name after it may start with \"-\".\n";
 }
 
 int RunCli(const std::vector<std::string>& args, const std::string& defaultInstallDir, Io& io) {
@@ -46,8 +47,13 @@ int RunCli(const std::vector<std::string>& args, const std::string& defaultInsta
     // --install-dir is accepted by every command and used verbatim.
     std::string installDir = defaultInstallDir;
     std::vector<std::string> rest;
+    bool optionsEnded = false;
     for (size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--install-dir") {
+        // After "--" every argument is the command's, even "--install-dir".
+        if (optionsEnded || args[i] == "--") {
+            optionsEnded = true;
+            rest.push_back(args[i]);
+        } else if (args[i] == "--install-dir") {
             if (i + 1 >= args.size()) {
                 io.err << "option --install-dir needs a value\n";
                 return 1;

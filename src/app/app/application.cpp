@@ -17,11 +17,13 @@
 #include "app/app/recovery.h"
 #include "app/app/user_prompts.h"
 #include "app/lang/qt_texts.h"
+#include "app/preview/preview_web_page.h"
 #include "app/settings/qsettings_store.h"
 #include "core/document/stale_working_folders.h"
 #include "core/document/working_folder.h"
 #include "core/document/working_folder_lock.h"
 #include "core/lang/lang_startup.h"
+#include "core/support/log.h"
 #include "core/support/install_dir.h"
 #include "core/support/version.h"
 
@@ -49,6 +51,7 @@ RunResult RunWindow(int argc, char* argv[]) {
         workingFolder.clear();
     }
 
+    PreviewWebPage::prepareBrowser();
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Halvik");
     QApplication::setApplicationName("Quorvane");
@@ -83,7 +86,8 @@ RunResult RunWindow(int argc, char* argv[]) {
 
     // The translator lives from before the main window to the end of the run;
     // the messages are translated once, here.
-    std::unique_ptr<Translator> translator = StartTranslator(env.installFolder, env.request.langExport);
+    std::unique_ptr<Translator> translator =
+        StartTranslator(env.installFolder, env.request.langExport, MakeLogSink(env.firstArgument));
     SetAppTranslator(translator.get(), env.request.langExport);
     QtTextsTranslator qtTexts;
     QApplication::installTranslator(&qtTexts);

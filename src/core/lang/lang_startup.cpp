@@ -14,8 +14,9 @@ std::string LangControlPath(const std::string& installFolder, bool exportMode) {
     return JoinFolder(installFolder, std::string("lang/") + (exportMode ? kExportControlFileName : kControlFileName));
 }
 
-std::unique_ptr<Translator> StartTranslator(const std::string& installFolder, bool exportMode) {
-    auto lang = std::make_unique<Translator>(LangControlPath(installFolder, exportMode));
+std::unique_ptr<Translator> StartTranslator(const std::string& installFolder, bool exportMode,
+                                            const LangLogFn& log) {
+    auto lang = std::make_unique<Translator>(LangControlPath(installFolder, exportMode), log);
     if (exportMode) {
         lang->setMessageList(MessageLines());
         lang->exportMessages();

@@ -18,7 +18,9 @@ std::string LangControlPath(const std::string& installFolder, bool exportMode);
 
 // Creates the translator; in export mode exports the message table first.
 // Then every message text is replaced by its translation.
-std::unique_ptr<Translator> StartTranslator(const std::string& installFolder, bool exportMode);
+// Language files or texts refused for their size are told to log.
+std::unique_ptr<Translator> StartTranslator(const std::string& installFolder, bool exportMode,
+                                            const LangLogFn& log = {});
 
 // The run's translator, for every window; none (null) leaves texts in English.
 void SetAppTranslator(Translator* translator, bool exportMode);

@@ -80,6 +80,10 @@ std::vector<MessageEntry> BuildTable() {
          "Yes opens the recovered menu, No deletes it, Cancel keeps it for the next start."},
         // %1: the path of the user guide.
         {"MsgHelpMissing", "The user guide \"%1\" was not found."},
+        // %1: the field's name ("BgImage"), %2: whose field it is ("item kxe3"), %3: the file.
+        {"MsgNotAPicture",
+         "Field %1 of %2 names \"%3\", which is not a picture the menu can use (GIF, PNG, JPEG, WebP, SVG, "
+         "ICO, CUR or BMP). It is not copied."},
         // %1: the menu's name.
         {"MsgPageHoldsMenu", "This page already holds the menu \"%1\": Insert replaces it where it stands."},
         // %1: line numbers.
@@ -113,7 +117,7 @@ std::array<std::string, kCount>& CurrentTexts() {
 
 const std::vector<MessageEntry>& MessageTable() {
     static const std::vector<MessageEntry> table = BuildTable();
-    static_assert(kCount == 54, "every message has a line in the table");
+    static_assert(kCount == 55, "every message has a line in the table");
     return table;
 }
 

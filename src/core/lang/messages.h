@@ -55,6 +55,7 @@ enum class Msg {
     NoTemplates,
     RecoverChanges,
     HelpMissing,
+    NotAPicture,
     PageHoldsMenu,
     UnmarkedCode,
     MissingReferences,

@@ -18,7 +18,8 @@ inline constexpr const char* kListSection = "list";
 class Translator {
 public:
     // Loads the control file and the language file it names (same folder).
-    explicit Translator(const std::string& controlPath);
+    // Refused files and texts (see LangIniFile) are told to log.
+    explicit Translator(const std::string& controlPath, const LangLogFn& log = {});
 
     // Writes every text of the window, then every message, into the language file and saves it.
     void exportForm(LangForm& form);
