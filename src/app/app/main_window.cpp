@@ -32,6 +32,7 @@
 #include "core/lang/lang_startup.h"
 #include "core/model/tree_editor.h"
 #include "core/settings/settings_store.h"
+#include "core/support/install_dir.h"
 
 namespace qv {
 
@@ -322,6 +323,7 @@ QWidget* MainWindow::buildSettingsPanel() {
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(4, 0, 4, 4);
     panels_ = new SettingsPanelArea(nullptr, logSink_);
+    panels_->setBuiltInImageFolder(QString::fromStdString(JoinFolder(env_.installFolder, "res/")));
     panels_->attach(document_.get());
     connect(panels_, &SettingsPanelArea::panelError, this,
             [this](const QString& message) { env_.prompts->showError(this, message); });

@@ -84,6 +84,15 @@ std::vector<MessageEntry> BuildTable() {
         {"MsgNotAPicture",
          "Field %1 of %2 names \"%3\", which is not a picture the menu can use (GIF, PNG, JPEG, WebP, SVG, "
          "ICO, CUR or BMP). It is not copied."},
+        // Shown in a settings field whose value differs between the selected items.
+        {"MsgMixedValues", "Mixed"},
+        // The settings header names what its page edits. %1: the number of selected items.
+        {"MsgEditedItems", "%1 items"},
+        // %1: the caption of the item that opens the sub-menu.
+        {"MsgEditedSubMenu", "Sub-menu of \"%1\""},
+        // %1: the number of selected items that open sub-menus.
+        {"MsgEditedSubMenus", "Sub-menus of %1 items"},
+        {"MsgEditedTopBar", "Top-level bar"},
         // %1: the menu's name.
         {"MsgPageHoldsMenu", "This page already holds the menu \"%1\": Insert replaces it where it stands."},
         // %1: line numbers.
@@ -117,7 +126,7 @@ std::array<std::string, kCount>& CurrentTexts() {
 
 const std::vector<MessageEntry>& MessageTable() {
     static const std::vector<MessageEntry> table = BuildTable();
-    static_assert(kCount == 55, "every message has a line in the table");
+    static_assert(kCount == 60, "every message has a line in the table");
     return table;
 }
 

@@ -56,6 +56,13 @@ enum class Msg {
     RecoverChanges,
     HelpMissing,
     NotAPicture,
+    // A settings field of several selected items whose values differ.
+    MixedValues,
+    // The settings header: what the page edits.
+    EditedItems,
+    EditedSubMenu,
+    EditedSubMenus,
+    EditedTopBar,
     PageHoldsMenu,
     UnmarkedCode,
     MissingReferences,
