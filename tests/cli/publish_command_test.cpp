@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         dir.write("install/res/menu.js", "/* run-time */");
         dir.write("install/res/blank.gif", "GIF89a");
-        dir.write("pics/home.gif", "GIF-home");
+        dir.write("pics/home.gif", "GIF89a-home");
         project = Project("Home");
     }
     // The example menu with a picture on its first item, published to images/ and js/.
@@ -58,7 +58,7 @@ TEST_F(PublishCommandTest, RepublishingIsByteIdenticalAndAChangedMenuReplacesIts
     const std::string once = dir.read("site/index.htm");
     EXPECT_EQ(once.find('\r'), std::string::npos);  // the page's LF line breaks stay
     EXPECT_EQ(dir.read("site/js/menu.js"), "/* run-time */");
-    EXPECT_EQ(dir.read("site/images/home.gif"), "GIF-home");
+    EXPECT_EQ(dir.read("site/images/home.gif"), "GIF89a-home");
 
     ASSERT_EQ(run({"publish", project, "--page", page, "--line", "5", "--column", "0"}), 0) << err.str();
     EXPECT_EQ(dir.read("site/index.htm"), once);
