@@ -210,7 +210,11 @@ TEST_F(ScriptCommandsTest, IncludeWritesTheFileAndPrintsBothTags) {
     const fs::path js = dir / "site/mymenu.js";
     ASSERT_EQ(run({"include", project, "-o", js.string(), "--use-script-path"}), 0) << err.str();
     const std::string tagStart = "<script type=\"text/javascript\" language=\"JavaScript1.2\" src=\"";
-    EXPECT_EQ(out.str(), tagStart + "js/menu.js\"></script>\n" + tagStart + "js/mymenu.js\"></script>\n");
+    // Each tag between the markers that let publishing find it again.
+    EXPECT_EQ(out.str(), "<!-- begin Quorvane run-time \"icon.qvx\" -->\n" + tagStart +
+                             "js/menu.js\"></script>\n<!-- end Quorvane run-time \"icon.qvx\" -->\n"
+                             "<!-- begin Quorvane menu include \"icon.qvx\" -->\n" +
+                             tagStart + "js/mymenu.js\"></script>\n<!-- end Quorvane menu include \"icon.qvx\" -->\n");
     const std::string text = Read(js);
     EXPECT_EQ(text.rfind("BuildLayer(", 0), 0u);
     EXPECT_EQ(text.substr(text.size() - 12), "HideDiv();\r\n");

@@ -133,6 +133,8 @@ void MainWindow::buildActions() {
     connect(a, &QAction::triggered, this, [this] { saveAsCommand(); });
     a = actions_.publish = MakeAction(this, "btnPublish", "&Publish...", "publish");
     connect(a, &QAction::triggered, this, &MainWindow::publishCommand);
+    a = actions_.updateSite = MakeAction(this, "miUpdateSite", "Update Site...");
+    connect(a, &QAction::triggered, this, &MainWindow::updateSiteCommand);
     a = actions_.exit = MakeAction(this, "miExit", "Exit");
     a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     a->setMenuRole(QAction::QuitRole);
@@ -209,6 +211,7 @@ void MainWindow::buildMenus() {
     file->addAction(actions_.saveAs);
     file->addSeparator();
     file->addAction(actions_.publish);
+    file->addAction(actions_.updateSite);
     file->addSeparator();
     file->addAction(actions_.exit);
     QMenu* edit = menuBar()->addMenu("&Edit");

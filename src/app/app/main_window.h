@@ -95,6 +95,7 @@ public:
     SaveOutcome saveCommand();
     SaveOutcome saveAsCommand();
     void publishCommand();
+    void updateSiteCommand();
     void undoCommand();
     void redoCommand();
     // Templates: the chooser, and saving the menu as a template ("/TemplatesMode").

@@ -17,6 +17,7 @@ struct MainWindowActions {
     QAction* saveAs = nullptr;
     QAction* saveTemplate = nullptr;  // shown with "/TemplatesMode"
     QAction* publish = nullptr;
+    QAction* updateSite = nullptr;
     QAction* exit = nullptr;
     // Edit.
     QAction* undo = nullptr;

@@ -3,6 +3,7 @@
 #include "cli/arg_parser.h"
 #include "cli/commands/commands.h"
 #include "cli/commands/menu_project.h"
+#include "core/publish/menu_block.h"
 #include "core/publish/script_tags.h"
 #include "core/script/menu_script_writer.h"
 #include "core/support/file_io.h"
@@ -29,8 +30,16 @@ int CmdInclude(const std::vector<std::string>& args, const std::string& installD
         io.err << error << "\n";
         return 1;
     }
-    io.out << ScriptTag(project.paths.scriptPath) << "\n"
-           << IncludeTag(includeFile, p.has("--use-script-path"), project.paths.scriptPath) << "\n";
+    // The tags stand between the markers that let publishing find them again.
+    const std::string name = MenuBlockName(project.path);
+    auto lines = [](std::string block) {
+        for (size_t at = block.find("\r\n"); at != std::string::npos; at = block.find("\r\n", at)) block.erase(at, 1);
+        return block;
+    };
+    io.out << lines(MarkedHeadCode(name, project.paths.scriptPath)) << "\n"
+           << lines(MarkedIncludeTag(
+                  name, IncludeTag(includeFile, p.has("--use-script-path"), project.paths.scriptPath)))
+           << "\n";
     return 0;
 }
 

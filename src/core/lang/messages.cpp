@@ -115,6 +115,18 @@ std::vector<MessageEntry> BuildTable() {
         // %1: "urlset" or "sitemapindex"; %2: the number of items.
         {"MsgImportSitemapEntry", "%1: %2 items"},
         {"MsgImportDefaultLook", "(Default look)"},
+        // %1: the menu's name.
+        {"MsgPageHoldsMenu", "This page already holds the menu \"%1\": Insert replaces it where it stands."},
+        // %1: line numbers.
+        {"MsgUnmarkedCode", "This page holds menu code without markers, written by an earlier version (line %1). It is left as it is.\r\nDo you want to add this menu beside it?"},
+        // %1: the files, one per line.
+        {"MsgMissingReferences", "The page will not find these files:\r\n%1\r\nDo you want to continue anyway?"},
+        // %1 and %2: the image and script folders.
+        {"MsgCopyDestination", "Images go to %1\r\nScripts go to %2"},
+        // %1 to %5: counts of pages.
+        {"MsgSiteSummary", "Updated %1, unchanged %2, skipped %3, failed %4 (%5 pages)."},
+        // %1: the page being updated.
+        {"MsgSiteProgress", "Updating %1"},
         // The texts Qt puts on the standard buttons of message boxes.
         {"MsgButtonYes", "&Yes"},
         {"MsgButtonNo", "&No"},
@@ -136,7 +148,7 @@ std::array<std::string, kCount>& CurrentTexts() {
 
 const std::vector<MessageEntry>& MessageTable() {
     static const std::vector<MessageEntry> table = BuildTable();
-    static_assert(kCount == 64, "every message has a line in the table");
+    static_assert(kCount == 70, "every message has a line in the table");
     return table;
 }
 

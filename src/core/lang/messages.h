@@ -74,6 +74,12 @@ enum class Msg {
     ImportMenuEntry,
     ImportSitemapEntry,
     ImportDefaultLook,
+    PageHoldsMenu,
+    UnmarkedCode,
+    MissingReferences,
+    CopyDestination,
+    SiteSummary,
+    SiteProgress,
     // Qt's standard buttons of message boxes.
     ButtonYes,
     ButtonNo,
