@@ -42,13 +42,15 @@ public:
     QStringList previewPages() const;
     // Waits until the preview has no load in progress.
     bool waitForPreview(int timeoutMs = 20000);
-    // Two refresh ticks: the change is noticed, then the preview follows.
+    // Two refresh ticks: the change is stored, then the preview follows.
     void settle();
 
     MemorySettingsStore store;
     ScriptedPrompts prompts;
     // The installation folder the window is created with (trailing "/").
     QString installFolder = QUORVANE_BIN_DIR;
+    // Where the window keeps recovery copies while changes settle; "" for none.
+    QString recoveryFolder;
 
 private:
     QString firstArgument_;

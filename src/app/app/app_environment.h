@@ -14,6 +14,8 @@ class UserPrompts;
 struct AppEnvironment {
     std::string installFolder;  // the executable's folder, trailing "/"
     std::string workingFolder;  // this run's temporary folder, trailing "/"
+    // Where unsaved changes are kept while they settle; "" keeps none (tests).
+    std::string recoveryFolder;
     std::string firstArgument;
     StartupRequest request;
     SettingsStore* store = nullptr;

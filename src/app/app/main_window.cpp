@@ -28,6 +28,7 @@
 #include "app/model/menu_tree_model.h"
 #include "app/model/structure_view.h"
 #include "app/preview/preview_pane.h"
+#include "app/import/import_texts.h"
 #include "app/templates/template_texts.h"
 #include "core/lang/lang_startup.h"
 #include "core/model/tree_editor.h"
@@ -68,6 +69,15 @@ MainWindow::MainWindow(const AppEnvironment& env, QWidget* parent)
     templateTimer_ = new QTimer(this);
     templateTimer_->setInterval(1);
     connect(templateTimer_, &QTimer::timeout, this, &MainWindow::templateTimerTick);
+    // The recovery copy follows the edits once they settle, so a crash or a
+    // kill loses at most the last moment's keystrokes.
+    recoveryTimer_ = new QTimer(this);
+    recoveryTimer_->setSingleShot(true);
+    recoveryTimer_->setInterval(kRecoverySettleMs);
+    connect(recoveryTimer_, &QTimer::timeout, this, [this] {
+        std::string error;
+        if (!writeRecoveryCopy(env_.recoveryFolder, error) && !error.empty()) log("recovery copy: " + error);
+    });
 
     // A project that cannot be opened is reported and the designer starts
     // with a new menu instead of an empty tree. New asks nothing here: the
@@ -113,6 +123,8 @@ void MainWindow::buildActions() {
     a = actions_.open = MakeAction(this, "btnOpen", "Open...", "open");
     a->setShortcut(QKeySequence::Open);
     connect(a, &QAction::triggered, this, &MainWindow::openCommand);
+    a = actions_.importMenu = MakeAction(this, "miImportMenu", ImpCommand);
+    connect(a, &QAction::triggered, this, &MainWindow::importMenuCommand);
     a = actions_.save = MakeAction(this, "btnSave", "Save", "save");
     a->setShortcut(QKeySequence::Save);
     connect(a, &QAction::triggered, this, [this] { saveCommand(); });
@@ -121,6 +133,8 @@ void MainWindow::buildActions() {
     connect(a, &QAction::triggered, this, [this] { saveAsCommand(); });
     a = actions_.publish = MakeAction(this, "btnPublish", "&Publish...", "publish");
     connect(a, &QAction::triggered, this, &MainWindow::publishCommand);
+    a = actions_.updateSite = MakeAction(this, "miUpdateSite", "Update Site...");
+    connect(a, &QAction::triggered, this, &MainWindow::updateSiteCommand);
     a = actions_.exit = MakeAction(this, "miExit", "Exit");
     a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     a->setMenuRole(QAction::QuitRole);
@@ -192,10 +206,12 @@ void MainWindow::buildMenus() {
     newMenu->addAction(actions_.blankMenu);
     newMenu->addAction(actions_.fromTemplates);
     file->addAction(actions_.open);
+    file->addAction(actions_.importMenu);
     file->addAction(actions_.save);
     file->addAction(actions_.saveAs);
     file->addSeparator();
     file->addAction(actions_.publish);
+    file->addAction(actions_.updateSite);
     file->addSeparator();
     file->addAction(actions_.exit);
     QMenu* edit = menuBar()->addMenu("&Edit");

@@ -12,10 +12,12 @@ struct MainWindowActions {
     QAction* blankMenu = nullptr;    // File > New > Blank Menu
     QAction* fromTemplates = nullptr;
     QAction* open = nullptr;
+    QAction* importMenu = nullptr;  // a menu from a web page or a sitemap
     QAction* save = nullptr;
     QAction* saveAs = nullptr;
     QAction* saveTemplate = nullptr;  // shown with "/TemplatesMode"
     QAction* publish = nullptr;
+    QAction* updateSite = nullptr;
     QAction* exit = nullptr;
     // Edit.
     QAction* undo = nullptr;

@@ -27,7 +27,10 @@ void MainWindow::buildHistoryActions() {
     redo->setProperty(kKeepTextProperty, true);
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(redo, &QAction::triggered, this, &MainWindow::redoCommand);
-    document_->history().onChanged = [this] { updateHistoryActions(); };
+    document_->history().onChanged = [this] {
+        updateHistoryActions();
+        documentChanged();
+    };
     updateHistoryActions();
 }
 

@@ -42,13 +42,9 @@ void MainWindow::fromTemplatesCommand() {
     chooser.setShowAtStartup(settings_.showTemplates);
     chooser.exec();
     if (!chooser.cancelled() && !chooser.resultPath().isEmpty()) {
-        Answer answer = askSaveChanges();
-        // A failed save keeps the current menu; a cancelled save dialog does not.
-        bool keep = answer == Answer::Cancel || (answer == Answer::Yes && saveCommand() == SaveOutcome::Failed);
-        if (!keep) {
-            endCaptionEdit(false);
-            openAsUntitled(chooser.resultPath());  // gives the structure tree the focus
-        }
+        endCaptionEdit(true);
+        // Cancel, a cancelled save dialog or a failed save keep the current menu.
+        if (maySwitchDocument()) openAsUntitled(chooser.resultPath());  // gives the structure tree the focus
     }
     settings_.showTemplates = chooser.showAtStartup();
 }
@@ -62,7 +58,7 @@ void MainWindow::saveTemplateCommand() {
     document_->renumberRepeatedGroupIds();
     const std::string fileName = document_->fileName();
     if (!fileName.empty()) {
-        if (saveTo(fileName, true)) showDocumentName(fileName);
+        if (saveTo(fileName, true)) savedAs(fileName);
         return;
     }
     QString chosen = env_.prompts->saveFileName(this, Message(Msg::ProjectFileFilter));
@@ -73,8 +69,7 @@ void MainWindow::saveTemplateCommand() {
         env_.prompts->askYesNoCancel(this, Message(Msg::ReplaceFile).arg(completed)) != Answer::Yes)
         return;
     if (!saveTo(name, true)) return;
-    document_->setFileName(name);
-    showDocumentName(name);
+    savedAs(name);
 }
 
 }  // namespace qv
