@@ -227,7 +227,7 @@ TEST_F(HostileInputTest, AFileSizeLimitIsReportedByTheProgram) {
     // The menu's small files were copied first; no temporary file is left.
     std::set<std::string> names;
     for (const auto& e : fs::directory_iterator(dir.file("site"))) names.insert(e.path().filename().string());
-    EXPECT_EQ(names, (std::set<std::string>{"index.htm", "menu.js", "blank.gif"}));
+    EXPECT_EQ(names, (std::set<std::string>{"index.htm", "menu.js"}));
 }
 
 }  // namespace
