@@ -9,6 +9,8 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-svg-dev libgl-dev
   chromium xvfb xauth fonts-dejavu-core
+  # The accessibility test reads the designer through AT-SPI on a private D-Bus session.
+  at-spi2-core python3-pyatspi dbus-daemon
   # The package: dpkg-shlibdeps works out its dependencies, the others check its desktop files.
   dpkg-dev desktop-file-utils shared-mime-info appstream fonts-liberation2
 )

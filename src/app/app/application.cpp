@@ -19,6 +19,7 @@
 #include "app/lang/qt_texts.h"
 #include "app/settings/qsettings_store.h"
 #include "core/document/stale_working_folders.h"
+#include "core/settings/app_settings.h"
 #include "core/document/working_folder.h"
 #include "core/document/working_folder_lock.h"
 #include "core/lang/lang_startup.h"
@@ -83,7 +84,9 @@ RunResult RunWindow(int argc, char* argv[]) {
 
     // The translator lives from before the main window to the end of the run;
     // the messages are translated once, here.
-    std::unique_ptr<Translator> translator = StartTranslator(env.installFolder, env.request.langExport);
+    // The user's own choice of language, else the installation's default.
+    std::unique_ptr<Translator> translator =
+        StartTranslator(env.installFolder, env.request.langExport, ReadLanguageChoice(store));
     SetAppTranslator(translator.get(), env.request.langExport);
     QtTextsTranslator qtTexts;
     QApplication::installTranslator(&qtTexts);

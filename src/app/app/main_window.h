@@ -47,6 +47,9 @@ class FontListDialog;
 
 enum class SaveOutcome { Saved, Cancelled, Failed };
 
+// The user's own templates folder: the per-user data folder + "templates/".
+QString UserTemplatesFolder();
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -87,6 +90,11 @@ public:
     // Templates: the chooser, and saving the menu as a template ("/TemplatesMode").
     void fromTemplatesCommand();
     void saveTemplateCommand();
+    // Save as Template...: a template in the user's own templates folder.
+    void saveAsTemplateCommand();
+    // Open Recent and the chooser's recent projects; Close leaves a new menu.
+    void openRecentCommand(const QString& path);
+    void closeCommand();
     void optionsCommand();
     void refreshPreview();
 
@@ -126,6 +134,11 @@ private:
     void restoreLayout();
 
     void buildActions();
+    // The recent projects: kept in the settings, shown in File > Open Recent.
+    void noteRecentFile(const std::string& path);
+    void rebuildRecentMenu();
+    // The save question before the document is replaced; false: keep it.
+    bool mayReplaceDocument();
     void buildHistoryActions();
     void updateHistoryActions();
     void replayHistoryStep(bool undo);

@@ -98,6 +98,7 @@ bool MainWindow::openProject(const QString& path) {
     refreshPreview();
     showDocumentName(file);
     focusStructureTree();
+    noteRecentFile(file);
     return true;
 }
 
@@ -133,6 +134,7 @@ SaveOutcome MainWindow::saveCommand() {
     if (fileName.empty()) return saveAsCommand();
     if (!saveTo(fileName)) return SaveOutcome::Failed;
     showDocumentName(fileName);
+    noteRecentFile(fileName);
     return SaveOutcome::Saved;
 }
 
@@ -149,6 +151,7 @@ SaveOutcome MainWindow::saveAsCommand() {
     if (!saveTo(name)) return SaveOutcome::Failed;
     document_->setFileName(name);
     showDocumentName(name);
+    noteRecentFile(name);
     return SaveOutcome::Saved;
 }
 

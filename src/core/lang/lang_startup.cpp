@@ -14,8 +14,11 @@ std::string LangControlPath(const std::string& installFolder, bool exportMode) {
     return JoinFolder(installFolder, std::string("lang/") + (exportMode ? kExportControlFileName : kControlFileName));
 }
 
-std::unique_ptr<Translator> StartTranslator(const std::string& installFolder, bool exportMode) {
-    auto lang = std::make_unique<Translator>(LangControlPath(installFolder, exportMode));
+std::unique_ptr<Translator> StartTranslator(const std::string& installFolder, bool exportMode,
+                                            std::optional<std::string> userLanguage) {
+    // The export works on the control file's own language file.
+    if (exportMode) userLanguage.reset();
+    auto lang = std::make_unique<Translator>(LangControlPath(installFolder, exportMode), std::move(userLanguage));
     if (exportMode) {
         lang->setMessageList(MessageLines());
         lang->exportMessages();

@@ -52,7 +52,7 @@ std::vector<MessageEntry> BuildTable() {
         {"MsgFilesNotCopied", "These files could not be copied:"},
         // %1 and %2: line and column of the caret in the page text.
         {"MsgCaretPosition", "Line %1, Column %2"},
-        // %1: the control file that could not be written.
+        // %1: the settings file that could not be written.
         {"MsgLanguageNotSaved", "The language choice could not be saved.\r\nPlease check that this file can be written:\r\n%1"},
         {"MsgUseDefaultPage", kUseDefaultPageEntry},
         // %1: the page's path.
@@ -80,6 +80,12 @@ std::vector<MessageEntry> BuildTable() {
          "Yes opens the recovered menu, No deletes it, Cancel keeps it for the next start."},
         // %1: the path of the user guide.
         {"MsgHelpMissing", "The user guide \"%1\" was not found."},
+        // %1: the browser program, or the page for the default browser.
+        {"MsgBrowserNotStarted", "The browser could not be started:\r\n%1"},
+        // %1: the path of the user guide.
+        {"MsgGuideNotOpened", "The user guide could not be opened in a browser:\r\n%1"},
+        // %1: the project's path.
+        {"MsgRecentFileMissing", "The project \"%1\" no longer exists. It is taken off the list of recent projects."},
         // The texts Qt puts on the standard buttons of message boxes.
         {"MsgButtonYes", "&Yes"},
         {"MsgButtonNo", "&No"},
@@ -101,7 +107,7 @@ std::array<std::string, kCount>& CurrentTexts() {
 
 const std::vector<MessageEntry>& MessageTable() {
     static const std::vector<MessageEntry> table = BuildTable();
-    static_assert(kCount == 48, "every message has a line in the table");
+    static_assert(kCount == 51, "every message has a line in the table");
     return table;
 }
 

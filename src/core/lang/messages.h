@@ -55,6 +55,9 @@ enum class Msg {
     NoTemplates,
     RecoverChanges,
     HelpMissing,
+    BrowserNotStarted,
+    GuideNotOpened,
+    RecentFileMissing,
     // Qt's standard buttons of message boxes.
     ButtonYes,
     ButtonNo,

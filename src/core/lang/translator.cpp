@@ -13,8 +13,9 @@ std::string FolderOf(const std::string& path) {
 }
 }  // namespace
 
-Translator::Translator(const std::string& controlPath) : control_(controlPath) {
-    currentFileName_ = control_.read(kLangSection, kCurrentKey, "");
+Translator::Translator(const std::string& controlPath, std::optional<std::string> userLanguage)
+    : control_(controlPath) {
+    currentFileName_ = userLanguage ? *userLanguage : control_.read(kLangSection, kCurrentKey, "");
     // Only a file name counts: "Current" never reaches outside the folder.
     std::string name = FileNamePart(currentFileName_);
     if (!name.empty()) language_ = LangIniFile(FolderOf(controlPath) + name);
@@ -74,12 +75,5 @@ std::vector<std::string> Translator::languageList() const {
     return lines;
 }
 
-bool Translator::setCurrentLanguage(const std::string& fileName) {
-    control_.write(kLangSection, kCurrentKey, FileNamePart(fileName));
-    std::string error;
-    return control_.save(error);
-}
-
-std::string Translator::currentLanguage() const { return control_.read(kLangSection, kCurrentKey, ""); }
 
 }  // namespace qv
