@@ -10,15 +10,19 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QVariant>
 #include <QWidget>
 
+#include "app/lang/form_texts.h"
 #include "app/lang/lang_properties.h"
 
 namespace qv {
 
 namespace {
+
+constexpr const char* kMoreCommandsText = "More Commands";
 
 // "&Templates:" -> "Templates"; rich text and line breaks dropped.
 QString Clean(QString text) {
@@ -37,6 +41,9 @@ QString Clean(QString text) {
 }
 
 bool IsControl(const QWidget* w) {
+    // Scroll bars are read by their role; Qt's own helper parts (a number
+    // field's inner edit) are not shown to screen readers apart from their field.
+    if (qobject_cast<const QScrollBar*>(w) || w->objectName().startsWith(QLatin1String("qt_spinbox"))) return false;
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
            qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w) ||
            qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
@@ -120,21 +127,31 @@ void NameControls(QWidget* window) {
         if (label->buddy()) buddies.insert(label->buddy(), Clean(label->text()));
     for (QWidget* w : Controls(window)) {
         if (!w->accessibleName().isEmpty()) continue;
-        // A button that shows its text is named by it, unless it is part of a field.
-        bool ownField = true;
-        if (auto* button = qobject_cast<QAbstractButton*>(w);
-            button && !Clean(button->text()).isEmpty() && FieldName(w, window, buddies, ownField).isEmpty())
-            continue;
+        // A button that shows its text is named by it.
+        if (auto* button = qobject_cast<QAbstractButton*>(w); button && !Clean(button->text()).isEmpty()) continue;
         const QString name = NameFor(w, window, buddies);
         if (!name.isEmpty()) w->setAccessibleName(name);
     }
+    // A drop-down's list is named after the drop-down.
+    for (QComboBox* combo : window->findChildren<QComboBox*>()) {
+        if (!combo->view()->accessibleName().isEmpty()) continue;
+        const QString name = combo->accessibleName().isEmpty() ? combo->currentText() : combo->accessibleName();
+        if (!name.isEmpty()) combo->view()->setAccessibleName(name);
+    }
+    // The overflow arrows of the tool bars and the menu bar.
+    for (const char* name : {"qt_toolbar_ext_button", "qt_menubar_ext_button"})
+        for (QWidget* w : window->findChildren<QWidget*>(name))
+            if (w->accessibleName().isEmpty()) w->setAccessibleName(TranslatedText(kMoreCommandsText));
 }
 
-int CountUnnamedControls(QWidget* window) {
-    int count = 0;
+QStringList UnnamedControls(QWidget* window) {
+    QStringList out;
     for (QWidget* w : Controls(window))
-        if (Unnamed(w)) ++count;
-    return count;
+        if (Unnamed(w))
+            out << QString("%1 %2 in %3")
+                       .arg(w->metaObject()->className(), w->objectName(),
+                            w->parentWidget() ? w->parentWidget()->objectName() : QString());
+    return out;
 }
 
 }  // namespace qv

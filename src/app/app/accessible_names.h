@@ -6,13 +6,16 @@
 // number field, the picker of a colour field) is named after the field and
 // its own tooltip. Run after the window's texts are translated, so the names
 // are in the interface language.
+#include <QStringList>
+
 class QWidget;
 
 namespace qv {
 
 void NameControls(QWidget* window);
 
-// The controls of window that are left without a name (for tests and the log).
-int CountUnnamedControls(QWidget* window);
+// The controls of window that are left without a name: class, object name
+// and parent's name of each (for tests).
+QStringList UnnamedControls(QWidget* window);
 
 }  // namespace qv

@@ -82,6 +82,8 @@ Card PageKit::card(QVBoxLayout* column, const QString& title) {
     auto* heading = new QLabel(title, frame);
     heading->setObjectName("cardTitle");
     outer->addWidget(heading);
+    // A control of the card without a row label of its own is named after the card.
+    frame->setProperty(kNameLabelProperty, QVariant::fromValue<QObject*>(heading));
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(5);

@@ -12,17 +12,13 @@
 
 #include "app/panels/color_field_editor.h"
 #include "app/panels/control_registry.h"
+#include "app/lang/app_messages.h"
 #include "app/panels/settings_panel_area.h"
 #include "core/support/text.h"
 
 namespace qv {
 
 namespace {
-const QString kImageFilter = "Image Files (*.jpg *.gif *.png *.jpeg);;JPEG Files (*.jpg *.jpeg);;GIF Files (*.gif);;"
-                             "PNG files (*.png);;All Files (*)";
-const QString kCursorFilter = "Cursor Files (*.cur *.ani);;Static Cursor Files (*.cur);;"
-                              "Active Cursor Files (*.ani);;All Files (*)";
-const QString kWebPageFilter = "Web Pages (*.htm *.html *.shtml *.php *.asp *.aspx *.jsp);;All Files (*)";
 
 int NumberOrZero(const QString& text) {
     bool ok = false;
@@ -130,7 +126,7 @@ void SettingsPanelArea::connectActions() {
 }
 
 QString SettingsPanelArea::browseImage(const QString& current) {
-    QString chosen = fileChooser_("Open", kImageFilter);
+    QString chosen = fileChooser_("Open", MessageFilter(Msg::ImageFileFilter));
     return chosen.isEmpty() ? current : chosen;
 }
 
@@ -185,7 +181,7 @@ void SettingsPanelArea::customizeCursor(const QString& list) {
 }
 
 bool SettingsPanelArea::chooseCustomCursor(const QString& list) {
-    QString path = fileChooser_("Open", kCursorFilter);
+    QString path = fileChooser_("Open", MessageFilter(Msg::CursorFilter));
     if (path.isEmpty()) return false;
     auto* l = registry_->get<QListWidget>(list);
     QListWidgetItem* custom = l->item(l->count() - 1);
@@ -195,7 +191,7 @@ bool SettingsPanelArea::chooseCustomCursor(const QString& list) {
 }
 
 void SettingsPanelArea::browseLink() {
-    QString path = fileChooser_("Open", kWebPageFilter);
+    QString path = fileChooser_("Open", MessageFilter(Msg::HtmlFilter));
     if (path.isEmpty()) return;
     // A file address: "\" to "/", ":" to "|", one leading "/" of a POSIX path dropped.
     QString address = path;
