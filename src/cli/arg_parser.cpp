@@ -4,9 +4,15 @@ namespace qv::cli {
 
 ArgParser::ArgParser(const std::vector<std::string>& args, std::set<std::string> valueOptions,
                      std::set<std::string> flags) {
+    bool optionsEnded = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (valueOptions.count(a)) {
+        if (optionsEnded) {
+            positional_.push_back(a);
+        } else if (a == "--") {
+            // The usual end of the options: a file named "-x.qvx" can follow.
+            optionsEnded = true;
+        } else if (valueOptions.count(a)) {
             if (i + 1 >= args.size()) {
                 error_ = "option " + a + " needs a value";
                 return;

@@ -1,6 +1,7 @@
 #pragma once
 // Small option parser shared by the commands: positional arguments, options
-// that take a value ("-o FILE") and flags ("--template").
+// that take a value ("-o FILE") and flags ("--template"). "--" ends the
+// options: every argument after it is positional, even one starting with "-".
 #include <map>
 #include <set>
 #include <string>

@@ -33,6 +33,7 @@ static void PrintUsage(std::ostream& os) {
     for (const Command& c : Commands()) os << "  " << c.usage << "\n";
     // Editors number lines from 1; a place in a page is counted from 0 here.
     os << "--line and --column count from 0: the first line of a page is line 0.\n";
+    os << "-- ends the options: a file name after it may start with \"-\".\n";
 }
 
 int RunCli(const std::vector<std::string>& args, const std::string& defaultInstallDir, Io& io) {
@@ -43,8 +44,13 @@ int RunCli(const std::vector<std::string>& args, const std::string& defaultInsta
     // --install-dir is accepted by every command and used verbatim.
     std::string installDir = defaultInstallDir;
     std::vector<std::string> rest;
+    bool optionsEnded = false;
     for (size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--install-dir") {
+        // After "--" every argument is the command's, even "--install-dir".
+        if (optionsEnded || args[i] == "--") {
+            optionsEnded = true;
+            rest.push_back(args[i]);
+        } else if (args[i] == "--install-dir") {
             if (i + 1 >= args.size()) {
                 io.err << "option --install-dir needs a value\n";
                 return 1;

@@ -12,6 +12,7 @@
 
 #include "app/app/application.h"
 #include "app/preview/preview_pane.h"
+#include "app/preview/preview_web_page.h"
 #include "core/document/command_line.h"
 #include "core/settings/app_settings.h"
 
@@ -118,6 +119,7 @@ int RunDesignerTests(int argc, char* argv[], QObject* testObject) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QTemporaryDir screenConfig;
     UseDesktopSizedOffscreenScreen(screenConfig);
+    PreviewWebPage::prepareBrowser();
     QApplication app(argc, argv);
     InitAppResources();
     return QTest::qExec(testObject, argc, argv);

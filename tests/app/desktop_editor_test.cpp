@@ -382,7 +382,7 @@ private slots:
             QVERIFY(h.prompts.errors.isEmpty());
             QCOMPARE(ReadLanguageChoice(h.store), std::optional<std::string>("de.ini"));
             // The next start reads the choice: German texts.
-            auto next = StartTranslator(install.toStdString(), false, ReadLanguageChoice(h.store));
+            auto next = StartTranslator(install.toStdString(), false, {}, ReadLanguageChoice(h.store));
             QCOMPARE(next->translate("Finished"), std::string("Fertig"));
             SetAppTranslator(lang.get(), false);
 

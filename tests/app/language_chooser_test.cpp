@@ -28,7 +28,7 @@ private slots:
         f.write(installed);
         f.close();
         MemorySettingsStore store;
-        Translator lang(control.toStdString(), ReadLanguageChoice(store));
+        Translator lang(control.toStdString(), {}, ReadLanguageChoice(store));
         LanguageChooser chooser(&lang, [&store](const std::string& file) {
             WriteLanguageChoice(store, file);
             return true;
@@ -43,12 +43,12 @@ private slots:
         QVERIFY(chooser.changed());
         QVERIFY(chooser.apply());
         QCOMPARE(store.value(SettingName::Language), std::string("fr.ini"));
-        QCOMPARE(Translator(control.toStdString(), ReadLanguageChoice(store)).currentLanguage(), std::string("fr.ini"));
+        QCOMPARE(Translator(control.toStdString(), {}, ReadLanguageChoice(store)).currentLanguage(), std::string("fr.ini"));
         QCOMPARE(lang.translate("Finished"), std::string("Finished"));  // this run keeps its language
 
         list->setCurrentIndex(0);
         QVERIFY(chooser.apply());
-        QCOMPARE(Translator(control.toStdString(), ReadLanguageChoice(store)).currentLanguage(), std::string());
+        QCOMPARE(Translator(control.toStdString(), {}, ReadLanguageChoice(store)).currentLanguage(), std::string());
         // The installation's file is the default for everyone: never written.
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), installed);

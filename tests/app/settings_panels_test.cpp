@@ -237,7 +237,8 @@ private slots:
         QCOMPARE(int(w.tree().selection().size()), captions.size());
         QCOMPARE(VisibleEntries(w), entries);
         QCOMPARE(VisiblePage(w), page);
-        QCOMPARE(Panels(w).panelTitle(), QString::fromStdString(PanelTitle(Panels(w).activePage())));
+        QCOMPARE(Panels(w).panelTitle(),
+                 QString::fromStdString(EditedPageTitle(Panels(w).editTargets(), Panels(w).activePage())));
         QVERIFY(h.prompts.errors.isEmpty());
     }
 

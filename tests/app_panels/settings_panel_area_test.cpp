@@ -6,7 +6,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QFile>
+#include <QMenu>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -16,6 +19,7 @@
 #include "app/panels/settings_panel_area.h"
 #include "app/panels/spin_edit.h"
 #include "app_panels/sample_menu.h"
+#include "support/image_fixtures.h"
 
 namespace qv {
 
@@ -81,7 +85,7 @@ private slots:
         QVERIFY(nav->topLevelItem(0)->isHidden());   // Menu Item
         QVERIFY(!nav->topLevelItem(2)->isHidden());  // Menu Group
         area->setActivePage(PageId::GroupBorder);
-        QCOMPARE(area->panelTitle(), QString("Menu Group - Border"));
+        QCOMPARE(area->panelTitle(), QString("Top-level bar - Border"));
     }
 
     void aChangeWritesEverySelectedNodeOnly() {
@@ -258,6 +262,89 @@ private slots:
         click("btnResetIconOut");
         QCOMPARE(item(menu->news, I::IconWidth), std::string("0"));
         QCOMPARE(item(menu->news, I::IconHeight), std::string("0"));
+    }
+
+    void differingValuesShowAsMixedAndStayUnlessEdited() {
+        auto setField = [&](MenuNode* n, size_t field, const char* value) {
+            menu->tree.setText(n, colProperties, SetField(n->text(colProperties), field, value));
+        };
+        setField(menu->products, I::FontColor, "#E5E7EB");
+        setField(menu->news, I::FontColor, "#FFD166");
+        setField(menu->products, I::FontSize, "12px");
+        setField(menu->news, I::FontSize, "12px");
+        menu->tree.setSelection({menu->products, menu->news});
+        area->setActivePage(PageId::Font);
+        auto* color = controls().get<QLineEdit>("edtFontColor");
+        QCOMPARE(color->text(), QString());
+        QCOMPARE(color->placeholderText(), QString("Mixed"));
+        QVERIFY(controls().isMixed("edtFontColor"));
+        QVERIFY(!controls().isMixed("edtFontSize"));
+        QCOMPARE(controls().value("edtFontSize"), QString("12"));
+
+        set("edtFontSize", "15");  // another field: the colours stay as they were
+        QCOMPARE(item(menu->products, I::FontSize), std::string("15px"));
+        QCOMPARE(item(menu->news, I::FontSize), std::string("15px"));
+        QCOMPARE(item(menu->products, I::FontColor), std::string("#E5E7EB"));
+        QCOMPARE(item(menu->news, I::FontColor), std::string("#FFD166"));
+
+        set("edtFontColor", "#102030");  // the mixed field itself sets every item
+        QCOMPARE(item(menu->products, I::FontColor), std::string("#102030"));
+        QCOMPARE(item(menu->news, I::FontColor), std::string("#102030"));
+
+        menu->tree.setSelection({menu->news});  // one item: its own value, no placeholder
+        QCOMPARE(color->text(), QString("#102030"));
+        QVERIFY(!controls().isMixed("edtFontColor"));
+        QCOMPARE(color->placeholderText(), QString());
+    }
+
+    void applyToMouseOverCopiesEachItemsOwnValues() {
+        auto style = [&](MenuNode* n, const char* color, const char* face) {
+            std::string r = SetField(n->text(colProperties), I::FontColor, color);
+            menu->tree.setText(n, colProperties, SetField(r, I::FontFace, face));
+        };
+        style(menu->products, "#E5E7EB", "Georgia");
+        style(menu->news, "#FFD166", "Verdana");
+        menu->tree.setSelection({menu->products, menu->news});
+        area->setActivePage(PageId::Font);
+        click("btnFontCopyDown");
+        QCOMPARE(item(menu->products, I::FontColorOver), std::string("#E5E7EB"));
+        QCOMPARE(item(menu->news, I::FontColorOver), std::string("#FFD166"));
+        QCOMPARE(item(menu->products, I::FontFaceOver), std::string("Georgia"));
+        QCOMPARE(item(menu->news, I::FontFaceOver), std::string("Verdana"));
+        // And back: each item's hover colour becomes its own normal colour.
+        menu->tree.setText(menu->news, colProperties, SetField(menu->news->text(colProperties), I::FontColorOver, "#000001"));
+        click("btnFontCopyUp");
+        QCOMPARE(item(menu->news, I::FontColor), std::string("#000001"));
+        QCOMPARE(item(menu->products, I::FontColor), std::string("#E5E7EB"));
+    }
+
+    void builtInImagesFillTheArrowFieldWithTheirSize() {
+        QTemporaryDir res;
+        auto write = [&](const QString& name, const std::string& bytes) {
+            QFile f(res.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes.data(), qint64(bytes.size()));
+        };
+        write("chevron-down-light.png", qv::testing::PngBytes(16, 10));
+        write("arrow.gif", qv::testing::GifBytes(9, 5));
+        area->setBuiltInImageFolder(res.path() + "/");
+        area->setImageSizeReader([](const QString& path) -> std::optional<QSize> {
+            if (path.endsWith("chevron-down-light.png")) return QSize(16, 10);
+            return std::nullopt;
+        });
+        menu->tree.focusOnly(menu->products);
+        area->setActivePage(PageId::GroupArrow);
+        auto* button = area->findChild<QToolButton*>("btnArrowBuiltIn");
+        QVERIFY(button && button->menu());
+        QStringList offered;
+        for (QAction* a : button->menu()->actions()) offered << a->text();
+        QCOMPARE(offered, (QStringList{"chevron-down-light.png", "arrow.gif"}));  // only those installed
+        button->menu()->actions().at(0)->trigger();
+        QCOMPARE(item(menu->products, I::Arrow), (res.path() + "/chevron-down-light.png").toStdString());
+        QCOMPARE(item(menu->products, I::ArrowWidth), std::string("16"));
+        QCOMPARE(item(menu->products, I::ArrowHeight), std::string("10"));
+        QVERIFY(area->findChild<QToolButton*>("btnIconOverBuiltIn"));
+        QVERIFY(!area->findChild<QToolButton*>("btnImageBuiltIn"));
     }
 
     void faceListCommandsRestoreTheFace() {

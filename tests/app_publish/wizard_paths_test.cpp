@@ -12,6 +12,7 @@
 
 #include "app/publish/place_menu_page.h"
 #include "app/publish/publish_messages.h"
+#include "core/model/records.h"
 #include "core/script/resources.h"
 #include "core/settings/history_list.h"
 #include "publish_harness.h"
@@ -146,6 +147,32 @@ private slots:
         h.find<QComboBox>("cboImagePath")->setEditText(h.path("blocker/images"));
         QCOMPARE(h.next(), WizardPage::tbResPath);
         QCOMPARE(h.prompts.warnings.size(), 2);
+    }
+
+    void aFieldNamingAPrivateFileIsLeftOutAndNamed() {
+        PublishHarness h;
+        h.writeFile("secret.key", "TOPSECRET key material\n");
+        PublishSource source = h.source("images", "js");
+        source.nodeRecords[0] = SetField(source.nodeRecords[0], GlobalField::BgImage,
+                                         h.path("secret.key").toStdString());
+        h.open(source);
+        h.start(PublishWay::ResourcesOnly);
+        QCOMPARE(h.page(), WizardPage::tbCopyRes);
+        QStringList files;
+        auto* list = h.find<QTreeWidget>("lstResources");
+        for (int i = 0; i < list->topLevelItemCount(); ++i) files << list->topLevelItem(i)->text(0);
+        QCOMPARE(files, (QStringList{"icon.png", "arrow.png", "blank.gif", "menu.js"}));
+        QCOMPARE(h.prompts.warnings.size(), 1);
+        QCOMPARE(h.prompts.warnings[0], "Field BgImage of global names \"" + h.path("secret.key") +
+                                            "\", which is not a picture the menu can use (GIF, PNG, JPEG, WebP, "
+                                            "SVG, ICO, CUR or BMP). It is not copied.");
+        h.next();
+        h.find<QComboBox>("cboImagePath")->setEditText(h.path("out/images"));
+        h.find<QComboBox>("cboScriptPath")->setEditText(h.path("out/js"));
+        QCOMPARE(h.next(), WizardPage::tbFinished);
+        QVERIFY(QFile::exists(h.path("out/images/icon.png")));
+        QVERIFY(!QFile::exists(h.path("out/images/secret.key")));
+        QCOMPARE(h.prompts.warnings.size(), 1);
     }
 
     void aFileThatCannotBeCopiedIsNamedAndTheRestArrive() {

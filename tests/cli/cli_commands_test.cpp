@@ -77,6 +77,30 @@ TEST(CliCheck, ValidInvalidAndUnreadable) {
     ExpectOneLineFailure(RunCommand({"check", dir.path()}), "Is a directory");
 }
 
+// "--" ends the options, so a project whose name starts with "-" can be
+// named; before it such a name is an unknown option, as before.
+TEST(CliCheck, DoubleDashEndsTheOptions) {
+    TempFolder dir;
+    std::filesystem::copy_file(kExample, dir.file("-x.qvx"));
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    Result plain = RunCommand({"check", "-x.qvx"});
+    Result ended = RunCommand({"check", "--", "-x.qvx"});
+    Result installAfter = RunCommand({"check", "--", "--install-dir"});
+    Result listed = RunCommand({"resources", "--", "-x.qvx"});
+    Result resaved = RunCommand({"resave", "--template", "--", "-x.qvx", "-y.qvx"});
+    std::filesystem::current_path(before);
+
+    ExpectOneLineFailure(plain, "unknown option -x.qvx");
+    EXPECT_EQ(ended.code, 0) << ended.err;
+    // Past "--" even the option every command takes is a file name.
+    ExpectOneLineFailure(installAfter, "--install-dir");
+    EXPECT_EQ(listed.code, 0) << listed.err;
+    EXPECT_NE(listed.out.find("res/blank.gif"), std::string::npos) << listed.out;
+    EXPECT_EQ(resaved.code, 0) << resaved.err;
+    EXPECT_FALSE(dir.read("-y.qvx").empty());
+}
+
 TEST(CliResave, ProjectComesBackByteForByte) {
     TempFolder dir;
     ASSERT_EQ(RunCommand({"resave", kExample, dir.file("out.qvx")}).code, 0);
@@ -111,7 +135,9 @@ TEST(CliShippedImages, ResMarkedReferencesNameTheInstallationsFiles) {
     TempFolder install;
     for (const char* name : {"res/blank.gif", "res/chevron-right-dark.png", "res/chevron-right-light.png"}) {
         std::filesystem::create_directories(install.file("res"));
-        install.write(name, "x");
+        // Real pictures: only those are listed and published.
+        const bool png = std::string(name).find(".png") != std::string::npos;
+        install.write(name, png ? qv::testing::PngBytes(8, 8) : qv::testing::GifBytes(1, 1));
     }
     Result listed = RunCommand({"resources", kExample}, install.path());
     ASSERT_EQ(listed.code, 0) << listed.err;

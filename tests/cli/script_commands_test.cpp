@@ -25,7 +25,7 @@ protected:
         fs::create_directories(dir / "pics");
         Write(dir / "install/res/menu.js", "/* run-time */");
         Write(dir / "install/res/blank.gif", "GIF89a");
-        Write(dir / "pics/home.gif", "GIF-home");
+        Write(dir / "pics/home.gif", "GIF89a-home");
         Write(dir / "example.qvx", testing::ExampleProjectText());
     }
     void TearDown() override { fs::remove_all(dir); }
@@ -137,7 +137,7 @@ TEST_F(ScriptCommandsTest, PublishInsertsTheMenuAndCopiesItsFiles) {
     EXPECT_LT(head, build);
     EXPECT_LT(build, text.find("<p>text</p>"));
     EXPECT_NE(text.find("'images/home.gif'"), std::string::npos);
-    EXPECT_EQ(Read(dir / "site/images/home.gif"), "GIF-home");
+    EXPECT_EQ(Read(dir / "site/images/home.gif"), "GIF89a-home");
     EXPECT_EQ(Read(dir / "site/images/blank.gif"), "GIF89a");
     EXPECT_EQ(Read(dir / "site/js/menu.js"), "/* run-time */");
 
@@ -147,7 +147,7 @@ TEST_F(ScriptCommandsTest, PublishInsertsTheMenuAndCopiesItsFiles) {
     fs::remove_all(dir / "site/js");
     ASSERT_EQ(run({"publish", project, "--page", page.string(), "--line", "0", "--column", "0"}), 0);
     EXPECT_EQ(Read(dir / "site/js/menu.js"), "/* run-time */");
-    EXPECT_EQ(Read(dir / "site/images/home.gif"), "GIF-home");
+    EXPECT_EQ(Read(dir / "site/images/home.gif"), "GIF89a-home");
     EXPECT_FALSE(fs::exists(dir / "site/menu.js"));
     EXPECT_FALSE(fs::exists(dir / "site/home.gif"));
     const std::string twice = Read(page);
@@ -170,6 +170,39 @@ TEST_F(ScriptCommandsTest, PublishFailsBeforeCopyingWhenAFolderCannotBeMade) {
     const std::string text = Read(page);
     EXPECT_NE(text.find("HideDiv();"), std::string::npos);
     EXPECT_EQ(text.find("HideDiv();"), text.rfind("HideDiv();"));
+}
+
+// A project (someone else's) naming a private file in a picture field: the
+// publish stops before the page or the site is touched, nothing of the file
+// lands on the site, and the message names the field and the file.
+TEST_F(ScriptCommandsTest, PublishRefusesAFieldNamingAPrivateTextFile) {
+    const fs::path secret = dir / "secret.key";
+    Write(secret, "TOPSECRET-KEY-MATERIAL\n");
+    fs::permissions(secret, fs::perms::owner_read | fs::perms::owner_write);
+    std::string global = SetField(testing::kExampleMenuValues[0], GlobalField::BgImage, secret.string());
+    std::string home = SetField(testing::kExampleMenuValues[1], ItemField::Icon, (dir / "pics/home.gif").string());
+    const std::string project = (dir / "hostile.qvx").string();
+    Write(project, testing::ProjectText({global, home}, "images", "js"));
+    const fs::path page = dir / "site/index.htm";
+    const std::string original = "<html><head></head><body>\r\n</body></html>\r\n";
+    Write(page, original);
+
+    EXPECT_EQ(run({"publish", project, "--page", page.string(), "--line", "0", "--column", "0"}), 1);
+    const std::string message = "Field BgImage of global names \"" + secret.string() +
+                                "\", which is not a picture the menu can use (GIF, PNG, JPEG, WebP, SVG, ICO, CUR or "
+                                "BMP). It is not copied.\n";
+    EXPECT_EQ(err.str(), message);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(Read(page), original);
+    for (const auto& entry : fs::recursive_directory_iterator(dir / "site"))
+        EXPECT_EQ(Read(entry.path()).find("TOPSECRET"), std::string::npos) << entry.path();
+    EXPECT_FALSE(fs::exists(dir / "site/images"));
+
+    // The resource list leaves it out and says why.
+    EXPECT_EQ(run({"resources", project}), 1);
+    EXPECT_EQ(out.str().find("secret.key"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find((dir / "pics/home.gif").string()), std::string::npos) << out.str();
+    EXPECT_EQ(err.str(), message);
 }
 
 TEST_F(ScriptCommandsTest, IncludeWritesTheFileAndPrintsBothTags) {

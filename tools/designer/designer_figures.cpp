@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/app/application.h"
+#include "app/preview/preview_web_page.h"
 #include "support/main_window_test_access.h"
 #include "app/app/main_window.h"
 #include "app/preview/preview_builder.h"
@@ -195,6 +196,7 @@ int Big(int runs, int items) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    PreviewWebPage::prepareBrowser();
     QApplication app(argc, argv);
     InitAppResources();
     QString mode = argc > 1 ? argv[1] : "";

@@ -66,7 +66,7 @@ int main(int argc, char* argv[]) {
     const QString scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR") : "1";
     const QString stem = out + "/" + language + "-" + (dark ? "dark" : "light") + "-" + scale + "x-";
 
-    auto lang = StartTranslator(QUORVANE_BIN_DIR, false,
+    auto lang = StartTranslator(QUORVANE_BIN_DIR, false, {},
                                 std::optional<std::string>(language == "de" ? "de.ini" : ""));
     SetAppTranslator(lang.get(), false);
     {

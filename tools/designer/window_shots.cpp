@@ -2,6 +2,9 @@
 // list and Choose Font windows and of the main window's browser drop-down and
 // phone-width preview, taken from the display (run under Xvfb):
 //   DISPLAY=:NN build/bin/window_shots OUTPUT_FOLDER
+// With TEMPLATE.qvx after the folder: the main window at its default size on
+// that template grown to three levels (new sub-menus, their arrow page, two
+// differently styled items selected on the Font page).
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -17,6 +20,7 @@
 
 #include "app/app/application.h"
 #include "support/main_window_test_access.h"
+#include "app/panels/settings_panel_area.h"
 #include "app/panels/spin_edit.h"
 #include "app/preview/browser_dialogs.h"
 #include "app/preview/preview_pane.h"
@@ -47,12 +51,40 @@ static void ShotScreen(const QString& file) {
     QGuiApplication::primaryScreen()->grabWindow(0).save(file);
 }
 
+static int GrownTemplateShots(const QString& out, const QString& templatePath) {
+    DesignerHarness h;
+    MainWindow& w = h.window();
+    w.show();
+    w.openAsUntitled(templatePath);
+    h.waitForPreview();
+    MenuTree& tree = w.tree();
+    MenuNode* products = tree.top()->children().at(1);
+    MenuNode* contact = tree.top()->children().back();
+    // A third level under the first entry of a sub-menu, and a new sub-menu on the bar.
+    tree.focusOnly(products->firstChild());
+    w.editor().addSubItem();
+    tree.focusOnly(contact);
+    w.editor().addSubItem();
+    h.settle();
+    tree.focusOnly(contact);
+    auto* panels = w.findChild<SettingsPanelArea*>();
+    panels->setActivePage(PageId::GroupArrow);
+    h.waitForPreview();
+    Shot(&w, out + "/grown_arrow_page.png");
+    tree.setSelection({tree.top()->children().at(0), products->firstChild()});
+    panels->setActivePage(PageId::Font);
+    Wait(300);
+    Shot(&w, out + "/grown_mixed_font.png");
+    return 0;
+}
+
 int main(int argc, char* argv[]) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     InitAppResources();
     const QString out = argc > 1 ? QString(argv[1]) : QString(".");
     QDir().mkpath(out);
+    if (argc > 2) return GrownTemplateShots(out, QString(argv[2]));
     QTemporaryDir files;
     const QString page = files.filePath("index.htm");
     {

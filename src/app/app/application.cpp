@@ -17,12 +17,14 @@
 #include "app/app/recovery.h"
 #include "app/app/user_prompts.h"
 #include "app/lang/qt_texts.h"
+#include "app/preview/preview_web_page.h"
 #include "app/settings/qsettings_store.h"
 #include "core/document/stale_working_folders.h"
 #include "core/settings/app_settings.h"
 #include "core/document/working_folder.h"
 #include "core/document/working_folder_lock.h"
 #include "core/lang/lang_startup.h"
+#include "core/support/log.h"
 #include "core/support/install_dir.h"
 #include "core/support/version.h"
 
@@ -50,6 +52,7 @@ RunResult RunWindow(int argc, char* argv[]) {
         workingFolder.clear();
     }
 
+    PreviewWebPage::prepareBrowser();
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Halvik");
     QApplication::setApplicationName("Quorvane");
@@ -85,8 +88,8 @@ RunResult RunWindow(int argc, char* argv[]) {
     // The translator lives from before the main window to the end of the run;
     // the messages are translated once, here.
     // The user's own choice of language, else the installation's default.
-    std::unique_ptr<Translator> translator =
-        StartTranslator(env.installFolder, env.request.langExport, ReadLanguageChoice(store));
+    std::unique_ptr<Translator> translator = StartTranslator(
+        env.installFolder, env.request.langExport, MakeLogSink(env.firstArgument), ReadLanguageChoice(store));
     SetAppTranslator(translator.get(), env.request.langExport);
     QtTextsTranslator qtTexts;
     QApplication::installTranslator(&qtTexts);

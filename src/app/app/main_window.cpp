@@ -34,6 +34,7 @@
 #include "core/settings/recent_files.h"
 #include "core/settings/settings_store.h"
 #include "app/preview/preview_texts.h"
+#include "core/support/install_dir.h"
 
 namespace qv {
 
@@ -362,6 +363,7 @@ QWidget* MainWindow::buildSettingsPanel() {
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(4, 0, 4, 4);
     panels_ = new SettingsPanelArea(nullptr, logSink_);
+    panels_->setBuiltInImageFolder(QString::fromStdString(JoinFolder(env_.installFolder, "res/")));
     panels_->attach(document_.get());
     connect(panels_, &SettingsPanelArea::panelError, this,
             [this](const QString& message) { env_.prompts->showError(this, message); });

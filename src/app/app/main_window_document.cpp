@@ -120,7 +120,9 @@ void MainWindow::openAsUntitled(const QString& path) {
 
 bool MainWindow::saveTo(const std::string& path, bool templateForm) {
     try {
-        SaveProjectTo(path, tree(), paths(), templateForm, env_.workingFolder);
+        // Images of the installation are saved with the installation marker, so the
+        // project shows them on any installation.
+        SaveProjectTo(path, tree(), paths(), templateForm, env_.workingFolder, env_.installFolder);
         return true;
     } catch (const std::exception& e) {
         // The name and the caption, mark included, stay as they were.

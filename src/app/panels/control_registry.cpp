@@ -1,6 +1,7 @@
 #include "app/panels/control_registry.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,12 +32,57 @@ void ControlRegistry::add(const QString& name, QWidget* w) {
             connect(combo, &QComboBox::currentTextChanged, this, notify);
         else
             connect(combo, &QComboBox::currentIndexChanged, this, notify);
+    } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
+        connect(check, &QAbstractButton::toggled, this, notify);
+        // A click on a box shown half checked (mixed) decides it for every item.
+        connect(check, &QAbstractButton::clicked, this, [this, check, name] {
+            if (!check->isTristate()) return;
+            check->setTristate(false);
+            mixed_.remove(name);
+        });
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         connect(button, &QAbstractButton::toggled, this, notify);
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
         // The last entry of a cursor list shows the custom cursor's file name.
         list->setProperty(kHoldsDataProperty, true);
         connect(list, &QListWidget::currentRowChanged, this, notify);
+    }
+}
+
+void ControlRegistry::showMixed(const QSet<QString>& names, const QString& placeholder) {
+    for (const QString& name : std::as_const(mixed_))
+        if (!names.contains(name)) setMixedLook(control(name), false, placeholder);
+    for (const QString& name : names) setMixedLook(control(name), true, placeholder);
+    mixed_ = names;
+}
+
+void ControlRegistry::setMixedLook(QWidget* w, bool mixed, const QString& placeholder) {
+    const QString shown = mixed ? placeholder : QString();
+    QLineEdit* edit = nullptr;
+    if (auto* spin = qobject_cast<SpinEdit*>(w))
+        edit = spin->lineEdit();
+    else if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
+        edit = combo->lineEdit();
+    else
+        edit = qobject_cast<QLineEdit*>(w);
+    if (edit) {
+        edit->setPlaceholderText(shown);
+        if (mixed) edit->clear();
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+        memo->setPlaceholderText(shown);
+        if (mixed) memo->clear();
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        combo->setPlaceholderText(shown);
+        if (mixed) combo->setCurrentIndex(-1);
+    } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
+        if (mixed) {
+            check->setTristate(true);
+            check->setCheckState(Qt::PartiallyChecked);
+        } else {
+            check->setTristate(false);
+        }
+    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+        if (mixed) list->setCurrentRow(-1);
     }
 }
 

@@ -3,6 +3,7 @@
 // and the core's ControlValues and reports every change by control name.
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include "core/panels/control_values.h"
@@ -30,6 +31,13 @@ public:
     // Sets every control named in values; controls whose value is unchanged are not touched.
     void write(const ControlValues& values);
 
+    // Shows the named controls as holding no single value (several selected
+    // items differ): empty with the placeholder text, a check box half
+    // checked, a fixed list without selection. Controls shown mixed before
+    // and not named now get their usual look back.
+    void showMixed(const QSet<QString>& names, const QString& placeholder);
+    bool isMixed(const QString& name) const { return mixed_.contains(name); }
+
     QString value(const QString& name) const;
     void setValue(const QString& name, const QString& value);
 
@@ -37,7 +45,10 @@ signals:
     void changed(const QString& name);
 
 private:
+    void setMixedLook(QWidget* control, bool mixed, const QString& placeholder);
+
     QHash<QString, QWidget*> controls_;
+    QSet<QString> mixed_;
 };
 
 // The custom entry of a cursor list keeps its file path in this item data role.

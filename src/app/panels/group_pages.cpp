@@ -99,7 +99,8 @@ QWidget* GroupArrow(PageKit& kit) {
     QWidget* page = kit.page(columns);
     Card files = kit.card(kit.column(columns, 2), "Arrow");
     files.stateHeaders();
-    files.row("File", kit.pathField("edtArrow", "btnArrow"), kit.pathField("edtArrowOver", "btnArrowOver"));
+    files.row("File", kit.pathField("edtArrow", "btnArrow", true),
+              kit.pathField("edtArrowOver", "btnArrowOver", true));
     files.row("", kit.inRow({kit.button("btnArrowSize", "Restore Original Size")}),
               kit.inRow({kit.button("btnArrowSizeOver", "Restore Original Size")}));
     files.row("", kit.inRow({kit.button("btnArrowCopyDown", "Apply to Mouse Over"),

@@ -122,6 +122,7 @@ QWidget* FontPage(PageKit& kit) {
 struct PicturePage {
     QString out, over, browseOut, browseOver, restoreOut, restoreOver, copyDown, copyUp;
     QString width, height, border, borderLabel;
+    bool builtIn = false;  // offers the run-time's own images
 };
 
 QWidget* Picture(PageKit& kit, const QString& title, const PicturePage& p) {
@@ -129,7 +130,7 @@ QWidget* Picture(PageKit& kit, const QString& title, const PicturePage& p) {
     QWidget* page = kit.page(columns);
     Card files = kit.card(kit.column(columns, 2), title);
     files.stateHeaders();
-    files.row("File", kit.pathField(p.out, p.browseOut), kit.pathField(p.over, p.browseOver));
+    files.row("File", kit.pathField(p.out, p.browseOut, p.builtIn), kit.pathField(p.over, p.browseOver, p.builtIn));
     files.row("", kit.inRow({kit.button(p.restoreOut, "Restore Original Size")}),
               kit.inRow({kit.button(p.restoreOver, "Restore Original Size")}));
     files.row("", CopyButtons(kit, p.copyDown, p.copyUp));
@@ -189,7 +190,7 @@ QWidget* BuildItemPage(PageId page, PageKit& kit) {
             return Picture(kit, "Icon",
                            {"edtIcon", "edtIconOver", "btnIcon", "btnIconOver", "btnResetIconOut", "btnResetIconOver",
                             "btnIconCopyDown", "btnIconCopyUp", "edtIconWidth", "edtIconHeight", "edtIconBorderWidth",
-                            "Border"});
+                            "Border", true});
         case PageId::Background: return Background(kit);
         case PageId::Border: return BorderPage(kit);
         default: return nullptr;

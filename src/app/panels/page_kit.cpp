@@ -184,7 +184,7 @@ QWidget* PageKit::colorField(const QString& editName, const QString& buttonName)
     return inRow({e, b});
 }
 
-QWidget* PageKit::pathField(const QString& editName, const QString& browseName) {
+QWidget* PageKit::pathField(const QString& editName, const QString& browseName, bool builtIn) {
     QLineEdit* e = edit(editName);
     e->setMinimumWidth(80);
     auto* row = new QWidget;
@@ -193,8 +193,18 @@ QWidget* PageKit::pathField(const QString& editName, const QString& browseName) 
     h->setSpacing(4);
     h->addWidget(e, 1);
     h->addWidget(button(browseName, "Browse"));
+    if (builtIn) {
+        auto* images = new QToolButton;
+        images->setObjectName(BuiltInButtonName(editName));
+        images->setText("Built-in");
+        images->setToolTip("The menu's own images");
+        images->setPopupMode(QToolButton::InstantPopup);
+        h->addWidget(images);
+    }
     return row;
 }
+
+QString BuiltInButtonName(const QString& editName) { return "btn" + editName.mid(3) + "BuiltIn"; }
 
 QWidget* PageKit::inRow(std::initializer_list<QWidget*> widgets, bool stretchEnd) {
     auto* row = new QWidget;

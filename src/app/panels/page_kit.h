@@ -60,7 +60,10 @@ public:
     // A colour edit with its swatch button, bound to the colour editor.
     QWidget* colorField(const QString& editName, const QString& buttonName);
     // A path edit with a "Browse" button.
-    QWidget* pathField(const QString& editName, const QString& browseName);
+    // An image path with Browse; with builtIn also a "Built-in" button whose
+    // menu (filled by the panel area) offers the run-time's own images. Its
+    // name is the edit's with "btn" for "edt" and "BuiltIn" added.
+    QWidget* pathField(const QString& editName, const QString& browseName, bool builtIn = false);
     // Controls side by side.
     QWidget* inRow(std::initializer_list<QWidget*> widgets, bool stretchEnd = true);
     QLabel* note(const QString& text);
@@ -71,5 +74,8 @@ private:
     ControlRegistry& registry_;
     ColorFieldEditor& colors_;
 };
+
+// The name of a path field's "Built-in" button.
+QString BuiltInButtonName(const QString& editName);
 
 }  // namespace qv

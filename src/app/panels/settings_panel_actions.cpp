@@ -5,15 +5,22 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
+#include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 
 #include "app/panels/color_field_editor.h"
+#include "app/lang/lang_properties.h"
 #include "app/panels/control_registry.h"
 #include "app/lang/app_messages.h"
+#include "app/panels/page_kit.h"
 #include "app/panels/settings_panel_area.h"
+#include "core/document/document.h"
+#include "core/model/builtin_images.h"
 #include "core/support/text.h"
 
 namespace qv {
@@ -58,15 +65,6 @@ private:
     QListWidget* list_;
 };
 
-using Pairs = std::vector<std::pair<QString, QString>>;
-Pairs Suffixed(std::initializer_list<const char*> names, bool down) {
-    Pairs pairs;
-    for (const char* n : names) {
-        QString out(n), over = QString(n) + "Over";
-        pairs.push_back(down ? std::pair{out, over} : std::pair{over, out});
-    }
-    return pairs;
-}
 }  // namespace
 
 void SettingsPanelArea::connectActions() {
@@ -92,17 +90,16 @@ void SettingsPanelArea::connectActions() {
         on(button.toLatin1().constData(),
            [this, edit] { registry_->setValue(edit, browseImage(registry_->value(edit))); });
     }
-    for (bool down : {true, false}) {
-        on(down ? "btnImagCopyDown" : "btnImageCopyUp", [this, down] { copyValues(Suffixed({"edtImage"}, down)); });
-        on(down ? "btnIconCopyDown" : "btnIconCopyUp", [this, down] { copyValues(Suffixed({"edtIcon"}, down)); });
-        on(down ? "btnArrowCopyDown" : "btnArrowCopyUp", [this, down] { copyValues(Suffixed({"edtArrow"}, down)); });
-        on(down ? "btnBgCopyDown" : "btnBgCopyUp", [this, down] {
-            copyValues(Suffixed({"edtBgColor", "edtBgImage", "chkBgTransparent", "chkTileV", "chkTileH"}, down));
-        });
-        on(down ? "btnBorderCopyDown" : "btnBorderCopyUp", [this, down] {
-            copyValues(Suffixed({"edtBorderTop", "edtBorderLeft", "edtBorderRight", "edtBorderBottom"}, down));
-        });
-        on(down ? "btnFontCopyDown" : "btnFontCopyUp", [this, down] { copyFontColumn(down); });
+    // Each selected item copies its own values from one state to the other.
+    const std::pair<const char*, StatePart> copyButtons[] = {{"Imag", StatePart::Image}, {"Icon", StatePart::Icon},
+                                                             {"Arrow", StatePart::Arrow}, {"Bg", StatePart::Background},
+                                                             {"Border", StatePart::Border}, {"Font", StatePart::Font}};
+    for (const auto& [stem, part] : copyButtons) {
+        const StatePart p = part;
+        on(("btn" + QString(stem) + "CopyDown").toLatin1().constData(), [this, p] { copyState(p, true); });
+        // The image page's buttons are "btnImagCopyDown" and "btnImageCopyUp".
+        const QString up = p == StatePart::Image ? "btnImageCopyUp" : "btn" + QString(stem) + "CopyUp";
+        on(up.toLatin1().constData(), [this, p] { copyState(p, false); });
     }
     on("btnSync", [this] { synchronizeBorders("edtBorderTop", {"edtBorderLeft", "edtBorderRight", "edtBorderBottom"}); });
     on("btnSyncOver", [this] {
@@ -147,18 +144,39 @@ void SettingsPanelArea::restoreSize(const QString& pathEdit, const QString& widt
     registry_->setValue(heightEdit, QString::number(size ? size->height() : 0));
 }
 
-void SettingsPanelArea::copyValues(const std::vector<std::pair<QString, QString>>& fromTo) {
-    for (const auto& [from, to] : fromTo) registry_->setValue(to, registry_->value(from));
+void SettingsPanelArea::setBuiltInImageFolder(const QString& folder) {
+    for (const PictureButtons& p : kPictureButtons) {
+        auto* button = findChild<QToolButton*>(BuiltInButtonName(p.path));
+        if (!button) continue;  // the item image takes no built-in image
+        auto* menu = new QMenu(button);
+        for (const char* name : kBuiltInImages) {
+            const QString path = folder + name;
+            if (!QFileInfo::exists(path)) continue;
+            QAction* a = menu->addAction(QIcon(path), name);
+            a->setProperty(kHoldsDataProperty, true);  // a file name, not a caption
+            connect(a, &QAction::triggered, this, [this, p, path] {
+                registry_->setValue(p.path, path);
+                restoreSize(p.path, p.width, p.height);
+            });
+        }
+        delete button->menu();
+        button->setMenu(menu);
+        button->setEnabled(!menu->isEmpty());
+    }
 }
 
-void SettingsPanelArea::copyFontColumn(bool down) {
-    copyValues(Suffixed({"cboFontFace", "edtFontSize", "cboSizeUnit", "edtFontColor", "btnBold", "btnItalic",
-                         "btnUnderline", "btnOverline", "btnStrike"},
-                        down));
-    // The receiving state's style fields are written even where a toggle kept its state.
-    QString sfx = down ? "Over" : "";
-    for (const char* toggle : {"btnItalic", "btnBold", "btnUnderline"})
-        if (!filling_) write(toggle + sfx);
+void SettingsPanelArea::copyState(StatePart part, bool toOver) {
+    if (!document_) return;
+    try {
+        writing_ = true;
+        const bool changed = document_->copyState(targets_, active_, part, toOver);
+        writing_ = false;
+        if (changed) emit panelsWritten();
+        refreshPanels();
+    } catch (const std::exception& e) {
+        writing_ = false;
+        emit panelError(QString::fromStdString(e.what()));
+    }
 }
 
 void SettingsPanelArea::synchronizeBorders(const QString& top, const std::vector<QString>& others) {

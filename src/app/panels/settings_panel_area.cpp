@@ -28,6 +28,8 @@
 #include "app/panels/panel_style.h"
 #include "app/panels/settings_pages.h"
 #include "app/panels/spin_edit.h"
+#include "core/lang/messages.h"
+#include "core/panels/mixed_values.h"
 #include "core/document/document.h"
 #include "core/model/menu_tree.h"
 #include "core/support/image_size.h"
@@ -269,7 +271,7 @@ void SettingsPanelArea::setFontStacks(const QStringList& stacks) {
 
 void SettingsPanelArea::showActivePage() {
     stack_->setCurrentIndex(int(PageIndex(active_)));
-    title_->setText(QString::fromStdString(PanelTitle(active_)));
+    title_->setText(QString::fromStdString(EditedPageTitle(targets_, active_)));
     nav_->setCurrentItem(navItems_[PageIndex(active_)]);
 }
 
@@ -325,6 +327,13 @@ void SettingsPanelArea::fill() {
     bool generalFilled = active_ == PageId::General || active_ == PageId::SeparatorGeneral;
     if (shown && generalFilled && registry_->value("rdoSeperator") == "1")
         registry_->control("mmoContent")->setEnabled(false);
+    // Several selected items that differ: such fields show no value, and stay
+    // as each item has them unless edited.
+    QSet<QString> mixed;
+    if (shown)
+        for (const std::string& control : MixedControls(*tree_, targets_, active_, registry_->read()))
+            mixed.insert(QString::fromStdString(control));
+    registry_->showMixed(mixed, QString::fromStdString(MessageText(Msg::MixedValues)));
     applyRules();
     filling_ = false;
 }

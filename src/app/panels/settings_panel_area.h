@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/panels/edit_targets.h"
+#include "core/panels/state_copy.h"
 #include "core/panels/nav_list.h"
 #include "core/support/log.h"
 
@@ -68,6 +69,10 @@ public:
     using ImageSizeReader = std::function<std::optional<QSize>(const QString& path)>;
     void setImageSizeReader(ImageSizeReader reader) { imageSize_ = std::move(reader); }
 
+    // The installation's res folder (trailing "/"): the icon and arrow fields'
+    // "Built-in" menus offer the run-time's images found there.
+    void setBuiltInImageFolder(const QString& folder);
+
     // Navigation list | pages; its first size is the navigation list's width.
     QSplitter* splitter() const { return splitter_; }
     QWidget* navigationList() const;
@@ -112,8 +117,7 @@ private:
     QString browseImage(const QString& current);
     void browseInto(const QString& pathEdit, const QString& widthEdit, const QString& heightEdit);
     void restoreSize(const QString& pathEdit, const QString& widthEdit, const QString& heightEdit);
-    void copyValues(const std::vector<std::pair<QString, QString>>& fromTo);
-    void copyFontColumn(bool down);
+    void copyState(StatePart part, bool toOver);
     void synchronizeBorders(const QString& top, const std::vector<QString>& others);
     bool chooseCustomCursor(const QString& list);
     void customizeCursor(const QString& list);

@@ -1,13 +1,119 @@
 #include "app/preview/preview_web_page.h"
 
+#include <QAuthenticator>
+#include <QCoreApplication>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineFileSystemAccessRequest>
+#include <QWebEngineProfile>
+#include <QWebEngineRegisterProtocolHandlerRequest>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 
 #include "core/preview/design_click.h"
 
 namespace qv {
 
-PreviewWebPage::PreviewWebPage(QObject* parent) : QWebEnginePage(parent) {
+namespace {
+
+// Whether a request of this kind hands what it loads to the page's script:
+// requests, fetches and beacons, frames, workers, objects and the like. The
+// page itself, its scripts, styles, pictures and fonts are what a preview
+// needs and load as in a browser (pictures and styles can be shown but not
+// read by a page's script).
+bool GivesContentToScript(QWebEngineUrlRequestInfo::ResourceType type, bool localFile) {
+    switch (type) {
+        case QWebEngineUrlRequestInfo::ResourceTypeMainFrame:
+        case QWebEngineUrlRequestInfo::ResourceTypeStylesheet:
+        case QWebEngineUrlRequestInfo::ResourceTypeScript:
+        case QWebEngineUrlRequestInfo::ResourceTypeImage:
+        case QWebEngineUrlRequestInfo::ResourceTypeFontResource:
+        case QWebEngineUrlRequestInfo::ResourceTypeFavicon:
+            return false;
+        case QWebEngineUrlRequestInfo::ResourceTypeMedia:
+            return localFile;
+        default:
+            return true;
+    }
+}
+
+// WebSocket connections, and every request whose answer script could read,
+// local or remote, are refused here.
+class PreviewRequestFilter : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+        const QString scheme = info.requestUrl().scheme();
+        if (info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeWebSocket || scheme == "ws" ||
+            scheme == "wss" || GivesContentToScript(info.resourceType(), scheme == "file"))
+            info.block(true);
+    }
+};
+
+void LockDown(QWebEngineSettings* s) {
+    // A page from a local file may load pictures, styles, scripts and fonts
+    // from the web, as the published menu will; without this Qt WebEngine
+    // refuses every web address to a local page. What this would also open
+    // (reading other origins by request or frame) the request filter refuses.
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    s->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+    s->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
+    s->setAttribute(QWebEngineSettings::AllowWindowActivationFromJavaScript, false);
+    s->setAttribute(QWebEngineSettings::AllowGeolocationOnInsecureOrigins, false);
+    s->setAttribute(QWebEngineSettings::ScreenCaptureEnabled, false);
+    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    s->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
+    s->setAttribute(QWebEngineSettings::WebRTCPublicInterfacesOnly, true);
+    s->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+}
+
+}  // namespace
+
+void PreviewWebPage::prepareBrowser() {
+    // WebTransport has no request the filter could refuse: the preview's
+    // browser is started without it. Chromium reads these flags once, when
+    // the first page is made.
+    const QByteArray flag = "--disable-blink-features=WebTransport";
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (flags.contains(flag)) return;
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags.isEmpty() ? flags : flags + " ") + flag);
+}
+
+QWebEngineProfile* PreviewWebPage::previewProfile() {
+    static QWebEngineProfile* profile = [] {
+        // Off the record: nothing a page stores outlives the run.
+        auto* p = new QWebEngineProfile(QCoreApplication::instance());
+        p->setUrlRequestInterceptor(new PreviewRequestFilter(p));
+        p->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+        p->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+        QObject::connect(p, &QWebEngineProfile::downloadRequested, p,
+                         [](QWebEngineDownloadRequest* download) { download->cancel(); });
+        LockDown(p->settings());
+        return p;
+    }();
+    return profile;
+}
+
+PreviewWebPage::PreviewWebPage(QObject* parent) : QWebEnginePage(previewProfile(), parent) {
+    LockDown(settings());
+    // Every permission a page may ask for is refused without asking the user.
+    connect(this, &QWebEnginePage::featurePermissionRequested, this,
+            [this](const QUrl& origin, Feature feature) {
+                setFeaturePermission(origin, feature, PermissionDeniedByUser);
+            });
+    connect(this, &QWebEnginePage::fileSystemAccessRequested, this,
+            [](QWebEngineFileSystemAccessRequest request) { request.reject(); });
+    connect(this, &QWebEnginePage::registerProtocolHandlerRequested, this,
+            [](QWebEngineRegisterProtocolHandlerRequest request) { request.reject(); });
+    // No password prompt on behalf of a page: an empty answer cancels.
+    connect(this, &QWebEnginePage::authenticationRequired, this,
+            [](const QUrl&, QAuthenticator* authenticator) { *authenticator = QAuthenticator(); });
+    connect(this, &QWebEnginePage::proxyAuthenticationRequired, this,
+            [](const QUrl&, QAuthenticator* authenticator, const QString&) { *authenticator = QAuthenticator(); });
+
     QWebEngineScript reporter;
     reporter.setName("qvItemClickReporter");
     reporter.setSourceCode(QString::fromUtf8(ItemClickReporterScript()));
@@ -29,7 +135,9 @@ bool PreviewWebPage::acceptNavigationRequest(const QUrl& url, NavigationType typ
 
 QWebEnginePage* PreviewWebPage::createWindow(WebWindowType) {
     // The new window's page expects nothing, so its first navigation is
-    // refused and reported through this page; it goes with this page.
+    // refused and reported through this page; it goes with this page. Script
+    // cannot get here on its own (JavascriptCanOpenWindows is off), only a
+    // click on a link meant for a new window.
     auto* window = new PreviewWebPage(this);
     connect(window, &PreviewWebPage::navigationRefused, this, &PreviewWebPage::navigationRefused);
     return window;

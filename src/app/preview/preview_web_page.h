@@ -3,8 +3,18 @@
 // asks for. A link clicked in the menu is reported instead of followed, so
 // the preview never shows a missing file, and clicks on menu items are
 // reported with the item's identifier.
+//
+// A project or template may come from anyone, and its HTML captions run as
+// script in this page. The page therefore lets script read nothing, local or
+// remote, by request, fetch, beacon, frame, worker or object (only the
+// page's own loads of pictures, styles, fonts and scripts reach files and
+// web addresses), opens no WebSocket or WebTransport connection, asks the
+// user for no permission (camera, microphone, location, notifications,
+// clipboard), opens no popup and downloads nothing.
 #include <QUrl>
 #include <QWebEnginePage>
+
+class QWebEngineProfile;
 
 namespace qv {
 
@@ -15,6 +25,13 @@ public:
 
     // The page the next load is meant to show; only it is let in.
     void expect(const QUrl& page) { expected_ = page; }
+
+    // The profile every preview page of the run shares: off the record,
+    // downloads cancelled, requests filtered as said above.
+    static QWebEngineProfile* previewProfile();
+    // Called before the application object is made: the browser flags the
+    // preview needs (WebTransport off).
+    static void prepareBrowser();
 
 signals:
     // A navigation away from the preview page was refused.

@@ -176,6 +176,11 @@ void PublishWizard::fillResourceList() {
         auto* row = new QTreeWidgetItem(lstResources_, {Q(entry.fileName), Q(entry.sourcePath)});
         row->setToolTip(1, Q(entry.sourcePath));
     }
+    // A field naming something other than a picture stays off the list, and
+    // the user is told which field and file it is.
+    QStringList refused;
+    for (const RefusedResource& r : RefusedResources(source_.nodeRecords)) refused << Q(r.message);
+    if (!refused.isEmpty()) prompts_.warn(this, refused.join("\n\n"));
 }
 
 void PublishWizard::fillPathPage() {

@@ -26,6 +26,11 @@ int CmdPublish(const std::vector<std::string>& args, const std::string& installD
         return 1;
     MenuProject project;
     if (!LoadMenuProject(p.positional()[0], project, io, installDir)) return 1;
+    // A field naming anything but a picture (a key, a password file) stops
+    // the publish before the page or the site is touched.
+    const std::vector<RefusedResource> refused = RefusedResources(NodeRecordsOfProject(project.text));
+    for (const RefusedResource& r : refused) io.err << r.message << "\n";
+    if (!refused.empty()) return 1;
 
     const std::string pageFile = p.value("--page");
     // Without folders, the files go where the page's references point.

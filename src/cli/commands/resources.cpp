@@ -12,9 +12,13 @@ int CmdResources(const std::vector<std::string>& args, const std::string& instal
     if (!ParsedWithProject(p, kResourcesUsage, io)) return 1;
     MenuProject project;
     if (!LoadMenuProject(p.positional()[0], project, io, installDir)) return 1;
-    for (const std::string& f : ResourceFiles(NodeRecordsOfProject(project.text), installDir)) io.out << f << "\n";
+    const std::vector<std::string> records = NodeRecordsOfProject(project.text);
+    for (const std::string& f : ResourceFiles(records, installDir)) io.out << f << "\n";
     for (const std::string& f : RuntimeFiles(installDir)) io.out << f << "\n";
-    return 0;
+    // Files a field names that would not be published are told, and fail the command.
+    const std::vector<RefusedResource> refused = RefusedResources(records);
+    for (const RefusedResource& r : refused) io.err << r.message << "\n";
+    return refused.empty() ? 0 : 1;
 }
 
 }  // namespace qv::cli

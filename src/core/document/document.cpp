@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/panels/mixed_values.h"
 #include "core/panels/nav_list.h"
 #include "core/panels/record_completion.h"
 #include "core/project/new_document.h"
@@ -107,7 +108,13 @@ WriteOutcome Document::writeControl(const EditTargets& targets, const std::strin
     if (PageOfControl(control, page)) name = std::string(NavEntryOf(page).caption) + " Change";
     // Keystrokes into one control for the same nodes make one step.
     EditScope step(*history_, name, "control:" + control + ":" + NodeKey(tree_->selection()));
-    return WriteControlChange(*tree_, targets, control, values);
+    // Several nodes may differ in the page's other settings: each keeps its own.
+    return WriteControlChangeToEach(*tree_, targets, control, values);
+}
+
+bool Document::copyState(const EditTargets& targets, PageId page, StatePart part, bool toOver) {
+    EditScope step(*history_, std::string(NavEntryOf(page).caption) + " Change");
+    return CopyStateFields(*tree_, targets[size_t(page)], part, toOver);
 }
 
 // Typing, ending and abandoning one caption edit make one step; an abandoned

@@ -17,6 +17,7 @@
 #include "core/panels/control_values.h"
 #include "core/panels/edit_targets.h"
 #include "core/panels/panel_writers.h"
+#include "core/panels/state_copy.h"
 #include "core/project/project_paths.h"
 #include "core/support/log.h"
 
@@ -71,6 +72,10 @@ public:
     bool setWebPath(WebPath which, const std::string& text);
     // A settings control's change written to the records of its page's targets.
     WriteOutcome writeControl(const EditTargets& targets, const std::string& control, const ControlValues& values);
+    // "Apply to Mouse Over" (toOver) or "Apply to Mouse Out" on the page's
+    // items, each from its own values, as one undoable step. Returns whether a
+    // record changed.
+    bool copyState(const EditTargets& targets, PageId page, StatePart part, bool toOver);
     // A caption typed in the tree, while typing (the item's content follows)
     // and when the edit ends (caption cell and content).
     void captionTyping(MenuNode* node, const std::string& text);

@@ -5,15 +5,22 @@
 
 namespace qv {
 
-LangIniFile::LangIniFile(std::string path) : path_(std::move(path)) {
+LangIniFile::LangIniFile(std::string path, const LangLogFn& log) : path_(std::move(path)) {
     std::string contents, error;
-    if (!path_.empty() && ReadWholeFile(path_, contents, error)) {
-        parse(contents);
-        loaded_ = true;
+    // One byte more than allowed is enough to know the file is too large,
+    // without reading all of it.
+    if (path_.empty() || !ReadFileHead(path_, kMaxLangFileBytes + 1, contents, error)) return;
+    if (contents.size() > kMaxLangFileBytes) {
+        if (log)
+            log("Language file \"" + path_ + "\" is larger than " + std::to_string(kMaxLangFileBytes) +
+                " bytes and was not read; its texts stay English.");
+        return;
     }
+    parse(contents, log);
+    loaded_ = true;
 }
 
-void LangIniFile::parse(std::string_view text) {
+void LangIniFile::parse(std::string_view text, const LangLogFn& log) {
     sections_.clear();
     sectionIndex_.clear();
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
@@ -34,6 +41,13 @@ void LangIniFile::parse(std::string_view text) {
         if (!current || equals == std::string::npos) continue;
         std::string key = TrimBlanks(std::string_view(line).substr(0, equals));
         if (key.empty()) continue;
+        if (equals > kMaxLangTextBytes || line.size() - equals - 1 > kMaxLangTextBytes) {
+            if (log)
+                log("Language file \"" + path_ + "\": a line of " + std::to_string(line.size()) +
+                    " bytes (key starting \"" + key.substr(0, 40) + "\") is longer than " +
+                    std::to_string(kMaxLangTextBytes) + " bytes per text and was skipped.");
+            continue;
+        }
         std::string lower = ToLowerAscii(key);
         if (current->index.count(lower)) continue;  // the first line of a key counts
         current->index.emplace(std::move(lower), current->lines.size());

@@ -6,6 +6,7 @@
 // fails: lines that are neither a section nor a key=value line inside a
 // section are skipped, and a missing file is simply empty.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,14 +15,27 @@
 
 namespace qv {
 
+// A language file is a few dozen KB and its longest text a few hundred
+// bytes; a file or text far beyond that is a broken or hostile file, which
+// would only slow every window down.
+inline constexpr size_t kMaxLangFileBytes = 4 * 1024 * 1024;
+inline constexpr size_t kMaxLangTextBytes = 4 * 1024;
+
+// Where the reader tells about what it refused ("" path for parsed text).
+using LangLogFn = std::function<void(const std::string& message)>;
+
 class LangIniFile {
 public:
     LangIniFile() = default;
-    // Loads path; a file that cannot be read leaves the object empty.
-    explicit LangIniFile(std::string path);
+    // Loads path; a file that cannot be read leaves the object empty. A file
+    // larger than kMaxLangFileBytes is not read at all (empty, not loaded),
+    // and a line whose key or value is longer than kMaxLangTextBytes is
+    // skipped, so those texts stay English; each refusal is one line to log.
+    explicit LangIniFile(std::string path, const LangLogFn& log = {});
 
-    // Replaces the contents by the parsed text (a leading UTF-8 byte-order mark is skipped).
-    void parse(std::string_view text);
+    // Replaces the contents by the parsed text (a leading UTF-8 byte-order
+    // mark is skipped); over-long lines are skipped as above.
+    void parse(std::string_view text, const LangLogFn& log = {});
     std::string text() const;
 
     const std::string& path() const { return path_; }

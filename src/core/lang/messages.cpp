@@ -80,6 +80,19 @@ std::vector<MessageEntry> BuildTable() {
          "Yes opens the recovered menu, No deletes it, Cancel keeps it for the next start."},
         // %1: the path of the user guide.
         {"MsgHelpMissing", "The user guide \"%1\" was not found."},
+        // %1: the field's name ("BgImage"), %2: whose field it is ("item kxe3"), %3: the file.
+        {"MsgNotAPicture",
+         "Field %1 of %2 names \"%3\", which is not a picture the menu can use (GIF, PNG, JPEG, WebP, SVG, "
+         "ICO, CUR or BMP). It is not copied."},
+        // Shown in a settings field whose value differs between the selected items.
+        {"MsgMixedValues", "Mixed"},
+        // The settings header names what its page edits. %1: the number of selected items.
+        {"MsgEditedItems", "%1 items"},
+        // %1: the caption of the item that opens the sub-menu.
+        {"MsgEditedSubMenu", "Sub-menu of \"%1\""},
+        // %1: the number of selected items that open sub-menus.
+        {"MsgEditedSubMenus", "Sub-menus of %1 items"},
+        {"MsgEditedTopBar", "Top-level bar"},
         // %1: the browser program, or the page for the default browser.
         {"MsgBrowserNotStarted", "The browser could not be started:\r\n%1"},
         // %1: the path of the user guide.
@@ -107,7 +120,7 @@ std::array<std::string, kCount>& CurrentTexts() {
 
 const std::vector<MessageEntry>& MessageTable() {
     static const std::vector<MessageEntry> table = BuildTable();
-    static_assert(kCount == 51, "every message has a line in the table");
+    static_assert(kCount == 57, "every message has a line in the table");
     return table;
 }
 

@@ -55,6 +55,14 @@ enum class Msg {
     NoTemplates,
     RecoverChanges,
     HelpMissing,
+    NotAPicture,
+    // A settings field of several selected items whose values differ.
+    MixedValues,
+    // The settings header: what the page edits.
+    EditedItems,
+    EditedSubMenu,
+    EditedSubMenus,
+    EditedTopBar,
     BrowserNotStarted,
     GuideNotOpened,
     RecentFileMissing,

@@ -13,12 +13,12 @@ std::string FolderOf(const std::string& path) {
 }
 }  // namespace
 
-Translator::Translator(const std::string& controlPath, std::optional<std::string> userLanguage)
-    : control_(controlPath) {
+Translator::Translator(const std::string& controlPath, const LangLogFn& log, std::optional<std::string> userLanguage)
+    : control_(controlPath, log) {
     currentFileName_ = userLanguage ? *userLanguage : control_.read(kLangSection, kCurrentKey, "");
     // Only a file name counts: "Current" never reaches outside the folder.
     std::string name = FileNamePart(currentFileName_);
-    if (!name.empty()) language_ = LangIniFile(FolderOf(controlPath) + name);
+    if (!name.empty()) language_ = LangIniFile(FolderOf(controlPath) + name, log);
 }
 
 std::string Translator::translate(const std::string& text) const {

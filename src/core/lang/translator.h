@@ -19,9 +19,11 @@ inline constexpr const char* kListSection = "list";
 class Translator {
 public:
     // Loads the control file and the language file it names (same folder).
+    // Refused files and texts (see LangIniFile) are told to log.
     // A user's own choice (a file name; "" for English) takes the place of
     // the control file's "Current", which is only the installation's default.
-    explicit Translator(const std::string& controlPath, std::optional<std::string> userLanguage = std::nullopt);
+    explicit Translator(const std::string& controlPath, const LangLogFn& log = {},
+                        std::optional<std::string> userLanguage = std::nullopt);
 
     // Writes every text of the window, then every message, into the language file and saves it.
     void exportForm(LangForm& form);

@@ -7,7 +7,8 @@
 namespace qv {
 
 std::string MenuTextWriter::maybeRelocated(const std::string& record) const {
-    return relocatePaths ? RelocateRecord(record) : record;
+    if (relocatePaths) return RelocateRecord(record);
+    return markedInstallDir.empty() ? record : MarkInstalledResources(record, markedInstallDir);
 }
 
 void MenuTextWriter::writeChildren(const MenuNode* node, std::vector<std::string>& lines) {

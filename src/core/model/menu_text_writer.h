@@ -36,6 +36,9 @@ public:
     std::string menuText();
 
     bool relocatePaths = false;
+    // When set, paths into this installation's res folder are written with
+    // the "<res>\" marker (see MarkInstalledResources).
+    std::string markedInstallDir;
 
 private:
     const MenuTree* tree_;

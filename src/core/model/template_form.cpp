@@ -52,6 +52,25 @@ std::string RelocateRecord(const std::string& record) {
     return JoinRecord(fields);
 }
 
+std::string MarkInstalledResources(const std::string& record, const std::string& installDir) {
+    if (installDir.empty()) return record;
+    const std::string resFolder = ResourcePath(installDir, "");
+    if (record.find(resFolder) == std::string::npos) return record;  // the common case: nothing to mark
+    Fields fields = SplitRecord(record);
+    if (fields.empty()) return record;
+    const std::string& kind = fields[0];
+    if (kind != kGlobalRecordType && kind != kGroupRecordType && kind != kItemRecordType) return record;
+    bool changed = false;
+    ForEachPathField(fields, [&](std::string& value) {
+        if (value.size() <= resFolder.size() || value.compare(0, resFolder.size(), resFolder) != 0) return;
+        const std::string name = value.substr(resFolder.size());
+        if (name.find_first_of("/\\") != std::string::npos) return;  // below res/: not one of ours
+        value = kResourceMarker + name;
+        changed = true;
+    });
+    return changed ? JoinRecord(fields) : record;
+}
+
 std::string ResourcePath(const std::string& installDir, std::string_view path) {
     return JoinFolder(installDir, "res/") + FileNamePart(path);
 }

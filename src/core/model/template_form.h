@@ -17,6 +17,11 @@ bool IsStandardCursorName(std::string_view value);
 // A record with each non-empty path field replaced by "<res>\" + its file name part.
 std::string RelocateRecord(const std::string& record);
 
+// A record whose path fields that name a file of installDir's res folder are
+// written "<res>\" + the file's name instead, so the project finds the image
+// on any installation; other paths stay as typed.
+std::string MarkInstalledResources(const std::string& record, const std::string& installDir);
+
 // installDir + "res" + separator + file name part, with the separator the folder uses.
 std::string ResourcePath(const std::string& installDir, std::string_view path);
 

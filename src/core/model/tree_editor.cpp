@@ -126,9 +126,37 @@ std::string TreeEditor::newGroupRecord(MenuNode* item) {
 
 std::string TreeEditor::arrowImagePath() const { return JoinFolder(installDir_, "res/arrow.gif"); }
 
+// An owner of a sub-menu whose arrow a new sub-menu of `item` should wear:
+// an earlier sibling, else another owner at the same depth, else (below the
+// top level, where sub-menus open sideways alike) an owner at any lower depth.
+static const MenuNode* FindArrowModel(const MenuTree& tree, const MenuNode* item) {
+    auto wearsArrow = [item](const MenuNode* n) {
+        return n != item && n->hasValue(colGroupProperties) && n->hasValue(colProperties) &&
+               !GetField(n->text(colProperties), ItemField::Arrow).empty();
+    };
+    for (const MenuNode* s = item->prevSibling(); s; s = s->prevSibling())
+        if (wearsArrow(s)) return s;
+    for (const MenuNode* n : SameLevelNodes(tree, item))
+        if (wearsArrow(n)) return n;
+    if (item->parent() && !item->parent()->isTop())
+        for (const MenuNode* n : tree.allNodes())
+            if (n->parent() && !n->parent()->isTop() && wearsArrow(n)) return n;
+    return nullptr;
+}
+
 void TreeEditor::setArrow(MenuNode* item, bool on) {
     if (!item || item->isTop() || !item->hasValue(colProperties)) return;
     Fields f = CompletedItemFields(item->text(colProperties));
+    const MenuNode* model = on ? FindArrowModel(tree_, item) : nullptr;
+    if (model) {
+        // The menu's own arrows, with their size and spacing.
+        const Fields m = CompletedItemFields(model->text(colProperties));
+        for (size_t pos : {ItemField::Arrow, ItemField::ArrowOver, ItemField::ArrowHeight, ItemField::ArrowWidth,
+                           ItemField::ArrowBorder})
+            f[pos] = m[pos];
+        tree_.setText(item, colProperties, JoinRecord(f));
+        return;
+    }
     if (on) {
         const std::string path = arrowImagePath();
         const ImageSize size = ReadImageSize(path);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/lang/lang_startup.h"
+#include "core/lang/messages.h"
 #include "core/model/menu_tree.h"
 #include "core/model/records.h"
 
@@ -82,6 +84,55 @@ std::optional<bool> ContentEditEnabled(const MenuTree& tree) {
         enabled = false;
     }
     return enabled;
+}
+
+}  // namespace qv
+
+namespace qv {
+
+namespace {
+
+// A caption as the header shows it: one line, at most 40 characters (UTF-8
+// sequences are never cut).
+std::string ShortCaption(const MenuNode* node) {
+    std::string caption = node->text(colStructure);
+    for (char& c : caption)
+        if (c == '\r' || c == '\n' || c == '\t') c = ' ';
+    const size_t limit = 40;
+    size_t characters = 0, cut = caption.size();
+    for (size_t i = 0; i < caption.size(); ++i) {
+        if ((static_cast<unsigned char>(caption[i]) & 0xC0) == 0x80) continue;  // inside a sequence
+        if (characters == limit - 1) cut = i;
+        if (++characters > limit) return caption.substr(0, cut) + "\u2026";
+    }
+    return caption;
+}
+
+std::string Replaced(std::string text, const std::string& value) {
+    const size_t at = text.find("%1");
+    if (at != std::string::npos) text.replace(at, 2, value);
+    return text;
+}
+
+}  // namespace
+
+std::string EditedPageTitle(const EditTargets& targets, PageId page) {
+    const NavEntry& entry = NavEntryOf(page);
+    const std::vector<MenuNode*>& nodes = targets[PageIndex(page)];
+    if (entry.group == NavGroup::Global || nodes.empty()) return PanelTitle(page);
+    std::string subject;
+    if (entry.group == NavGroup::MenuGroup) {
+        if (nodes.size() > 1)
+            subject = Replaced(MessageText(Msg::EditedSubMenus), std::to_string(nodes.size()));
+        else if (nodes[0]->isTop())
+            subject = MessageText(Msg::EditedTopBar);
+        else
+            subject = Replaced(MessageText(Msg::EditedSubMenu), ShortCaption(nodes[0]));
+    } else {
+        subject = nodes.size() > 1 ? Replaced(MessageText(Msg::EditedItems), std::to_string(nodes.size()))
+                                   : "\"" + ShortCaption(nodes[0]) + "\"";
+    }
+    return subject + " - " + TranslateText(entry.caption);
 }
 
 }  // namespace qv

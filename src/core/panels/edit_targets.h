@@ -37,6 +37,11 @@ PageId ChooseActivePage(PageId active, const std::vector<PageId>& visible);
 // top node alone leaves it as it is (no value).
 std::optional<bool> ContentEditEnabled(const MenuTree& tree);
 
+// The settings header: what the page edits, then the page, e.g.
+// "\"Products\" - Font", "3 items - Font", "Sub-menu of \"Products\" - Effect",
+// "Top-level bar - Effect"; the global pages keep their group's name.
+std::string EditedPageTitle(const EditTargets& targets, PageId page);
+
 // The item type of a node's item record; "" for the top node or a record without one.
 std::string NodeItemType(const MenuNode& node);
 

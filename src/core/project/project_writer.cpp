@@ -5,9 +5,11 @@
 
 namespace qv {
 
-std::string BuildProjectText(const MenuTree& tree, const ProjectPaths& paths, bool templateForm) {
+std::string BuildProjectText(const MenuTree& tree, const ProjectPaths& paths, bool templateForm,
+                             const std::string& installDir) {
     MenuTextWriter menuText(tree);
     menuText.relocatePaths = templateForm;
+    menuText.markedInstallDir = installDir;
     const std::vector<std::string> lines = menuText.menuLines();
 
     size_t total = 64 + paths.imagePath.size() + paths.scriptPath.size() + paths.linkPrefix.size();
@@ -38,9 +40,9 @@ std::string BuildProjectText(const MenuTree& tree, const ProjectPaths& paths, bo
 }
 
 void SaveProjectTo(const std::string& path, const MenuTree& tree, const ProjectPaths& paths,
-                   bool templateForm, const std::string& workingFolder) {
+                   bool templateForm, const std::string& workingFolder, const std::string& installDir) {
     // Build first: an internal error must stop the save before any file is touched.
-    const std::string text = BuildProjectText(tree, paths, templateForm);
+    const std::string text = BuildProjectText(tree, paths, templateForm, installDir);
     if (!workingFolder.empty()) ForceFolders(workingFolder);
     std::string error;
     if (!WriteFileAtomically(path, text, error)) throw FileError(error);

@@ -36,7 +36,7 @@ std::string IncludeTag(std::string_view includeFile, bool useScriptPath, std::st
         source = std::string(scriptPath);
         if (source.back() != '/') source += '/';
     }
-    return SourceTag(source + FileNamePart(includeFile));
+    return SourceTag(source + EncodeUrlPath(FileNamePart(includeFile)));
 }
 
 std::string BodyCode(const std::vector<std::string>& script) {

@@ -8,6 +8,7 @@
 #include "core/script/file_fields.h"
 #include "core/script/project_text.h"
 #include "core/script/script_strings.h"
+#include "core/script/web_paths.h"
 #include "core/support/file_io.h"
 #include "core/support/install_dir.h"
 #include "core/support/text.h"
@@ -149,23 +150,18 @@ std::string MenuScriptWriter::normalizeItem(std::string_view record) const {
 
 std::string MenuScriptWriter::mapFilePath(std::string_view path) const {
     if (path.empty()) return {};
+    // The file's name is encoded as an address (a quote in "Joe's logo.gif"
+    // too); the address then goes into the script string like any other text.
     std::string mapped;
     if (settings_.flags & PublishMode) {
-        mapped = settings_.imagePath + FileNamePart(path);
+        // The image path is a web folder as typed: what is already encoded stays.
+        mapped = EncodeUrlPath(ReplaceAll(settings_.imagePath, "\\", "/"), true) +
+                 EncodeUrlPath(FileNamePart(path));
     } else {
-        mapped = path == kBlankImage ? JoinFolder(settings_.installFolder, "res/blank.gif") : std::string(path);
-        size_t colon = mapped.find(':');
-        if (colon != std::string::npos) mapped[colon] = '|';
-        if (!mapped.empty() && mapped[0] == '/') mapped.erase(0, 1);  // POSIX paths: file:///srv/...
-        mapped = "file:///" + mapped;
+        mapped = FileUrl(path == kBlankImage ? JoinFolder(settings_.installFolder, "res/blank.gif") : std::string(path),
+                         true);
     }
-    mapped = ReplaceAll(mapped, "\\", "/");
-    mapped = ReplaceAll(mapped, " ", "%20");
-    mapped = ReplaceAll(mapped, "(", "%28");
-    mapped = ReplaceAll(mapped, ")", "%29");
-    // A quote in a file name ("Joe's logo.gif") is written as in a URL; the
-    // address then goes into the script string like any other text.
-    return ScriptStringBody(ReplaceAll(mapped, "'", "%27"));
+    return ScriptStringBody(mapped);
 }
 
 std::string MenuScriptWriter::findReference(std::string_view record) const {

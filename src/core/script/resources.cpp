@@ -9,6 +9,7 @@
 #include "core/script/file_fields.h"
 #include "core/script/project_text.h"
 #include "core/support/file_io.h"
+#include "core/support/image_content.h"
 #include "core/support/install_dir.h"
 #include "core/support/text.h"
 
@@ -30,6 +31,11 @@ bool LocalFileExists(const std::string& path) {
     return std::filesystem::is_regular_file(path, ec);
 }
 
+bool IsPublishablePicture(const std::string& path) {
+    std::string head, error;
+    return ReadFileHead(path, kPictureSniffBytes, head, error) && !PictureKindOfContent(head).empty();
+}
+
 std::vector<std::string> ResourceFiles(const std::vector<std::string>& nodeRecords,
                                        const std::string& installFolder, const FileExistsFn& exists) {
     std::vector<std::string> files;
@@ -46,6 +52,61 @@ std::vector<std::string> ResourceFiles(const std::vector<std::string>& nodeRecor
     }
     files.push_back(JoinFolder(installFolder, "res/blank.gif"));
     return files;
+}
+
+static std::string FieldName(int kind, size_t position) {
+    switch (kind) {
+        case 0:
+            if (position == GlobalField::BgImage) return "BgImage";
+            if (position == GlobalField::Cursor) return "Cursor";
+            if (position == GlobalField::LinkCursor) return "LinkCursor";
+            break;
+        case 1:
+            if (position == GroupField::BgImage) return "BgImage";
+            break;
+        case 2:
+            switch (position) {
+                case ItemField::Icon: return "Icon";
+                case ItemField::IconOver: return "IconOver";
+                case ItemField::Arrow: return "Arrow";
+                case ItemField::ArrowOver: return "ArrowOver";
+                case ItemField::BgImage: return "BgImage";
+                case ItemField::BgImageOver: return "BgImageOver";
+                case ItemField::Image: return "Image";
+                case ItemField::ImageOver: return "ImageOver";
+                default: break;
+            }
+            break;
+        default:
+            break;
+    }
+    return std::to_string(position);
+}
+
+static std::string OwnerName(int kind, const Fields& fields) {
+    const std::string id = fields.size() > 1 ? fields[1] : std::string();
+    if (kind == 0) return "global";
+    return (kind == 1 ? "sub-menu " : "item ") + id;
+}
+
+std::vector<RefusedResource> RefusedResources(const std::vector<std::string>& nodeRecords,
+                                              const FileExistsFn& publishable) {
+    std::vector<RefusedResource> refused;
+    for (const std::string& record : nodeRecords) {
+        const int kind = RecordKind(record);
+        const Fields fields = SplitRecord(record);
+        for (size_t position : FileFieldsOfKind(kind)) {
+            if (position >= fields.size()) continue;
+            const std::string& path = fields[position];
+            std::error_code ec;
+            if (!NamesFile(kind, position, path) || !std::filesystem::exists(path, ec) || publishable(path)) continue;
+            RefusedResource r{FieldName(kind, position), OwnerName(kind, fields), path, {}};
+            r.message = ReplaceAll(ReplaceAll(ReplaceAll(MessageText(Msg::NotAPicture), "%1", r.field), "%2", r.owner),
+                                   "%3", r.path);
+            refused.push_back(std::move(r));
+        }
+    }
+    return refused;
 }
 
 std::vector<std::string> RuntimeFiles(const std::string& installFolder, const FileExistsFn& exists) {
@@ -102,9 +163,14 @@ CopyResult CopyResources(const std::vector<ResourceEntry>& entries, const std::s
     for (const ResourceEntry& entry : entries) {
         std::string destination = ResourceDestination(entry, imageFolder, scriptFolder, pageFile, samePathText);
         std::string contents, error;
+        unsigned sourceMode = 0;
+        // What goes to the image folder must still be a picture when it is
+        // read here: the file may have changed since the list was made.
+        const bool forImages = !EndsWith(entry.sourcePath, ".js");
         // Written through a temporary file, so a failed copy keeps the old file.
-        if (destination.empty() || !ReadWholeFile(entry.sourcePath, contents, error) ||
-            !WriteFileAtomically(destination, contents, error))
+        if (destination.empty() || !ReadWholeFile(entry.sourcePath, contents, error, &sourceMode) ||
+            (forImages && PictureKindOfContent(contents).empty()) ||
+            !WriteFileAtomically(destination, contents, error, kPublishedFileMode & sourceMode))
             result.failedCopies.push_back(entry.sourcePath);
         if (progress.step) progress.step();
     }

@@ -16,12 +16,32 @@ std::vector<std::string> NodeRecordsOfProject(std::string_view projectText);
 using FileExistsFn = std::function<bool(const std::string& path)>;
 bool LocalFileExists(const std::string& path);
 
-// Every existing file named by a file field of the records, once (paths
+// Whether the file may go onto a web site as one of the menu's pictures: a
+// regular file (after following links) whose content is a GIF, PNG, JPEG,
+// WebP, SVG, ICO, CUR or BMP picture. A project can name any file; this keeps
+// a private key or a password file named as an image off the site.
+bool IsPublishablePicture(const std::string& path);
+
+// Every publishable picture named by a file field of the records, once (paths
 // compared without regard to letter case), then the installation's
 // res/blank.gif. Group records are expected only for nodes with children.
 std::vector<std::string> ResourceFiles(const std::vector<std::string>& nodeRecords,
                                        const std::string& installFolder,
-                                       const FileExistsFn& exists = LocalFileExists);
+                                       const FileExistsFn& publishable = IsPublishablePicture);
+
+// A file field naming something that exists but may not be published.
+struct RefusedResource {
+    std::string field;    // the field's name: "BgImage"
+    std::string owner;    // "global", "item kxe3" or "sub-menu kxe3"
+    std::string path;     // as the field names it
+    std::string message;  // MsgNotAPicture with the three filled in
+};
+
+// The file fields of the records that name an existing file (or folder,
+// device, pipe) which is not a publishable picture, in the order
+// ResourceFiles walks them, once per field.
+std::vector<RefusedResource> RefusedResources(const std::vector<std::string>& nodeRecords,
+                                              const FileExistsFn& publishable = IsPublishablePicture);
 
 // The menu run-time copied to web sites: the installation's minified
 // res/minified/menu.js (published under the name menu.js), or res/menu.js
@@ -62,7 +82,9 @@ bool PrepareResourceFolders(const std::string& imageFolder, const std::string& s
 
 // Creates both folders (unless they are samePathText) and copies every entry,
 // replacing existing files. A folder that cannot be created fails before
-// anything is copied; a single copy that fails is skipped.
+// anything is copied; a single copy that fails is skipped. An entry for the
+// image folder is copied only when the bytes read are a picture; copies get
+// 0644 (less the umask), never more than their source allows.
 CopyResult CopyResources(const std::vector<ResourceEntry>& entries, const std::string& imageFolder,
                          const std::string& scriptFolder, const std::string& pageFile,
                          const CopyProgress& progress = {},

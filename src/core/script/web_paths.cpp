@@ -13,8 +13,30 @@ std::string WebFolder(std::string_view text) {
     return folder;
 }
 
+static bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+std::string EncodeUrlPath(std::string_view text, bool keepEscapes) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const bool keptEscape =
+            c == '%' && keepEscapes && i + 2 < text.size() && IsHexDigit(text[i + 1]) && IsHexDigit(text[i + 2]);
+        if (c <= 0x20 || c >= 0x7F || ((c == '#' || c == '?' || c == '%' || c == '(' || c == ')' || c == '\'') &&
+                                       !keptEscape)) {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0x0F];
+        } else {
+            out += char(c);
+        }
+    }
+    return out;
+}
+
 std::string FileUrl(std::string_view path, bool barForColon) {
-    std::string url = ReplaceAll(path, "\\", "/");
+    std::string url = EncodeUrlPath(ReplaceAll(path, "\\", "/"));
     if (barForColon) {
         size_t colon = url.find(':');
         if (colon != std::string::npos) url[colon] = '|';

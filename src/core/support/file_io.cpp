@@ -138,7 +138,24 @@ bool RewriteInPlace(const std::string& target, const std::string& contents, int&
 
 }  // namespace
 
+static bool ReadRegularFile(const std::string& path, size_t maxBytes, std::string& contents, std::string& error,
+                            unsigned* mode);
+static bool WriteFile(const std::string& path, const std::string& contents, std::string& error, int givenMode);
+
 bool ReadWholeFile(const std::string& path, std::string& contents, std::string& error) {
+    return ReadWholeFile(path, contents, error, nullptr);
+}
+
+bool ReadFileHead(const std::string& path, size_t maxBytes, std::string& head, std::string& error) {
+    return ReadRegularFile(path, maxBytes, head, error, nullptr);
+}
+
+bool ReadWholeFile(const std::string& path, std::string& contents, std::string& error, unsigned* mode) {
+    return ReadRegularFile(path, std::string::npos, contents, error, mode);
+}
+
+static bool ReadRegularFile(const std::string& path, size_t maxBytes, std::string& contents, std::string& error,
+                            unsigned* mode) {
     // Opened without blocking, so a pipe with no writer cannot hang us before
     // fstat says what the file is.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -161,6 +178,23 @@ bool ReadWholeFile(const std::string& path, std::string& contents, std::string& 
     }
     int flags = ::fcntl(fd.get(), F_GETFL);
     if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+    if (mode) *mode = unsigned(st.st_mode & 07777);
+    if (maxBytes != std::string::npos) {
+        contents.resize(maxBytes);
+        size_t got = 0;
+        while (got < maxBytes) {
+            ssize_t n = ::read(fd.get(), contents.data() + got, maxBytes - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                error = "Cannot read file \"" + path + "\". " + SystemReason(errno);
+                return false;
+            }
+            if (n == 0) break;
+            got += size_t(n);
+        }
+        contents.resize(got);
+        return true;
+    }
     if (st.st_size > 0) contents.reserve(size_t(st.st_size));
     if (!ReadAll(fd.get(), contents)) {
         error = "Cannot read file \"" + path + "\". " + SystemReason(errno);
@@ -177,6 +211,16 @@ bool IsReadOnlyFile(const std::string& path) {
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 bool WriteFileAtomically(const std::string& path, const std::string& contents, std::string& error) {
+    return WriteFile(path, contents, error, -1);
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& contents, std::string& error, unsigned mode) {
+    return WriteFile(path, contents, error, int(mode & 07777));
+}
+
+// givenMode < 0: an existing file keeps its bits, a new one gets 0644 less
+// the umask; otherwise the file gets givenMode less the umask.
+static bool WriteFile(const std::string& path, const std::string& contents, std::string& error, int givenMode) {
     auto fail = [&](const char* what, const std::string& reason) {
         error = std::string(what) + " \"" + path + "\". " + reason;
         return false;
@@ -206,8 +250,8 @@ bool WriteFileAtomically(const std::string& path, const std::string& contents, s
 
     // Keep the permissions (and owner, when allowed) of an existing file; new
     // files get the usual 0644 less umask.
-    mode_t mode = 0644;
-    if (exists) {
+    mode_t mode = givenMode < 0 ? 0644 : mode_t(givenMode);
+    if (exists && givenMode < 0) {
         mode = st.st_mode & 07777;
         if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::fchown(fd.get(), st.st_uid, st.st_gid) != 0) {
             // Not allowed for ordinary users: the file becomes theirs, as any save by them would.
@@ -229,6 +273,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& contents, s
         // shows the text fits, and the in-place write reserves its space.
         int err = 0;
         if (!RewriteInPlace(target, contents, err)) return fail("Cannot write file", SystemReason(err));
+        if (givenMode >= 0) ::chmod(target.c_str(), mode);
         return true;
     }
     if (::rename(temporary.path().c_str(), target.c_str()) != 0) return fail("Cannot write file", SystemReason(errno));

@@ -10,6 +10,12 @@ namespace qv {
 // a wrong path can neither hang the caller nor fill its memory. On failure
 // returns false and sets error to "Cannot open file \"PATH\". REASON".
 bool ReadWholeFile(const std::string& path, std::string& contents, std::string& error);
+// The same, also giving the file's permission bits.
+bool ReadWholeFile(const std::string& path, std::string& contents, std::string& error, unsigned* mode);
+
+// Reads at most maxBytes from the start of a regular file, with the same
+// refusals as ReadWholeFile.
+bool ReadFileHead(const std::string& path, size_t maxBytes, std::string& head, std::string& error);
 
 // Writes contents so that a failure never destroys the previous file:
 // - a symbolic link is followed and its target written, the link stays;
@@ -23,6 +29,12 @@ bool ReadWholeFile(const std::string& path, std::string& contents, std::string& 
 //   file in the target's folder is flushed to disk and renamed over it.
 // No temporary file remains after a failure; error then holds the reason.
 bool WriteFileAtomically(const std::string& path, const std::string& contents, std::string& error);
+// The same, but the file gets the permission bits `mode` less the umask,
+// whether it existed before or not (copies of files onto a web site).
+bool WriteFileAtomically(const std::string& path, const std::string& contents, std::string& error, unsigned mode);
+
+// What files copied onto a web site get at most: readable by all, written by the owner.
+inline constexpr unsigned kPublishedFileMode = 0644;
 
 // Whether the file at path (after following links) is a regular file whose
 // permission bits allow nobody to write it. False for missing files.

@@ -169,7 +169,7 @@ TEST(MultiLang, UsersChoiceTakesThePlaceOfTheInstalledDefault) {
         {std::string("fr.ini"), "fr.ini", "Finished"},  // a missing file leaves English
     };
     for (const Case& c : cases) {
-        Translator lang(f.control(), c.choice);
+        Translator lang(f.control(), {}, c.choice);
         EXPECT_EQ(lang.currentLanguage(), c.current);
         EXPECT_EQ(lang.translate("Finished"), c.finished);
     }
@@ -183,6 +183,39 @@ TEST(LangStartup, MessagesAreTranslatedOnceAtStart) {
     EXPECT_EQ(MessageText(Msg::Untitled), "Untitled");
     ResetMessageTexts();
     EXPECT_EQ(MessageText(Msg::Finished), "Finished");
+}
+
+// A language file with a huge text would make every window slow to build:
+// such a line is skipped, a huge file is not read, each with a log line, and
+// the texts concerned stay English.
+TEST(LangStartup, OversizedTextsAndFilesAreRefusedAndStayEnglish) {
+    const std::string atLimit(kMaxLangTextBytes, 'U');
+    {
+        LangFolder f("de.ini", "[Language]\nFinished=" + std::string(kMaxLangTextBytes + 1, 'F') + "\n" +
+                                   std::string(kMaxLangTextBytes + 1, 'k') + "=Schl\xC3\xBCssel\n&Next=&Weiter\n"
+                                   "Untitled=" + atLimit + "\n");
+        std::vector<std::string> log;
+        auto lang = StartTranslator(f.dir.path(), false, [&](const std::string& line) { log.push_back(line); });
+        EXPECT_EQ(MessageText(Msg::Finished), "Finished");
+        EXPECT_EQ(MessageText(Msg::Next), "&Weiter");
+        EXPECT_EQ(MessageText(Msg::Untitled), atLimit);
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_NE(log[0].find("longer than 4096 bytes per text and was skipped"), std::string::npos) << log[0];
+        EXPECT_NE(log[0].find("de.ini"), std::string::npos) << log[0];
+        ResetMessageTexts();
+    }
+    {
+        std::string big = "[Language]\nFinished=Fertig\n";
+        while (big.size() <= kMaxLangFileBytes) big += "; " + std::string(1000, 'x') + "\n";
+        LangFolder f("de.ini", big);
+        std::vector<std::string> log;
+        auto lang = StartTranslator(f.dir.path(), false, [&](const std::string& line) { log.push_back(line); });
+        EXPECT_EQ(MessageText(Msg::Finished), "Finished");
+        EXPECT_FALSE(lang->languageFile().loaded());
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log[0].find("is larger than 4194304 bytes and was not read"), std::string::npos) << log[0];
+        ResetMessageTexts();
+    }
 }
 
 TEST(LangStartup, ExportModeWritesEveryMessageIntoTheFileNamedByLangIni) {

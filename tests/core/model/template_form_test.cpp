@@ -93,5 +93,55 @@ TEST(TemplateForm, ResolveRedirectsPathsWithoutMarkerToo) {
     EXPECT_EQ(GetField(a->text(colGroupProperties), 14), "C:\\x.gif");
 }
 
+TEST(TemplateForm, MarksOnlyFilesOfTheInstallationsResFolder) {
+    struct Case {
+        const char* installDir;
+        std::string path, saved;
+    } cases[] = {
+        {"/opt/quorvane/", "/opt/quorvane/res/chevron-down-light.png", "<res>\\chevron-down-light.png"},
+        {"/opt/quorvane/", "/opt/quorvane/res/sub/own.png", "/opt/quorvane/res/sub/own.png"},
+        {"/opt/quorvane/", "/opt/quorvane/resources/a.png", "/opt/quorvane/resources/a.png"},
+        {"/opt/quorvane/", "/home/u/site/logo.png", "/home/u/site/logo.png"},
+        {"/opt/quorvane/", "", ""},
+        {"C:\\Prog\\", "C:\\Prog\\res\\arrow.gif", "<res>\\arrow.gif"},
+    };
+    for (const Case& c : cases) {
+        IdCounter ids = 0;
+        const std::string item = WithFields(DefaultItemRecord("0", "A", ids), {{ItemField::Arrow, c.path}});
+        EXPECT_EQ(GetField(MarkInstalledResources(item, c.installDir), ItemField::Arrow), c.saved) << c.path;
+    }
+    // A standard cursor name is no path; a cursor file of the installation is.
+    const std::string global = WithFields(DefaultGlobalRecord(), {{GlobalField::Cursor, "pointer"},
+                                                                  {GlobalField::LinkCursor, "/opt/quorvane/res/hand.cur"}});
+    const Fields marked = SplitRecord(MarkInstalledResources(global, "/opt/quorvane/"));
+    EXPECT_EQ(marked[GlobalField::Cursor], "pointer");
+    EXPECT_EQ(marked[GlobalField::LinkCursor], "<res>\\hand.cur");
+}
+
+TEST(TemplateForm, ATemplateSavedOnOneInstallationOpensWithItsImagesOnAnother) {
+    MenuTree tree;
+    ProjectPaths paths;
+    IdCounter counter = 0;
+    RestoreTree(std::string(QUORVANE_SOURCE_DIR) + "templates/Midnight Bar.qvx", tree, paths, counter);
+    ASSERT_TRUE(ResolveMarkedResourcePaths(tree, "/opt/first/"));
+    const std::string saved = BuildProjectText(tree, paths, false, "/opt/first/");
+    EXPECT_EQ(saved.find("/opt/first/"), std::string::npos);
+    EXPECT_NE(saved.find("<res>\\chevron-down-light.png"), std::string::npos);
+
+    MenuTree reopened;
+    RestoreTreeFromText(saved, reopened, paths, counter);
+    ASSERT_TRUE(ResolveMarkedResourcePaths(reopened, "/usr/lib/second/"));
+    size_t arrows = 0;
+    for (const MenuNode* n : reopened.allNodes()) {
+        if (n->isTop() || !n->hasValue(colGroupProperties)) continue;
+        const std::string arrow = GetField(n->text(colProperties), ItemField::Arrow);
+        EXPECT_EQ(arrow.rfind("/usr/lib/second/res/chevron-", 0), 0u) << arrow;
+        ++arrows;
+    }
+    EXPECT_GT(arrows, 0u);
+    // Without an installation folder the text is written as the tree holds it.
+    EXPECT_NE(BuildProjectText(tree, paths, false).find("/opt/first/res/"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace qv

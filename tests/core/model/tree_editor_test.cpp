@@ -151,6 +151,46 @@ TEST(TreeEditor, AddSubItemCreatesGroupArrowAndIconOnce) {
     EXPECT_EQ(a->imageIndex(), 7);
 }
 
+TEST(TreeEditor, NewSubMenuWearsTheArrowOfTheMenusOtherSubMenusAtItsDepth) {
+    Editor e;
+    auto wear = [&](MenuNode* owner, const std::string& arrow, const std::string& spacing) {
+        Fields f = SplitRecord(owner->text(colProperties));
+        f[ItemField::Arrow] = arrow;
+        f[ItemField::ArrowOver] = arrow + "-over";
+        f[ItemField::ArrowHeight] = "10";
+        f[ItemField::ArrowWidth] = "16";
+        f[ItemField::ArrowBorder] = spacing;
+        e.tree.setText(owner, colProperties, JoinRecord(f));
+    };
+    auto arrowOf = [&](MenuNode* n) {
+        return std::vector<std::string>{e.field(n, ItemField::Arrow), e.field(n, ItemField::ArrowOver),
+                                        e.field(n, ItemField::ArrowHeight), e.field(n, ItemField::ArrowWidth),
+                                        e.field(n, ItemField::ArrowBorder)};
+    };
+    MenuNode* a = e.item(0);
+    MenuNode* b = e.addAfter(a, "B");
+    MenuNode* c = e.addAfter(b, "C");
+    MenuNode* a1 = e.addSub(a, "A1");
+    wear(a, "down.png", "6");
+    e.addSub(a1, "A1a");
+    wear(a1, "right.png", "4");
+
+    e.addSub(b, "B1");  // a top-level sub-menu: the top-level owner's arrow
+    EXPECT_EQ(arrowOf(b), arrowOf(a));
+    MenuNode* b1 = b->firstChild();
+    e.addSub(b1, "B1a");  // one level down: the arrow of the owner at that depth
+    EXPECT_EQ(arrowOf(b1), arrowOf(a1));
+    MenuNode* b1a = b1->firstChild();
+    e.addSub(b1a, "B1a1");  // deeper than any owner: the side-opening arrow of a lower level
+    EXPECT_EQ(arrowOf(b1a), arrowOf(a1));
+
+    // Without any owner wearing an arrow, the installation's arrow.
+    wear(a, "", "0");
+    wear(b, "", "0");
+    e.addSub(c, "C1");
+    EXPECT_EQ(e.field(c, ItemField::Arrow), e.install.path() + "res/arrow.gif");
+}
+
 TEST(TreeEditor, NewGroupCopiesEarlierSubMenuOrParentSubMenu) {
     Editor e;
     MenuNode* a = e.item(0);

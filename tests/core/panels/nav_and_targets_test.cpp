@@ -66,6 +66,34 @@ TEST(EditTargets, SelectedNodesInCreationOrderAndVisiblePages) {
     EXPECT_EQ(ShownNode(t.tree, targets, P::GroupBorder), b);
 }
 
+TEST(EditTargets, HeaderNamesWhatThePageEdits) {
+    PanelTestTree t;
+    MenuNode* products = t.add(kItemTypeText, "Products");
+    t.addSubMenu(products);
+    MenuNode* news = t.add(kItemTypeText, "News");
+    t.addSubMenu(news);
+    MenuNode* line = t.add(kItemTypeSeparator, "----------");
+    MenuNode* longOne = t.add(kItemTypeText, "Ünïcödé captions are cut after forty characters, never inside one");
+    struct Case {
+        std::vector<MenuNode*> selection;
+        P page;
+        std::string title;
+    } cases[] = {
+        {{products}, P::Font, "\"Products\" - Font"},
+        {{products, news, longOne}, P::Font, "3 items - Font"},
+        {{products}, P::GroupEffect, "Sub-menu of \"Products\" - Effect"},
+        {{products, news}, P::GroupEffect, "Sub-menus of 2 items - Effect"},
+        {{t.top()}, P::GroupBorder, "Top-level bar - Border"},
+        {{products}, P::Cursor, "Global - Cursor"},
+        {{line}, P::SeparatorGeneral, "\"----------\" - General"},
+        {{longOne}, P::General, "\"Ünïcödé captions are cut after forty ch\u2026\" - General"},
+    };
+    for (const Case& c : cases) {
+        t.tree.setSelection(c.selection);
+        EXPECT_EQ(EditedPageTitle(BuildEditTargets(t.tree), c.page), c.title);
+    }
+}
+
 TEST(EditTargets, ActivePageAfterTheVisibleSetChanged) {
     std::vector<P> separatorPages = {P::SeparatorGeneral, P::SeparatorImage, P::GlobalGeneral, P::Cursor};
     EXPECT_EQ(ChooseActivePage(P::General, separatorPages), P::SeparatorGeneral);

@@ -143,6 +143,26 @@ TEST(ScriptWriter, FilePathsBecomeFileAddressesOrImageFolderReferences) {
               "'file:///opt/qv/res/blank.gif'");
 }
 
+// "#", "?", "%" and non-ASCII letters in a picture's name are encoded in
+// both forms, so the browser asks for the file that is there.
+TEST(ScriptWriter, SpecialCharactersInFileNamesAreEncoded) {
+    struct Case {
+        std::string path, preview, published;
+    } cases[] = {
+        {"/pics/a#b.gif", "'file:///pics/a%23b.gif'", "'img%20dir/a%23b.gif'"},
+        {"/pics/c d%e?.gif", "'file:///pics/c%20d%25e%3F.gif'", "'img%20dir/c%20d%25e%3F.gif'"},
+        {"/b\xC3\xBCro/\xC3\xBC.png", "'file:///b%C3%BCro/%C3%BC.png'", "'img%20dir/%C3%BC.png'"},
+    };
+    for (const Case& c : cases) {
+        std::string item = SetField(DefaultItem("kxe1", "x"), ItemField::Image, c.path);
+        EXPECT_EQ(ItemArgument(item, ItemField::Image), c.preview) << c.path;
+        EXPECT_EQ(ItemArgument(item, ItemField::Image, Publish("img dir/")), c.published) << c.path;
+    }
+    // An image folder typed with escapes is not encoded twice.
+    std::string item = SetField(DefaultItem("kxe1", "x"), ItemField::Image, "/pics/a#b.gif");
+    EXPECT_EQ(ItemArgument(item, ItemField::Image, Publish("my%20pics/")), "'my%20pics/a%23b.gif'");
+}
+
 TEST(ScriptWriter, CursorKeywordsStayAndCursorFilesAreMapped) {
     std::string global = SetField(DefaultGlobalRecord(), GlobalField::Cursor, "WAIT");
     global = SetField(global, GlobalField::LinkCursor, "C:\\c\\hand.cur");

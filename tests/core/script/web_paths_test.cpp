@@ -20,6 +20,29 @@ TEST(WebPaths, FileUrl) {
     EXPECT_EQ(FileUrl("/opt/qv/res/", true), "file:///opt/qv/res/");
 }
 
+// Names that hold what an address gives a meaning to, or what it may not
+// carry: every such byte is encoded, the rest stays as it was.
+TEST(WebPaths, EncodeUrlPathEncodesWhatWouldBreakAnAddress) {
+    struct Case {
+        std::string text, expected;
+    } cases[] = {
+        {"images/home.gif", "images/home.gif"},
+        {"a#b.gif", "a%23b.gif"},
+        {"c d%e?.gif", "c%20d%25e%3F.gif"},
+        {"Joe's (1).gif", "Joe%27s%20%281%29.gif"},
+        {"caf\xC3\xA9.png", "caf%C3%A9.png"},
+        {"tab\there", "tab%09here"},
+        {"a%20b.gif", "a%2520b.gif"},
+        {"C:/x+y~z=1&2;@!$,*.gif", "C:/x+y~z=1&2;@!$,*.gif"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(EncodeUrlPath(c.text), c.expected) << c.text;
+    // A web folder typed already encoded keeps its escapes; a lone "%" does not.
+    EXPECT_EQ(EncodeUrlPath("my%20pics/", true), "my%20pics/");
+    EXPECT_EQ(EncodeUrlPath("100%/a%2/", true), "100%25/a%252/");
+    EXPECT_EQ(FileUrl("/home/u/pics/c d%e?.gif", true), "file:///home/u/pics/c%20d%25e%3F.gif");
+    EXPECT_EQ(FileUrl("C:\\a#b\\", true), "file:///C|/a%23b/");
+}
+
 TEST(WebPaths, SuggestFolder) {
     struct Case {
         std::string root, web, expected;
