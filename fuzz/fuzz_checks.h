@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "core/import/menu_import.h"
 #include "core/lang/item_texts.h"
 #include "core/lang/lang_escape.h"
 #include "core/lang/lang_ini.h"
@@ -49,6 +50,48 @@ inline void CheckProjectReader(std::string_view text) {
     Require(again.count() == tree.count() && paths2 == paths && counter2 <= counter);
     Require(BuildProjectText(again, paths2, false) == saved);
     ResolveResourcePaths(again, "/opt/quorvane/");
+}
+
+// Any bytes import without a crash; every menu found becomes a project whose
+// items carry exactly the captions, links, targets and tips found, in the
+// same order and nesting (the record escapes round-trip).
+inline void CheckMenuImport(std::string_view data) {
+    const ImportResult r = ImportMenus(data, data.size() % 2 == 1);
+    Require(r.ok() == !r.menus.empty());
+    size_t checked = 0;
+    for (const ImportedMenu& menu : r.menus) {
+        if (++checked > 3) break;
+        Require(r.kind == ImportKind::Sitemap || CountLinks(menu.items) >= 2);
+        MenuTree tree;
+        ProjectPaths paths;
+        IdCounter ids = 0;
+        RestoreTreeFromText(ImportedProjectText(menu, DefaultImportLook(), "/opt/quorvane/"), tree, paths, ids);
+        Require(tree.count() == CountItems(menu.items) + 1 && paths.linkPrefix.empty());
+        std::vector<const ImportedItem*> flat;
+        std::vector<const ImportedItem*> pending;
+        for (auto it = menu.items.rbegin(); it != menu.items.rend(); ++it) pending.push_back(&*it);
+        while (!pending.empty()) {
+            const ImportedItem* i = pending.back();
+            pending.pop_back();
+            flat.push_back(i);
+            for (auto it = i->children.rbegin(); it != i->children.rend(); ++it) pending.push_back(&*it);
+        }
+        size_t at = 0;
+        ForEachInDisplayOrder(tree.top(), [&](MenuNode* n) {
+            if (n->isTop()) return;
+            const ImportedItem& i = *flat[at++];
+            Require(n->childCount() == i.children.size());
+            const Fields f = SplitRecord(n->text(colProperties));
+            Require(f.size() == kItemFieldCount);
+            Require((f[ItemField::ItemType] == kItemTypeSeparator) == i.separator);
+            if (i.separator) return;
+            Require(UnescapeFieldText(f[ItemField::Content]) == i.caption);
+            Require(UnescapeFieldText(f[ItemField::Link]) == i.link);
+            Require(UnescapeFieldText(f[ItemField::Tip]) == i.tip);
+            Require(UnescapeFieldText(f[ItemField::Target]) == (i.target.empty() ? "_self" : i.target));
+        });
+        Require(at == flat.size());
+    }
 }
 
 // The first byte chooses the reader, the rest is the file. Sizes are only

@@ -8,9 +8,13 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-svg-dev libgl-dev
+  # Menu import: the HTML5 parser for pages, the XML parser for sitemaps.
+  libgumbo-dev libexpat1-dev
   chromium xvfb xauth fonts-dejavu-core
   # The accessibility test reads the designer through AT-SPI on a private D-Bus session.
   at-spi2-core python3-pyatspi dbus-daemon
+  # The designer process tests type into the real window under Xvfb.
+  xdotool
   # The package: dpkg-shlibdeps works out its dependencies, the others check its desktop files.
   dpkg-dev desktop-file-utils shared-mime-info appstream fonts-liberation2
 )

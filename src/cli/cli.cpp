@@ -24,6 +24,7 @@ const std::vector<Command>& Commands() {
         {"publish", kPublishUsage, CmdPublish},
         {"include", kIncludeUsage, CmdInclude},
         {"resources", kResourcesUsage, CmdResources},
+        {"import", kImportUsage, CmdImport},
     };
     return table;
 }
@@ -33,6 +34,9 @@ static void PrintUsage(std::ostream& os) {
     for (const Command& c : Commands()) os << "  " << c.usage << "\n";
     // Editors number lines from 1; a place in a page is counted from 0 here.
     os << "--line and --column count from 0: the first line of a page is line 0.\n";
+    // Publishing again needs no place: the menu's block is found by its comments.
+    os << "publish replaces the menu's block (between its begin and end comments) where the page holds it;\n"
+          "--line and --column place it in a page that does not. --site updates every page holding it.\n";
     os << "-- ends the options: a file name after it may start with \"-\".\n";
 }
 

@@ -66,6 +66,7 @@ void DesignerHarness::create() {
     AppEnvironment env;
     env.installFolder = installFolder.toStdString();
     env.workingFolder = workingFolder().toStdString();
+    env.recoveryFolder = recoveryFolder.toStdString();
     env.firstArgument = firstArgument_.toStdString();
     env.request = ParseFirstArgument(env.firstArgument, [](const std::string& p) { return QFileInfo(QString::fromStdString(p)).isFile(); });
     env.store = &store;

@@ -43,7 +43,7 @@ public:
     QStringList previewPages() const;
     // Waits until the preview has no load in progress.
     bool waitForPreview(int timeoutMs = 20000);
-    // Two refresh ticks: the change is noticed, then the preview follows.
+    // Two refresh ticks: the change is stored, then the preview follows.
     void settle();
 
     MemorySettingsStore store;
@@ -52,6 +52,8 @@ public:
     QString installFolder = QUORVANE_BIN_DIR;
     // The user's own templates folder ("" for the standard place); a fresh folder by default.
     QString userTemplatesFolder;
+    // Where the window keeps recovery copies while changes settle; "" for none.
+    QString recoveryFolder;
 
 private:
     QString firstArgument_;

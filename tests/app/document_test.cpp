@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include "app/app/main_window.h"
 #include "support/main_window_test_access.h"
 #include "core/model/records.h"
+#include "core/model/tree_commands.h"
 #include "core/model/tree_editor.h"
 #include "core/project/project_writer.h"
 #include "designer_harness.h"
@@ -17,10 +19,14 @@
 using namespace qv;
 
 namespace {
-// Any change the refresh cycle notices: a new item after the focused one.
-void Change(DesignerHarness& h) {
-    h.window().editor().addItem();
-    TestAccess(h.window()).refreshTick();
+// Any change of the menu: a new item after the focused one. The window
+// hears of it at once, without a tick of the refresh timer.
+void Change(DesignerHarness& h) { h.window().document().runCommand(TreeCommand::AddItem); }
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
 }
 
 QString ReadFile(const QString& path) {
@@ -77,9 +83,9 @@ private slots:
         w.markModified();  // once, however often
         QCOMPARE(ShownTitle(w), "Quorvane -  [" + name + "*]");
         QVERIFY(w.documentModified());
-        w.showDocumentName(name.toStdString());  // a save names the document again
-        QCOMPARE(ShownTitle(w), "Quorvane -  [" + name + "]");
-        QVERIFY(!w.documentModified());
+        // Naming the document again keeps the mark: only a save clears it.
+        w.showDocumentName(name.toStdString());
+        QCOMPARE(ShownTitle(w), "Quorvane -  [" + name + "*]");
     }
 
     void captionInItsFourStates() {
@@ -174,13 +180,117 @@ private slots:
         QCOMPARE(w.idCounter(), IdCounter(1));
     }
 
-    void yesThenCancelledSaveDialogGoesOn() {
+    void yesThenACancelledSaveDialogKeepsTheMenu_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("New") << "new";
+        QTest::newRow("Open") << "open";
+        QTest::newRow("Exit") << "exit";
+    }
+    void yesThenACancelledSaveDialogKeepsTheMenu() {
+        QFETCH(QString, command);
         DesignerHarness h;
+        MainWindow& w = h.window();
+        w.show();
         Change(h);
+        const std::string before = ProjectText(w);
         h.prompts.answers = {Answer::Yes};  // no name given: the save dialog is cancelled
-        TestAccess(h.window()).actions().newDocument->trigger();
-        QCOMPARE(ShownTitle(h.window()), QString("Quorvane -  [Untitled]"));
-        QCOMPARE(h.window().tree().count(), size_t(2));
+        h.prompts.openNames.push_back(h.tempPath("never-asked.qvx"));
+        const MainWindowActions& a = TestAccess(w).actions();
+        (command == "new" ? a.newDocument : command == "open" ? a.open : a.exit)->trigger();
+        QCOMPARE(h.prompts.questions.size(), 1);
+        QCOMPARE(ProjectText(w), before);
+        QCOMPARE(ShownTitle(w), QString("Quorvane -  [Untitled*]"));
+        QVERIFY(w.isVisible());
+        QCOMPARE(h.prompts.openNames.size(), size_t(1));  // Open never got to its dialog
+    }
+
+    void ctrlQRightAfterAnEditAsks() {
+        DesignerHarness h;
+        MainWindow& w = h.window();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTreeView* tree = TestAccess(w).structureView();
+        tree->setFocus();
+        const size_t nodes = w.tree().count();
+        QTest::keyClick(tree, Qt::Key_Insert);
+        QCOMPARE(w.tree().count(), nodes + 1);
+        QTest::qWait(10);
+        h.prompts.answers = {Answer::Cancel};
+        QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(h.prompts.questions,
+                 QStringList{"Content of the menu has changed.\r\nDo you want to save the changes?"});
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.tree().count(), nodes + 1);
+    }
+
+    void deleteThenUndoLeavesNoMarkAndRefreshNeverClearsOne() {
+        DesignerHarness h;
+        MainWindow& w = h.window();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTreeView* tree = TestAccess(w).structureView();
+        Change(h);  // two items, so Delete is available
+        QString path = h.tempPath("menu.qvx");
+        h.prompts.saveNames.push_back(path);
+        TestAccess(w).actions().save->trigger();
+        QCOMPARE(ShownTitle(w), "Quorvane -  [" + path + "]");
+        tree->setFocus();
+        w.tree().focusOnly(w.tree().top()->children()[1]);
+        QVERIFY(TestAccess(w).actions().deleteItem->isEnabled());
+
+        QTest::keyClick(tree, Qt::Key_Delete);
+        QCOMPARE(ShownTitle(w), "Quorvane -  [" + path + "*]");
+        // Refresh, Auto Refresh and Design Mode rebuild the preview: the mark stays.
+        TestAccess(w).actions().refresh->trigger();
+        TestAccess(w).actions().autoRefresh->trigger();
+        TestAccess(w).actions().designMode->trigger();
+        TestAccess(w).refreshTick();
+        QVERIFY(w.documentModified());
+        QCOMPARE(ShownTitle(w), "Quorvane -  [" + path + "*]");
+
+        QTest::keyClick(tree, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(ShownTitle(w), "Quorvane -  [" + path + "]");
+        QVERIFY(!w.documentModified());
+        h.prompts.answers = {};
+        QVERIFY(w.close());  // nothing to ask about
+        QVERIFY(h.prompts.questions.isEmpty());
+    }
+
+    void saveAsksWhenTheFileChangedOnDisk() {
+        DesignerHarness h;
+        MainWindow& w = h.window();
+        QString path = h.tempPath("shared.qvx");
+        h.prompts.saveNames.push_back(path);
+        TestAccess(w).actions().save->trigger();
+        Change(h);
+        const std::string mine = ProjectText(w);
+        QTest::qWait(20);  // a modification time of its own
+        WriteFile(path, "[ver]\r\nver=1.1\r\n[global]\r\n[menu]\r\n");  // another program's save
+
+        h.prompts.answers = {Answer::Cancel};
+        QCOMPARE(w.saveCommand(), SaveOutcome::Cancelled);
+        QVERIFY(h.prompts.questions.value(0).startsWith(path + " was changed by another program"));
+        QCOMPARE(ReadFile(path), QString("[ver]\r\nver=1.1\r\n[global]\r\n[menu]\r\n"));
+        QVERIFY(w.documentModified());
+
+        // No saves under another name; the other file stays.
+        QString copy = h.tempPath("mine.qvx");
+        h.prompts.answers = {Answer::No};
+        h.prompts.saveNames.push_back(copy);
+        QCOMPARE(w.saveCommand(), SaveOutcome::Saved);
+        QCOMPARE(ReadFile(copy).toStdString(), mine);
+        QCOMPARE(ReadFile(path), QString("[ver]\r\nver=1.1\r\n[global]\r\n[menu]\r\n"));
+
+        // Yes replaces it; a save of our own is no change by another program.
+        Change(h);
+        QTest::qWait(20);
+        WriteFile(copy, "changed elsewhere");
+        h.prompts.answers = {Answer::Yes};
+        QCOMPARE(w.saveCommand(), SaveOutcome::Saved);
+        QCOMPARE(ReadFile(copy).toStdString(), ProjectText(w));
+        Change(h);
+        QCOMPARE(w.saveCommand(), SaveOutcome::Saved);
+        QCOMPARE(h.prompts.questions.size(), 3);  // Cancel, No, Yes: none for the last save
     }
 
     void saveBuildOpenNestedMenu() {
@@ -252,7 +362,8 @@ private slots:
         // Closing with Yes and a save that fails keeps the window open.
         QFile::remove(path);
         QVERIFY(QDir().mkdir(path));  // a folder where the file should go
-        h.prompts.answers = {Answer::Yes};
+        // Yes to saving, Yes to replacing what is now on disk.
+        h.prompts.answers = {Answer::Yes, Answer::Yes};
         QVERIFY(!w.close());
         QCOMPARE(h.prompts.errors.size(), 2);
     }

@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <QAction>
+#include <QDir>
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,15 +55,12 @@ class ExitSignalTest : public QObject {
 private slots:
     void eachSignalEndsWithoutQuestionsAndKeepsUnsavedChanges_data() {
         QTest::addColumn<int>("signalNumber");
-        QTest::addColumn<bool>("seenByTick");
-        QTest::newRow("SIGTERM, change marked") << int(SIGTERM) << true;
-        QTest::newRow("SIGTERM, change not yet marked") << int(SIGTERM) << false;
-        QTest::newRow("SIGINT") << int(SIGINT) << true;
-        QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
     }
     void eachSignalEndsWithoutQuestionsAndKeepsUnsavedChanges() {
         QFETCH(int, signalNumber);
-        QFETCH(bool, seenByTick);
         QTemporaryDir recovery;
         DesignerHarness h;
         MainWindow& w = h.window();
@@ -71,8 +69,7 @@ private slots:
         TestAccess(w).actions().save->trigger();
         w.show();
         w.editor().addItem();
-        if (seenByTick) TestAccess(w).refreshTick();
-        QCOMPARE(w.documentModified(), seenByTick);
+        QVERIFY(w.documentModified());  // at once, not at a timer's tick
         const std::string expected = ProjectText(w);
 
         QCOMPARE(EndBySignal(w, recovery.path().toStdString(), signalNumber), signalNumber);
@@ -139,6 +136,40 @@ private slots:
             QCOMPARE(ShownTitle(after.window()), QString("Quorvane -  [Untitled]"));
         }
         QCOMPARE(ListRecoveryCopies(folder).size(), size_t(Answer(answer) == Answer::Cancel ? 1 : 0));
+    }
+
+    // While the designer runs, a copy follows the settled changes; another
+    // designer starting meanwhile does not offer it; a save removes it.
+    void settledChangesAreKeptWhileTheDesignerRuns() {
+        QTemporaryDir recovery;
+        const std::string folder = recovery.path().toStdString() + "/";
+        DesignerHarness h({}, false);
+        h.recoveryFolder = QString::fromStdString(folder);
+        h.create();
+        MainWindow& w = h.window();
+        w.document().runCommand(TreeCommand::AddItem);
+        QVERIFY(ListRecoveryCopies(folder).empty());  // not before the changes settle
+        QTRY_COMPARE_WITH_TIMEOUT(ListRecoveryCopies(folder).size(), size_t(1), 10000);
+        QCOMPARE(Read(ListRecoveryCopies(folder)[0].projectPath), ProjectText(w));
+        w.document().runCommand(TreeCommand::AddItem);
+        QTRY_COMPARE_WITH_TIMEOUT(Read(ListRecoveryCopies(folder)[0].projectPath), ProjectText(w), 10000);
+        QCOMPARE(ListRecoveryCopies(folder).size(), size_t(1));  // rewritten, not another
+
+        DesignerHarness other;
+        QVERIFY(!OfferRecoveryCopy(other.window(), folder, other.prompts));
+        QVERIFY(other.prompts.questions.isEmpty());
+
+        // Undone back to the state opened: nothing to keep.
+        w.document().undo();
+        w.document().undo();
+        QVERIFY(!w.documentModified());
+        QVERIFY(ListRecoveryCopies(folder).empty());
+        w.document().runCommand(TreeCommand::AddItem);
+        QTRY_COMPARE_WITH_TIMEOUT(ListRecoveryCopies(folder).size(), size_t(1), 10000);
+        h.prompts.saveNames.push_back(h.tempPath("saved.qvx"));
+        QCOMPARE(w.saveCommand(), SaveOutcome::Saved);
+        QVERIFY(ListRecoveryCopies(folder).empty());
+        QVERIFY(QDir(recovery.path()).entryList(QDir::Files).isEmpty());
     }
 };
 

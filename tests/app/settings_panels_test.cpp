@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -293,9 +294,9 @@ private slots:
         QCOMPARE(Item(news, I::FontWeight), std::string("bold"));
         QCOMPARE(Item(news, I::FontWeightOver), std::string("normal"));
 
-        // The next ticks mark the document and rebuild the preview with the new values.
-        h.settle();
+        // The document is modified at once; the next ticks rebuild the preview.
         QVERIFY(w.documentModified());
+        h.settle();
         QVERIFY(h.waitForPreview());
         TestAccess(w).refreshTick();
         QVERIFY(TestAccess(w).previewBuildCount() > builds);
@@ -618,8 +619,8 @@ private slots:
         QCOMPARE(Global(w, L::MenuType), std::string("1"));
         QVERIFY2(h.prompts.errors.isEmpty(), qPrintable(h.prompts.errors.join("\n")));
 
-        h.settle();
         QVERIFY(w.documentModified());
+        h.settle();
         QVERIFY(h.waitForPreview());
         TestAccess(w).refreshTick();
         QVERIFY(h.waitForPreview());
@@ -627,6 +628,43 @@ private slots:
         QVERIFY(project.contains(QString::fromStdString(products->text(colGroupProperties))));
         QVERIFY(products->text(colGroupProperties).size() > 0);
         QCOMPARE(SplitRecord(products->text(colGroupProperties)).size(), kGroupFieldCount);
+    }
+
+    // A path with a comma typed on the Icon page keeps the record whole, and
+    // comes back the same from the saved file and in the data script.
+    void aCommaPathTypedOnTheIconPageRoundTrips() {
+        QTemporaryDir files;
+        const QString icon = files.path() + "/a,b.gif";
+        QString project = files.path() + "/comma.qvx";
+        std::string record;
+        {
+            DesignerHarness h;
+            MainWindow& w = h.window();
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            MenuNode* item = w.tree().top()->children()[0];
+            ClickNode(w, item);
+            ChooseEntry(w, PageId::Icon);
+            TypeInto(Control(w, "edtIcon"), icon);
+            record = item->text(colProperties);
+            QCOMPARE(SplitRecord(record).size(), kItemFieldCount);
+            QCOMPARE(UnescapePathText(GetField(record, I::Icon)), icon.toStdString());
+            QCOMPARE(GetField(record, I::ItemType), std::string(kItemTypeText));  // nothing shifted
+            h.prompts.saveNames.push_back(project);
+            QCOMPARE(w.saveCommand(), SaveOutcome::Saved);
+        }
+        DesignerHarness h(project);
+        MainWindow& w = h.window();
+        w.show();
+        QVERIFY(h.prompts.errors.isEmpty());
+        MenuNode* item = w.tree().top()->children()[0];
+        QCOMPARE(item->text(colProperties), record);
+        ClickNode(w, item);
+        ChooseEntry(w, PageId::Icon);
+        QCOMPARE(Shown(w, "edtIcon"), icon);
+        TestAccess(w).refreshPreview();
+        QVERIFY(h.waitForPreview());
+        QVERIFY(ReadFile(TestAccess(w).previewPagePath()).contains("file://" + icon + "'"));
     }
 
     void navigationWidthIsKeptAcrossARestart() {

@@ -230,7 +230,6 @@ private slots:
         MainWindow& w = h.window();
         w.show();
         w.editor().addItem();
-        TestAccess(w).refreshTick();
         QCOMPARE(ShownTitle(w), QString("Quorvane -  [Untitled*]"));
 
         // Cancel to the save question keeps the changed menu.

@@ -211,7 +211,10 @@ private slots:
         // Look at the item just before New replaces the menu.
         connect(TestAccess(w).treeModel(), &QAbstractItemModel::modelAboutToBeReset, this,
                 [&] { kept = item->text(colStructure); });
+        // The typed caption is a change: New asks about it first.
+        h.prompts.answers = {Answer::No};
         TestAccess(w).actions().newDocument->trigger();
+        QCOMPARE(h.prompts.questions.size(), 1);
         QCOMPARE(kept, std::string("Kept"));
         QVERIFY(Caption(w, "New Menu Item"));
     }

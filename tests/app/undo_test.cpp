@@ -92,8 +92,7 @@ private slots:
         PressUndo(w);
         QTest::keyClick(TestAccess(w).structureView(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(ProjectText(w), deleted);
-        // The refresh cycle sees the change like any other edit.
-        h.settle();
+        // A redone step is a change like any other, at once.
         QVERIFY(w.documentModified());
     }
 

@@ -82,18 +82,25 @@ private slots:
         PublishHarness h(QUORVANE_BIN_DIR);
         h.writeFile("site/index.htm", kPage);
         const QString page = h.path("site/index.htm");
-        h.open(h.source("images", "js"));
+        // The shipped example's own web paths, written with their trailing slashes.
+        h.open(h.source("images/", "js/"));
         h.start(PublishWay::InsertIntoPage);
         h.find<QComboBox>("cboPageFile")->setEditText(page);
+        // The wizard's defaults all the way: the files go where the page will look.
+        QCOMPARE(h.next(), WizardPage::tbCopyRes);
+        const QString artifacts = ArtifactsFolder(h.path(""));
+        h.wizard().show();  // laid out as the user sees it
+        QCoreApplication::processEvents();
+        QVERIFY(h.wizard().grab().save(artifacts + "/wizard-copy-files.png"));
+        QCOMPARE(h.next(), WizardPage::tbResPath);
         QCOMPARE(h.next(), WizardPage::tbPlaceMenu);
         QPlainTextEdit* editor = h.find<PlaceMenuPage>("tbPlaceMenu")->editor();
         editor->setTextCursor(
             QTextCursor(editor->document()->findBlockByNumber(6)));  // before "<p>Welcome</p>"
         h.button("btnInsert")->click();
         h.button("btnSave")->click();
-        QCOMPARE(h.next(), WizardPage::tbCopyRes);
-        QCOMPARE(h.next(), WizardPage::tbResPath);
         QCOMPARE(h.next(), WizardPage::tbFinished);
+        QVERIFY(h.wizard().grab().save(artifacts + "/wizard-finished.png"));
         QVERIFY(h.prompts.warnings.isEmpty());
         QVERIFY(QFile::exists(h.path("site/js/menu.js")));
 
@@ -110,7 +117,7 @@ private slots:
         QCOMPARE(Attribute(dom, "data-broken"), QString());
         QVERIFY2(shown.contains("images/icon.png") && shown.contains("images/arrow.png"), qPrintable(shown));
 
-        const QString shot = ArtifactsFolder(h.path("")) + "/published-page.png";
+        const QString shot = artifacts + "/published-page.png";
         QFile::remove(shot);
         RunChromium(page, {"--screenshot=" + shot, "--window-size=800,400", "--hide-scrollbars"});
         QVERIFY2(QFileInfo(shot).size() > 0, qPrintable(shot));

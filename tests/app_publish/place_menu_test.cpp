@@ -11,6 +11,7 @@
 
 #include "app/publish/place_menu_page.h"
 #include "app/publish/publish_messages.h"
+#include "core/publish/menu_block.h"
 #include "core/publish/script_tags.h"
 #include "publish_harness.h"
 
@@ -30,6 +31,9 @@ struct PlaceMenu {
         h.open(h.source("images", "js"));
         h.start(PublishWay::InsertIntoPage);
         h.find<QComboBox>("cboPageFile")->setEditText(page);
+        // The menu's files are copied first, to where the page will look.
+        h.next();
+        h.next();
         h.next();
         step = h.find<PlaceMenuPage>("tbPlaceMenu");
         editor = step->editor();
@@ -80,18 +84,23 @@ private slots:
         p.editor->setTextCursor(c);
         p.h.button("btnInsert")->click();
         QString selected = p.editor->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n');
-        // The opening tag shares its line with the first call.
-        QVERIFY2(selected.startsWith(kOpeningScriptTag), qPrintable(selected));
-        QVERIFY(!selected.startsWith(QString(kOpeningScriptTag) + "\n"));
-        QVERIFY(selected.endsWith("HideDiv();\n</script>"));
-        QVERIFY(p.editor->toPlainText().contains("<p>Welc" + QString(kOpeningScriptTag)));
-        QVERIFY(p.editor->toPlainText().contains("</script>\nome</p>"));
+        // The block between its markers; the opening tag shares its line with the first call.
+        const QString begin = "<!-- begin Quorvane menu \"shop.qvx\" -->";
+        const QString end = "<!-- end Quorvane menu \"shop.qvx\" -->";
+        QVERIFY2(selected.startsWith(begin + "\n" + kOpeningScriptTag + "BuildLayer("), qPrintable(selected));
+        QVERIFY(selected.endsWith("HideDiv();\n</script>\n" + end));
+        QVERIFY(p.editor->toPlainText().contains("<p>Welc" + begin));
+        QVERIFY(p.editor->toPlainText().contains(end + "\nome</p>"));
         QVERIFY(p.h.button("btnSave")->isEnabled());
         QVERIFY(p.editor->hasFocus());
 
-        p.putCursor(4, 0);  // a second copy before the first
+        // Insert again, the cursor elsewhere: the page holds the menu, so the
+        // block stays where it is and is selected again.
+        const QString once = p.editor->toPlainText();
+        p.putCursor(4, 0);
         p.h.button("btnInsert")->click();
-        QCOMPARE(p.editor->toPlainText().count(kOpeningScriptTag), 2);
+        QCOMPARE(p.editor->toPlainText(), once);
+        QCOMPARE(p.editor->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n'), selected);
 
         p.h.button("btnSave")->click();
         QVERIFY(!p.h.button("btnSave")->isEnabled());
@@ -99,9 +108,9 @@ private slots:
         p.h.button("btnSave")->click();  // saving again never adds a second tag
         const QByteArray disk = p.disk();
         QCOMPARE(disk.count(ScriptTag("js").c_str()), 1);
-        QVERIFY(disk.contains("<title>Shop</title>\r\n\r\n" + QByteArray(ScriptTag("js").c_str()) +
+        QVERIFY(disk.contains("<title>Shop</title>\r\n" + QByteArray(MarkedHeadCode("shop.qvx", "js").c_str()) +
                               "\r\n</head>"));
-        QCOMPARE(disk.count(kOpeningScriptTag), 2);
+        QCOMPARE(disk.count(kOpeningScriptTag), 1);
         QCOMPARE(p.editor->toPlainText().toUtf8() + "\n", QByteArray(disk).replace("\r\n", "\n"));
     }
 
@@ -111,7 +120,7 @@ private slots:
         QCOMPARE(p.h.next(), WizardPage::tbPlaceMenu);
         QCOMPARE(p.h.prompts.questions, QStringList{Message(Msg::NeedInsert)});
         p.h.prompts.answers = {true};
-        QCOMPARE(p.h.next(), WizardPage::tbCopyRes);
+        QCOMPARE(p.h.next(), WizardPage::tbFinished);
         QCOMPARE(p.disk(), QByteArray(kTestPage));
     }
 
@@ -131,7 +140,7 @@ private slots:
         p.h.button("btnInsert")->click();
         p.h.prompts.answers = {save};
         WizardPage reached = forward ? p.h.next() : p.h.back();
-        QCOMPARE(reached, forward ? WizardPage::tbCopyRes : WizardPage::tbFile);
+        QCOMPARE(reached, forward ? WizardPage::tbFinished : WizardPage::tbResPath);
         QCOMPARE(p.h.prompts.questions, QStringList{Message(Msg::ContentChanged)});
         QCOMPARE(p.disk().contains(kOpeningScriptTag), save);
         QCOMPARE(p.disk().contains(ScriptTag("js").c_str()), save);
@@ -141,7 +150,7 @@ private slots:
         PlaceMenu p;
         QTest::keyClicks(p.editor, "typed");
         p.h.prompts.answers = {false};
-        QCOMPARE(p.h.back(), WizardPage::tbFile);
+        QCOMPARE(p.h.back(), WizardPage::tbResPath);
         QCOMPARE(p.h.next(), WizardPage::tbPlaceMenu);
         QVERIFY(!p.editor->toPlainText().contains("typed"));
         QVERIFY(!p.h.button("btnSave")->isEnabled());
@@ -181,9 +190,9 @@ private slots:
         QVERIFY(
             disk.contains("<p>a\xC2\xA0"
                           "b</p>\r\n\r\n</body></html>\r\n"));
-        QVERIFY(disk.contains("<body>" + QByteArray(kOpeningScriptTag)));
-        // The empty rest of the line follows the code as a line of its own.
-        QVERIFY(disk.contains("</script>\r\n\r\n\r\n<p>"));
+        QVERIFY(disk.contains("<body><!-- begin Quorvane menu \"shop.qvx\" -->\r\n" + QByteArray(kOpeningScriptTag)));
+        // The empty rest of the line follows the block as a line of its own.
+        QVERIFY(disk.contains("</script>\r\n<!-- end Quorvane menu \"shop.qvx\" -->\r\n\r\n\r\n<p>"));
     }
 
     void aPageInAnotherEncodingKeepsItsBytesWhenTheMenuIsOnlyInserted() {
@@ -193,8 +202,8 @@ private slots:
         p.h.button("btnInsert")->click();
         p.h.button("btnSave")->click();
         QVERIFY(p.h.prompts.warnings.isEmpty());
-        QVERIFY(p.disk().contains("</script>\r\n<p>Caf\xE9</p>\r\n"));
-        QCOMPARE(p.h.next(), WizardPage::tbCopyRes);  // nothing differs from the file: no question
+        QVERIFY(p.disk().contains("</script>\r\n<!-- end Quorvane menu \"shop.qvx\" -->\r\n<p>Caf\xE9</p>\r\n"));
+        QCOMPARE(p.h.next(), WizardPage::tbFinished);  // nothing differs from the file: no question
         QVERIFY(p.h.prompts.questions.isEmpty());
     }
 
@@ -213,12 +222,12 @@ private slots:
         p.h.button("btnSave")->click();
         QVERIFY(p.h.prompts.warnings.isEmpty());
         QByteArray disk = p.disk();
-        QVERIFY2(disk.startsWith("<html><head>\r\n<script"), disk.constData());
-        QVERIFY(disk.contains("\r\n<body>x\xE8\r\n<p>Caf\xE9 \xC3\xA9" + QByteArray(kOpeningScriptTag)));
-        QVERIFY(disk.contains("</script>\r\nt\xE9</p>\r\n</body></html>\r\n"));
+        QVERIFY2(disk.startsWith("<html><head>\r\n<!-- begin Quorvane run-time"), disk.constData());
+        QVERIFY(disk.contains("\r\n<body>x\xE8\r\n<p>Caf\xE9 \xC3\xA9<!-- begin Quorvane menu"));
+        QVERIFY(disk.contains("-->\r\nt\xE9</p>\r\n</body></html>\r\n"));
         QVERIFY(!disk.contains("\xEF\xBF\xBD"));  // no replacement characters
         // A character that Latin-1 cannot hold becomes an HTML reference.
-        p.putCursor(3, 0);  // below the head tag and "</head>" lines
+        p.putCursor(5, 0);  // below the head block and "</head>"
         p.type(QString::fromUtf8("\xE2\x82\xAC"));
         p.h.button("btnSave")->click();
         QVERIFY(p.disk().contains("\r\n&#8364;<body>x\xE8\r\n"));

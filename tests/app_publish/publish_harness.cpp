@@ -107,6 +107,7 @@ PublishSource PublishHarness::source(const std::string& imagePath, const std::st
     source.paths.imagePath = imagePath;
     source.paths.scriptPath = scriptPath;
     source.installFolder = installFolder_.toStdString();
+    source.menuName = "shop.qvx";
     return source;
 }
 

@@ -22,10 +22,12 @@ public:
     QString saveFileName(QWidget*, const QString& startName, const QString& filter) override;
     QString chooseFolder(QWidget*, const QString& title, const QString& label,
                          const QString& startFolder) override;
+    void openPage(QWidget*, const QString& pageFile) override { openedPages << pageFile; }
 
     std::deque<bool> answers;  // Yes is true; taken in order, none left fails the test
     std::deque<QString> openNames, saveNames, folders;  // "" answers Cancel
     QStringList warnings;
+    QStringList openedPages;
     QStringList questions;
     QList<MessageKind> questionKinds;
     QStringList dialogs;  // "open|start|filter", "save|start|filter", "folder|title|label|start"

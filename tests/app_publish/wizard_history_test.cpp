@@ -38,8 +38,8 @@ private slots:
         // A list never stored before is written empty on the first opening.
         QVERIFY(h.store.contains(HistoryName::ScriptPath));
         QCOMPARE(h.store.value(HistoryName::ScriptPath), std::string());
-        // The typed text starts empty, not as the newest entry.
-        QCOMPARE(h.find<QComboBox>("cboPageFile")->currentText(), QString());
+        // The page field starts with the newest entry: the page published last.
+        QCOMPARE(h.find<QComboBox>("cboPageFile")->currentText(), QString("/a/one.htm"));
     }
 
     void pageFilesInOtherLetterCaseAreNotAddedAndTheEleventhIsDropped() {
@@ -52,14 +52,14 @@ private slots:
         h.start(PublishWay::InsertIntoPage);
         auto* field = h.find<QComboBox>("cboPageFile");
         field->setEditText(page);
-        QCOMPARE(h.next(), WizardPage::tbPlaceMenu);
+        QCOMPARE(h.next(), WizardPage::tbCopyRes);
         QCOMPARE(h.store.value(HistoryName::PageFile), Stored(ten));
         QCOMPARE(field->currentText(), page);  // the typed text stays as typed
 
-        QCOMPARE(h.back(), WizardPage::tbFile);  // nothing changed: no question
+        QCOMPARE(h.back(), WizardPage::tbFile);
         QString fresh = h.writePage("site/new.htm");
         field->setEditText(fresh);
-        QCOMPARE(h.next(), WizardPage::tbPlaceMenu);
+        QCOMPARE(h.next(), WizardPage::tbCopyRes);
         QStringList expected = QStringList{fresh} + ten.mid(0, 9);
         QCOMPARE(h.store.value(HistoryName::PageFile), Stored(expected));
         QCOMPARE(Items(field), expected);

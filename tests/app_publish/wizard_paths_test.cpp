@@ -21,16 +21,14 @@ using namespace qv;
 
 namespace {
 
-// Inserts the menu into the harness page and walks on to the path page.
+// Chooses the harness page for inserting and walks on to the path page
+// (which comes before the page is changed).
 void ReachPathPageByInserting(PublishHarness& h, const std::string& imagePath,
                               const std::string& scriptPath) {
     QString page = h.writePage();
     h.open(h.source(imagePath, scriptPath));
     h.start(PublishWay::InsertIntoPage);
     h.find<QComboBox>("cboPageFile")->setEditText(page);
-    QCOMPARE(h.next(), WizardPage::tbPlaceMenu);
-    h.button("btnInsert")->click();
-    h.button("btnSave")->click();
     QCOMPARE(h.next(), WizardPage::tbCopyRes);
     QCOMPARE(h.next(), WizardPage::tbResPath);
 }
@@ -124,7 +122,15 @@ private slots:
         PublishHarness h;
         ReachPathPageByInserting(h, "images", "js");
         h.find<QComboBox>("cboScriptPath")->setEditText(Message(Msg::SamePathWithPage));
-        QCOMPARE(h.next(), WizardPage::tbFinished);
+        // The page loads js/menu.js: the wizard says it will not find it there.
+        h.prompts.answers = {false, true};
+        QCOMPARE(h.next(), WizardPage::tbResPath);
+        QCOMPARE(h.prompts.questions.size(), 1);
+        QVERIFY2(h.prompts.questions[0].contains("js/menu.js  (" + h.path("site/js/menu.js") + ")"),
+                 qPrintable(h.prompts.questions[0]));
+        QVERIFY(!h.prompts.questions[0].contains("images/"));
+        QVERIFY(!QFile::exists(h.path("site/menu.js")));
+        QCOMPARE(h.next(), WizardPage::tbPlaceMenu);
         QCOMPARE(h.readFile("site/menu.js"), QByteArray(kTestRuntime));
         QVERIFY(!QFile::exists(h.path("site/js")));
         QVERIFY(QFile::exists(h.path("site/images/arrow.png")));
@@ -175,7 +181,7 @@ private slots:
         QCOMPARE(h.prompts.warnings.size(), 1);
     }
 
-    void aFileThatCannotBeCopiedIsNamedAndTheRestArrive() {
+    void aFileThatCannotBeCopiedIsNamedAndThePageIsNotReached() {
         PublishHarness h;
         ReachPathPageByInserting(h, "images", "js");
         auto* list = h.find<QTreeWidget>("lstResources");
@@ -185,11 +191,12 @@ private slots:
         }
         QVERIFY(!gone.isEmpty());
         QVERIFY(QFile::remove(gone));
-        QCOMPARE(h.next(), WizardPage::tbFinished);
+        QCOMPARE(h.next(), WizardPage::tbResPath);
         QCOMPARE(h.prompts.warnings.size(), 1);
         QVERIFY(h.prompts.warnings[0].startsWith(Message(Msg::FilesNotCopied)));
         QVERIFY2(h.prompts.warnings[0].contains(QFileInfo(gone).fileName()), qPrintable(h.prompts.warnings[0]));
-        QCOMPARE(h.readFile("site/js/menu.js"), QByteArray(kTestRuntime));
+        QCOMPARE(h.readFile("site/index.htm"), QByteArray(kTestPage));
+        QCOMPARE(h.store.value(HistoryName::ImageFile), std::string());
     }
 
     void sameAsPageTextWithoutAPageIsRefused() {

@@ -12,6 +12,7 @@
 #include "support/main_window_test_access.h"
 #include "app/publish/place_menu_page.h"
 #include "app/publish/publish_messages.h"
+#include "core/publish/menu_block.h"
 #include "core/publish/script_tags.h"
 #include "core/settings/history_list.h"
 #include "publish_harness.h"
@@ -65,12 +66,12 @@ private slots:
         QString page = h.writePage();
         h.open(h.source("images", "js"));
         QCOMPARE(h.start(PublishWay::InsertIntoPage), WizardPage::tbFile);
-        // No file yet: the warning, and the wizard stays.
+        // No page yet, or one that does not exist: Next stays off, no message.
+        QVERIFY(!h.button("btnNext")->isEnabled());
         QCOMPARE(h.next(), WizardPage::tbFile);
-        QCOMPARE(h.prompts.warnings, QStringList{Message(Msg::FileNotFound)});
         h.find<QComboBox>("cboPageFile")->setEditText(h.path("site/missing.htm"));
-        QCOMPARE(h.next(), WizardPage::tbFile);
-        QCOMPARE(h.prompts.warnings.size(), 2);
+        QVERIFY(!h.button("btnNext")->isEnabled());
+        QVERIFY(h.prompts.warnings.isEmpty());
 
         // Browse starts at the typed name; Cancel keeps it, OK replaces it.
         h.prompts.openNames = {"", page};
@@ -79,18 +80,10 @@ private slots:
         h.button("btnBrowsePage")->click();
         QCOMPARE(h.find<QComboBox>("cboPageFile")->currentText(), page);
         QCOMPARE(h.prompts.dialogs.first(), "open|" + h.path("site/missing.htm") + "|" + Message(Msg::WebPageFilter));
-        QCOMPARE(h.next(), WizardPage::tbPlaceMenu);
-        auto* placeMenu = h.find<PlaceMenuPage>("tbPlaceMenu");
-        QCOMPARE(placeMenu->editor()->toPlainText(), QString(kTestPage).replace("\r\n", "\n").chopped(1));
-        QTextCursor cursor = placeMenu->editor()->textCursor();
-        cursor.movePosition(QTextCursor::Down, QTextCursor::MoveAnchor, 5);  // "<p>Welcome</p>"
-        placeMenu->editor()->setTextCursor(cursor);
-        h.button("btnInsert")->click();
-        h.button("btnSave")->click();
-        QVERIFY(!h.button("btnSave")->isEnabled());
-        QCOMPARE(h.next(), WizardPage::tbCopyRes);  // saved and inserted: no question
-        QVERIFY(h.prompts.questions.isEmpty());
+        QVERIFY(h.button("btnNext")->isEnabled());
 
+        // The files first: the copy page says where they go.
+        QCOMPARE(h.next(), WizardPage::tbCopyRes);
         auto* list = h.find<QTreeWidget>("lstResources");
         QCOMPARE(list->headerItem()->text(0), QString("File"));
         QCOMPARE(list->headerItem()->text(1), QString("Path"));
@@ -98,24 +91,101 @@ private slots:
         for (int i = 0; i < list->topLevelItemCount(); ++i) files << list->topLevelItem(i)->text(0);
         QCOMPARE(files, (QStringList{"icon.png", "arrow.png", "blank.gif", "menu.js"}));
         QCOMPARE(list->topLevelItem(0)->text(1), h.path("pics/icon.png"));
+        QCOMPARE(h.find<QLabel>("lblCopyDestination")->text(),
+                 Message(Msg::CopyDestination).arg(h.path("site/images"), h.path("site/js")).replace("\r\n", "\n"));
 
         QCOMPARE(h.next(), WizardPage::tbResPath);
-        QCOMPARE(h.next(), WizardPage::tbFinished);
-        CheckButtons(h, false, Message(Msg::Finished), false);
-        QCOMPARE(h.prompts.warnings.size(), 2);
-
+        QCOMPARE(h.next(), WizardPage::tbPlaceMenu);
         for (const char* f : {"site/images/icon.png", "site/images/arrow.png", "site/images/blank.gif"})
             QVERIFY2(QFile::exists(h.path(f)), f);
         QCOMPARE(h.readFile("site/js/menu.js"), QByteArray(kTestRuntime));
+        QCOMPARE(h.readFile("site/index.htm"), QByteArray(kTestPage));  // not changed yet
+
+        auto* placeMenu = h.find<PlaceMenuPage>("tbPlaceMenu");
+        QCOMPARE(placeMenu->editor()->toPlainText(), QString(kTestPage).replace("\r\n", "\n").chopped(1));
+        QVERIFY(!h.find<QLabel>("lblHoldsMenu")->isVisibleTo(placeMenu));
+        QTextCursor cursor = placeMenu->editor()->textCursor();
+        cursor.movePosition(QTextCursor::Down, QTextCursor::MoveAnchor, 5);  // "<p>Welcome</p>"
+        placeMenu->editor()->setTextCursor(cursor);
+        h.button("btnInsert")->click();
+        h.button("btnSave")->click();
+        QVERIFY(!h.button("btnSave")->isEnabled());
+        QCOMPARE(h.next(), WizardPage::tbFinished);  // saved and inserted: no question
+        QVERIFY(h.prompts.questions.isEmpty());
+        CheckButtons(h, false, Message(Msg::Finished), false);
+        QVERIFY(h.prompts.warnings.isEmpty());
+
         QByteArray saved = h.readFile("site/index.htm");
         QCOMPARE(saved.count(ScriptTag("js").c_str()), 1);
-        QVERIFY(saved.contains("<body>\r\n" + QByteArray(kOpeningScriptTag)));
-        QVERIFY(saved.contains("HideDiv();\r\n</script>\r\n<p>Welcome</p>"));
+        QVERIFY(saved.contains("<body>\r\n<!-- begin Quorvane menu \"shop.qvx\" -->\r\n" + QByteArray(kOpeningScriptTag)));
+        QVERIFY(saved.contains("HideDiv();\r\n</script>\r\n<!-- end Quorvane menu \"shop.qvx\" -->\r\n<p>Welcome</p>"));
         QVERIFY(saved.contains("images/icon.png"));
+
+        // The last page lists the page and every file where it went, and opens the page.
+        auto* written = h.find<QTreeWidget>("lstWritten");
+        QStringList rows;
+        for (int i = 0; i < written->topLevelItemCount(); ++i)
+            rows << written->topLevelItem(i)->text(0) + " " + written->topLevelItem(i)->text(1);
+        QCOMPARE(rows, (QStringList{"index.htm " + page, "icon.png " + h.path("site/images/icon.png"),
+                                    "arrow.png " + h.path("site/images/arrow.png"),
+                                    "blank.gif " + h.path("site/images/blank.gif"),
+                                    "menu.js " + h.path("site/js/menu.js")}));
+        h.button("btnOpenPage")->click();
+        QCOMPARE(h.prompts.openedPages, QStringList{page});
 
         h.button("btnNext")->click();  // Finished closes the wizard
         QVERIFY(!h.wizard().isVisible());
         QCOMPARE(h.wizard().result(), int(QDialog::Accepted));
+
+        // The next run starts with this page and keeps both folders.
+        QCOMPARE(h.store.value(HistoryName::ImageFile), h.path("site/images").toStdString() + kHistorySeparator);
+        QCOMPARE(h.store.value(HistoryName::ScriptPath), h.path("site/js").toStdString() + kHistorySeparator);
+        h.open(h.source("images", "js"));
+        h.start(PublishWay::InsertIntoPage);
+        QCOMPARE(h.find<QComboBox>("cboPageFile")->currentText(), page);
+
+        // Publishing again with the defaults: the page says it holds the menu,
+        // Insert (the cursor anywhere) replaces it, and the bytes stay the same.
+        QCOMPARE(h.next(), WizardPage::tbCopyRes);
+        QCOMPARE(h.next(), WizardPage::tbResPath);
+        QCOMPARE(h.next(), WizardPage::tbPlaceMenu);
+        QVERIFY(h.find<QLabel>("lblHoldsMenu")->isVisibleTo(placeMenu));
+        h.button("btnInsert")->click();
+        h.button("btnSave")->click();
+        QCOMPARE(h.next(), WizardPage::tbFinished);
+        QCOMPARE(h.readFile("site/index.htm"), saved);
+    }
+
+    void aChangedMenuReplacesItsBlockInPlace() {
+        PublishHarness h;
+        QString page = h.writePage();
+        auto publish = [&](const PublishSource& source, QByteArray& result) {
+            h.open(source);
+            h.start(PublishWay::InsertIntoPage);
+            h.find<QComboBox>("cboPageFile")->setEditText(page);
+            h.next();
+            h.next();
+            QCOMPARE(h.next(), WizardPage::tbPlaceMenu);
+            auto* editor = h.find<PlaceMenuPage>("tbPlaceMenu")->editor();
+            QTextCursor cursor = editor->textCursor();
+            cursor.movePosition(QTextCursor::Down, QTextCursor::MoveAnchor, 5);
+            editor->setTextCursor(cursor);
+            h.button("btnInsert")->click();
+            h.button("btnSave")->click();
+            QCOMPARE(h.next(), WizardPage::tbFinished);
+            result = h.readFile("site/index.htm");
+        };
+        QByteArray first, second;
+        publish(h.source("images", "js"), first);
+        PublishSource changed = h.source("images", "js");
+        changed.projectText = QString::fromStdString(changed.projectText).replace("Products", "Goods").toStdString();
+        publish(changed, second);
+        QCOMPARE(second.count("HideDiv();"), 1);
+        QVERIFY(second.contains("'Goods'"));
+        QVERIFY(!second.contains("'Products'"));
+        const int begin = first.indexOf("<!-- begin Quorvane menu");
+        QCOMPARE(second.left(begin), first.left(begin));
+        QCOMPARE(second.mid(second.indexOf("<p>Welcome</p>")), first.mid(first.indexOf("<p>Welcome</p>")));
     }
 
     void copySourceCodeShowsBothPartsAndCopiesThemWhole() {
@@ -124,7 +194,7 @@ private slots:
         QCOMPARE(h.start(PublishWay::CopySourceCode), WizardPage::tbCopyCodeHeader);
         auto* head = h.find<QPlainTextEdit>("memHeadCode");
         QVERIFY(head->isReadOnly());
-        QCOMPARE(head->toPlainText(), Q(ScriptTag("js\\lib")));
+        QCOMPARE(head->toPlainText(), Q(MarkedHeadCode("shop.qvx", "js\\lib")).replace("\r\n", "\n"));
         QVERIFY(head->toPlainText().contains("src=\"js/lib/menu.js\""));
         QGuiApplication::clipboard()->clear();
         h.button("btnCopyHead")->click();
@@ -132,10 +202,10 @@ private slots:
 
         QCOMPARE(h.next(), WizardPage::tbCopyCodeBody);
         auto* body = h.find<QPlainTextEdit>("memBodyCode");
-        const QString expected = Q(CopyCodeBody(h.wizard().publishScript())).replace("\r\n", "\n");
+        const QString expected = Q(MarkedCopyCodeBody("shop.qvx", h.wizard().publishScript())).replace("\r\n", "\n");
         QCOMPARE(body->toPlainText(), expected);
-        QVERIFY(expected.startsWith(QString(kOpeningScriptTag) + "\n"));
-        QVERIFY(expected.endsWith("HideDiv();\n</script>"));
+        QVERIFY(expected.startsWith("<!-- begin Quorvane menu \"shop.qvx\" -->\n" + QString(kOpeningScriptTag) + "\n"));
+        QVERIFY(expected.endsWith("HideDiv();\n</script>\n<!-- end Quorvane menu \"shop.qvx\" -->"));
         QVERIFY(expected.contains("Products"));
         QVERIFY(expected.contains("images/arrow.png"));  // publish form of the picture paths
         h.button("btnCopyBody")->click();
@@ -162,7 +232,10 @@ private slots:
         QCOMPARE(h.store.value(HistoryName::JsFile),
                  h.path("site/mymenu.js").toStdString() + kHistorySeparator);
 
-        QCOMPARE(h.find<QPlainTextEdit>("memIncludeHead")->toPlainText(), Q(ScriptTag("js")));
+        QCOMPARE(h.find<QPlainTextEdit>("memIncludeHead")->toPlainText(),
+                 Q(MarkedHeadCode("shop.qvx", "js")).replace("\r\n", "\n"));
+        QVERIFY(h.find<QPlainTextEdit>("memIncludeBody")->toPlainText().startsWith(
+            "<!-- begin Quorvane menu include \"shop.qvx\" -->\n"));
         auto* body = h.find<QPlainTextEdit>("memIncludeBody");
         QVERIFY2(body->toPlainText().contains("src=\"js/mymenu.js\""), qPrintable(body->toPlainText()));
         h.find<QCheckBox>("chkUseScriptPath")->click();

@@ -53,7 +53,8 @@ TEST(CliNew, WritesTheNineLinesOfANewMenu) {
 TEST(CliHelp, ListsEveryCommandAndHowPlacesInAPageAreCounted) {
     Result r = RunCommand({"--help"});
     ASSERT_EQ(r.code, 0);
-    for (const char* usage : {"publish PROJECT --page FILE --line Y --column X", "page PROJECT -o OUT.htm", "script PROJECT"})
+    for (const char* usage : {"publish PROJECT (--page FILE [--line Y --column X] [--beside-unmarked] | --site DIR)",
+                              "page PROJECT -o OUT.htm", "script PROJECT"})
         EXPECT_NE(r.out.find(usage), std::string::npos) << usage;
     EXPECT_NE(r.out.find("--line and --column count from 0"), std::string::npos) << r.out;
 }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
+#include <set>
 #include <thread>
 
 #include "cli/cli.h"
@@ -167,23 +168,27 @@ TEST_F(HostileInputTest, AUtf16PageIsRefusedUnchanged) {
     EXPECT_EQ(dir.read("site/wide.htm"), Utf16("<html><head></head><body></body></html>\r\n"));
 }
 
-TEST_F(HostileInputTest, ConcurrentPublishRunsKeepEveryInsertion) {
-    // Two runs at a time into one page, as from two terminals: each run reads,
-    // changes and writes the page under the lock, so none overwrites another.
+TEST_F(HostileInputTest, ConcurrentPublishRunsOfTwoMenusLeaveOneBlockOfEach) {
+    // Two menus published again and again into one page at the same time, as
+    // from two terminals: each run reads, changes and writes the page under
+    // the lock, so neither loses the other's block nor adds its own twice.
+    const std::string other = dir.write("other.qvx", qv::testing::ExampleProjectText());
     constexpr int kRunsEach = 12;
-    auto publishMany = [&](int line) {
+    auto publishMany = [&](const std::string& menu, int line) {
         for (int i = 0; i < kRunsEach; ++i) {
-            Result r = run({"publish", project, "--page", page, "--line", std::to_string(line), "--column", "0"});
+            Result r = run({"publish", menu, "--page", page, "--line", std::to_string(line), "--column", "0"});
             EXPECT_EQ(r.code, 0) << r.err;
         }
     };
-    std::thread a(publishMany, 0), b(publishMany, 1);
+    std::thread a(publishMany, project, 0), b(publishMany, other, 1);
     a.join();
     b.join();
     const std::string text = dir.read("site/index.htm");
     size_t blocks = 0;
     for (size_t at = text.find("HideDiv();"); at != std::string::npos; at = text.find("HideDiv();", at + 1)) ++blocks;
-    EXPECT_EQ(blocks, size_t(2 * kRunsEach));
+    EXPECT_EQ(blocks, 2u);
+    for (const char* name : {"menu.qvx", "other.qvx"})
+        EXPECT_NE(text.find("<!-- end Quorvane menu \"" + std::string(name) + "\" -->"), std::string::npos) << name;
 }
 
 TEST(ReportErrors, RunningOutOfMemoryIsOneLine) {
@@ -219,9 +224,10 @@ TEST_F(HostileInputTest, AFileSizeLimitIsReportedByTheProgram) {
     EXPECT_NE(message.find("File too large"), std::string::npos) << message;
     EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
     EXPECT_EQ(dir.read("site/index.htm"), kPage);
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir.file("site"))) names.push_back(e.path().filename().string());
-    EXPECT_EQ(names, std::vector<std::string>{"index.htm"});
+    // The menu's small files were copied first; no temporary file is left.
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.file("site"))) names.insert(e.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"index.htm", "menu.js", "blank.gif"}));
 }
 
 }  // namespace

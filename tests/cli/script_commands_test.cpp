@@ -210,7 +210,11 @@ TEST_F(ScriptCommandsTest, IncludeWritesTheFileAndPrintsBothTags) {
     const fs::path js = dir / "site/mymenu.js";
     ASSERT_EQ(run({"include", project, "-o", js.string(), "--use-script-path"}), 0) << err.str();
     const std::string tagStart = "<script type=\"text/javascript\" language=\"JavaScript1.2\" src=\"";
-    EXPECT_EQ(out.str(), tagStart + "js/menu.js\"></script>\n" + tagStart + "js/mymenu.js\"></script>\n");
+    // Each tag between the markers that let publishing find it again.
+    EXPECT_EQ(out.str(), "<!-- begin Quorvane run-time \"icon.qvx\" -->\n" + tagStart +
+                             "js/menu.js\"></script>\n<!-- end Quorvane run-time \"icon.qvx\" -->\n"
+                             "<!-- begin Quorvane menu include \"icon.qvx\" -->\n" +
+                             tagStart + "js/mymenu.js\"></script>\n<!-- end Quorvane menu include \"icon.qvx\" -->\n");
     const std::string text = Read(js);
     EXPECT_EQ(text.rfind("BuildLayer(", 0), 0u);
     EXPECT_EQ(text.substr(text.size() - 12), "HideDiv();\r\n");
@@ -223,6 +227,59 @@ TEST_F(ScriptCommandsTest, ResourcesListsTheMenuFilesThenTheRuntime) {
     const std::string install = (dir / "install").string() + "/";
     EXPECT_EQ(out.str(), (dir / "pics/home.gif").string() + "\n" + install + "res/blank.gif\n" + install +
                              "res/menu.js\n");
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(ScriptCommandsTest, AnOutputThatIsAnInputIsRefusedAndTheInputKept) {
+    const std::string project = (dir / "example.qvx").string();
+    const std::string projectText = Read(project);
+    Write(dir / "index.htm", "<html><body>mine</body></html>\n");
+    fs::create_symlink(dir / "index.htm", dir / "alias.htm");
+    const std::vector<std::vector<std::string>> cases = {
+        {"include", project, "-o", project},
+        {"include", project, "-o", (dir / "./example.qvx").string()},
+        {"page", project, "-o", (dir / "index.htm").string(), "--user-page", (dir / "index.htm").string()},
+        {"page", project, "-o", (dir / "alias.htm").string(), "--user-page", (dir / "index.htm").string()},
+        {"page", project, "-o", project},
+    };
+    for (const auto& args : cases) {
+        EXPECT_EQ(run(args), 1) << args[0] << " " << args[3];
+        EXPECT_NE(err.str().find("name another file"), std::string::npos) << err.str();
+        EXPECT_EQ(err.str().find('\n'), err.str().size() - 1);
+    }
+    EXPECT_EQ(Read(project), projectText);
+    EXPECT_EQ(Read(dir / "index.htm"), "<html><body>mine</body></html>\n");
+}
+
+TEST_F(ScriptCommandsTest, APathWithACommaStaysOneFieldFromRecordToScript) {
+    // Typed on the Icon page: stored with the comma escape, so the record
+    // keeps its fields and the script names the file as typed.
+    Write(dir / "pics/a,b.gif", "GIF89a-ab");
+    const std::string icon = (dir / "pics/a,b.gif").string();
+    std::string home = SetField(testing::kExampleMenuValues[1], ItemField::Icon, EscapePathText(icon));
+    ASSERT_EQ(SplitRecord(home).size(), SplitRecord(testing::kExampleMenuValues[1]).size());
+    const std::string path = (dir / "comma.qvx").string();
+    Write(path, testing::ProjectText({testing::kExampleMenuValues[0], home}, "", ""));
+    ASSERT_EQ(run({"check", path}), 0) << err.str();
+    ASSERT_EQ(run({"script", path}), 0) << err.str();
+    EXPECT_NE(out.str().find("/pics/a,b.gif'"), std::string::npos) << out.str();
+    ASSERT_EQ(run({"resources", path}), 0) << err.str();
+    EXPECT_NE(out.str().find(icon), std::string::npos) << out.str();
+
+    // The same record with the comma written raw: check says which line.
+    Write(dir / "raw.qvx",
+          testing::ProjectText({testing::kExampleMenuValues[0],
+                                SetField(testing::kExampleMenuValues[1], ItemField::Icon, "x")}, "", ""));
+    std::string raw = Read(dir / "raw.qvx");
+    raw.replace(raw.find(",x,"), 3, ",a,b.gif,");
+    Write(dir / "raw.qvx", raw);
+    EXPECT_EQ(run({"check", (dir / "raw.qvx").string()}), 1);
+    EXPECT_NE(err.str().find("holds a damaged item record"), std::string::npos) << err.str();
 }
 
 }  // namespace

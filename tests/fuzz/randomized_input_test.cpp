@@ -107,5 +107,16 @@ TEST(RandomizedInput, LangFile) {
     fuzz::CheckLangFile("[Language]\nk=" + std::string(1 << 20, '\\') + "\n" + std::string(4096, '\0'));
 }
 
+TEST(RandomizedInput, MenuImport) {
+    std::mt19937 rng(20261213);
+    for (const char* name : {"blog-press.html", "bootstrap-navbar.html", "sitemap.xml"}) {
+        std::ifstream in(std::string(QUORVANE_SOURCE_DIR) + "fuzz/seeds/menu_import_fuzz/" + name, std::ios::binary);
+        const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(page.empty()) << name;
+        for (size_t cut = 0; cut <= page.size(); cut += 97) fuzz::CheckMenuImport(page.substr(0, cut));
+        for (int i = 0; i < 300; ++i) fuzz::CheckMenuImport(Mutate(page, rng));
+    }
+}
+
 }  // namespace
 }  // namespace qv

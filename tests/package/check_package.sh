@@ -67,7 +67,7 @@ fi
 [ "$(dpkg-deb -f "$deb" Package)" = "quorvane" ] || fail "Package field"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "Version field: $(dpkg-deb -f "$deb" Version)"
 depends="$(dpkg-deb -f "$deb" Depends)"
-for lib in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6webenginewidgets6; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6webenginewidgets6 libgumbo1 libexpat1; do
   [[ "$depends" == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
 done
 [[ "$(dpkg-deb -f "$deb" Recommends)" == *fonts-liberation2* ]] || fail "Recommends lacks fonts-liberation2"

@@ -26,7 +26,7 @@
 #include "core/settings/app_settings.h"
 #include "app/preview/preview_pane.h"
 #include "core/document/command_line.h"
-#include "core/document/working_folder.h"
+#include "app/document/working_folder.h"
 #include "core/model/tree_editor.h"
 #include "app/designer_harness.h"
 
@@ -71,8 +71,10 @@ long ChildrenResidentKiB() {
 }
 
 int Startup(qint64 launchedMs) {
-    std::string error;
-    std::string folder = CreateWorkingFolder(SystemTempFolder(), error);
+    WorkingFolder working;
+    QString error;
+    working.create(SystemTempFolder(), error);
+    const std::string folder = working.path().toStdString();
     MemorySettingsStore store;
     store.setValue(SettingName::ShowTemplates, "False");  // no chooser at start-up
     ScriptedPrompts prompts;
@@ -93,7 +95,7 @@ int Startup(qint64 launchedMs) {
         loop.exec();
         std::printf("cold start to loaded preview: %lld ms\n", QDateTime::currentMSecsSinceEpoch() - launchedMs);
     }
-    RemoveWorkingFolder(folder);
+    working.remove();
     return 0;
 }
 

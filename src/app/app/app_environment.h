@@ -17,6 +17,8 @@ struct AppEnvironment {
     // The user's own templates, listed with the shipped ones; "" for the
     // standard place (the user's data folder + "templates/").
     std::string userTemplatesFolder;
+    // Where unsaved changes are kept while they settle; "" keeps none (tests).
+    std::string recoveryFolder;
     std::string firstArgument;
     StartupRequest request;
     SettingsStore* store = nullptr;

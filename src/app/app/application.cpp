@@ -3,7 +3,6 @@
 #include <signal.h>
 
 #include <QApplication>
-#include <QDateTime>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
@@ -19,10 +18,8 @@
 #include "app/lang/qt_texts.h"
 #include "app/preview/preview_web_page.h"
 #include "app/settings/qsettings_store.h"
-#include "core/document/stale_working_folders.h"
+#include "app/document/working_folder.h"
 #include "core/settings/app_settings.h"
-#include "core/document/working_folder.h"
-#include "core/document/working_folder_lock.h"
 #include "core/lang/lang_startup.h"
 #include "core/support/log.h"
 #include "core/support/install_dir.h"
@@ -42,16 +39,6 @@ struct RunResult {
 };
 
 RunResult RunWindow(int argc, char* argv[]) {
-    // The working folder exists before the window, one per running instance,
-    // locked for as long as this designer runs.
-    std::string error;
-    std::string workingFolder = CreateWorkingFolder(SystemTempFolder(), error);
-    WorkingFolderLock lock;
-    if (!workingFolder.empty() && !lock.acquire(workingFolder, error)) {
-        RemoveWorkingFolder(workingFolder);
-        workingFolder.clear();
-    }
-
     PreviewWebPage::prepareBrowser();
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Halvik");
@@ -61,18 +48,24 @@ RunResult RunWindow(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName("com.halvik.Quorvane");
     InitAppResources();
     QApplication::setWindowIcon(QIcon(":/icons/quorvane.png"));
-    if (workingFolder.empty()) {
-        QMessageBox::critical(nullptr, "Quorvane", QString::fromStdString(error));
+    // The working folder exists before the window, one per running instance,
+    // locked for as long as this designer runs.
+    WorkingFolder working;
+    QString error;
+    if (!working.create(SystemTempFolder(), error)) {
+        QMessageBox::critical(nullptr, "Quorvane", error);
         return {1, 0};
     }
+    const std::string workingFolder = working.path().toStdString();
     // Folders of designers that crashed or were killed outright.
-    RemoveStaleWorkingFolders(SystemTempFolder(), workingFolder, QDateTime::currentSecsSinceEpoch());
+    RemoveStaleWorkingFolders(SystemTempFolder(), working.path());
 
     QSettingsStore store;
     DialogPrompts prompts;
     AppEnvironment env;
     env.installFolder = ExecutableFolder();
     env.workingFolder = workingFolder;
+    env.recoveryFolder = RecoveryFolder();
     // Only the first argument is looked at.
     env.firstArgument = argc > 1 ? argv[1] : "";
     env.request = ParseFirstArgument(env.firstArgument, [](const std::string& path) {
@@ -97,7 +90,7 @@ RunResult RunWindow(int argc, char* argv[]) {
     RunResult result;
     {
         MainWindow window(env);
-        const std::string recoveryFolder = RecoveryFolder();
+        const std::string& recoveryFolder = env.recoveryFolder;
         // After the window: Qt WebEngine resets these signals when it starts.
         ExitSignalWatcher exitSignals;
         EndOnExitSignals(exitSignals, window, recoveryFolder, [&result](int signalNumber) {
@@ -111,7 +104,7 @@ RunResult RunWindow(int argc, char* argv[]) {
             result.exitCode = app.exec();
         }
     }
-    if (!RemoveWorkingFolder(workingFolder)) {
+    if (!working.remove()) {
         // Nobody may be there to answer a box when a signal ended the run.
         if (result.endSignal)
             std::fprintf(stderr, "quorvane: %s: %s\n", MessageText(Msg::DirectoryRemoveFailed).c_str(), workingFolder.c_str());

@@ -28,6 +28,7 @@
 #include "app/model/menu_tree_model.h"
 #include "app/model/structure_view.h"
 #include "app/preview/preview_pane.h"
+#include "app/import/import_texts.h"
 #include "app/templates/template_texts.h"
 #include "core/lang/lang_startup.h"
 #include "core/model/tree_editor.h"
@@ -70,6 +71,15 @@ MainWindow::MainWindow(const AppEnvironment& env, QWidget* parent)
     templateTimer_ = new QTimer(this);
     templateTimer_->setInterval(1);
     connect(templateTimer_, &QTimer::timeout, this, &MainWindow::templateTimerTick);
+    // The recovery copy follows the edits once they settle, so a crash or a
+    // kill loses at most the last moment's keystrokes.
+    recoveryTimer_ = new QTimer(this);
+    recoveryTimer_->setSingleShot(true);
+    recoveryTimer_->setInterval(kRecoverySettleMs);
+    connect(recoveryTimer_, &QTimer::timeout, this, [this] {
+        std::string error;
+        if (!writeRecoveryCopy(env_.recoveryFolder, error) && !error.empty()) log("recovery copy: " + error);
+    });
 
     // A project that cannot be opened is reported and the designer starts
     // with a new menu instead of an empty tree. New asks nothing here: the
@@ -115,6 +125,8 @@ void MainWindow::buildActions() {
     a = actions_.open = MakeAction(this, "btnOpen", "Open...", "open");
     a->setShortcut(QKeySequence::Open);
     connect(a, &QAction::triggered, this, &MainWindow::openCommand);
+    a = actions_.importMenu = MakeAction(this, "miImportMenu", ImpCommand);
+    connect(a, &QAction::triggered, this, &MainWindow::importMenuCommand);
     a = actions_.save = MakeAction(this, "btnSave", "Save", "save");
     a->setShortcut(QKeySequence::Save);
     connect(a, &QAction::triggered, this, [this] { saveCommand(); });
@@ -133,6 +145,8 @@ void MainWindow::buildActions() {
     connect(a, &QAction::triggered, this, &MainWindow::saveAsTemplateCommand);
     a = actions_.publish = MakeAction(this, "btnPublish", "&Publish...", "publish");
     connect(a, &QAction::triggered, this, &MainWindow::publishCommand);
+    a = actions_.updateSite = MakeAction(this, "miUpdateSite", "Update Site...");
+    connect(a, &QAction::triggered, this, &MainWindow::updateSiteCommand);
     a = actions_.exit = MakeAction(this, "miExit", "Exit");
     a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     a->setMenuRole(QAction::QuitRole);
@@ -213,6 +227,7 @@ void MainWindow::buildMenus() {
     actions_.openRecent = file->addMenu("Open Recent");
     actions_.openRecent->setObjectName("mnuOpenRecent");
     rebuildRecentMenu();
+    file->addAction(actions_.importMenu);
     file->addAction(actions_.close);
     file->addSeparator();
     file->addAction(actions_.save);
@@ -220,6 +235,7 @@ void MainWindow::buildMenus() {
     file->addAction(actions_.saveAsTemplate);
     file->addSeparator();
     file->addAction(actions_.publish);
+    file->addAction(actions_.updateSite);
     file->addSeparator();
     file->addAction(actions_.exit);
     QMenu* edit = menuBar()->addMenu("&Edit");

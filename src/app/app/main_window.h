@@ -14,6 +14,8 @@
 #include "app/app/main_window_actions.h"
 #include "app/app/user_prompts.h"
 #include "core/document/document.h"
+#include "core/document/recovery_files.h"
+#include "core/support/file_io.h"
 #include "core/model/identifiers.h"
 #include "core/model/menu_tree.h"
 #include "core/model/tree_commands.h"
@@ -49,6 +51,8 @@ enum class SaveOutcome { Saved, Cancelled, Failed };
 
 // The user's own templates folder: the per-user data folder + "templates/".
 QString UserTemplatesFolder();
+// How long the document stays unchanged before its recovery copy is written.
+inline constexpr int kRecoverySettleMs = 1000;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -59,9 +63,11 @@ public:
     // Document.
     bool openProject(const QString& path);
     void openAsUntitled(const QString& path);
-    // The caption names the document ("Quorvane -  [name]") and the document
-    // counts as unmodified; markModified adds the mark before the bracket.
+    // The caption names the document ("Quorvane -  [name]"); Qt shows the
+    // modified mark before the bracket while the document is modified.
     void showDocumentName(const std::string& name);
+    // The document counts as modified until it is saved, whatever its edit
+    // history says (a recovered copy).
     void markModified();
     const std::string& documentFileName() const { return document_->fileName(); }
     const std::string& workingFolder() const { return env_.workingFolder; }
@@ -71,7 +77,13 @@ public:
     // Closes as Exit does, without the save question (the designer is ending
     // on a signal; the caller kept a recovery copy).
     void closeWithoutQuestions();
+    // Modified: the edit history is away from the point last saved or opened.
     bool documentModified() const;
+    // Writes the document into this run's recovery copy in `folder` when it
+    // has unsaved changes (replacing the copy written before). Returns true
+    // when a copy was written; false with `error` empty when there was
+    // nothing to keep.
+    bool writeRecoveryCopy(const std::string& folder, std::string& error);
 
     Document& document() { return *document_; }
     MenuTree& tree() { return document_->tree(); }
@@ -85,10 +97,13 @@ public:
     SaveOutcome saveCommand();
     SaveOutcome saveAsCommand();
     void publishCommand();
+    void updateSiteCommand();
     void undoCommand();
     void redoCommand();
     // Templates: the chooser, and saving the menu as a template ("/TemplatesMode").
     void fromTemplatesCommand();
+    // A new, untitled menu from a menu of a web page or a sitemap.
+    void importMenuCommand();
     void saveTemplateCommand();
     // Save as Template...: a template in the user's own templates folder.
     void saveAsTemplateCommand();
@@ -108,6 +123,21 @@ private:
 
     void newDocument();
     Answer askSaveChanges();
+    // The save question before the document is dropped: true when the command
+    // may go on (No, or Yes and the save succeeded); Cancel, a cancelled
+    // save dialog and a failed save stop it.
+    bool maySwitchDocument();
+    // Every change of the edit history and every save: the caption's mark
+    // and the recovery copy follow the modified state at once.
+    void documentChanged();
+    void discardRecoveryCopy();
+    // After a successful save under `fileName`: the saved point, the file's
+    // state on disk, the caption; the recovery copy goes.
+    void savedAs(const std::string& fileName);
+    // The file on disk as the document last read or wrote it.
+    void rememberFileState();
+    // Whether the document's file was changed by someone else since then.
+    bool fileChangedOnDisk() const;
     // Gives the structure tree the keyboard focus (after start-up, New, Open
     // and loading a template), so Delete, Insert and F2 work at once.
     void focusStructureTree();
@@ -137,8 +167,6 @@ private:
     // The recent projects: kept in the settings, shown in File > Open Recent.
     void noteRecentFile(const std::string& path);
     void rebuildRecentMenu();
-    // The save question before the document is replaced; false: keep it.
-    bool mayReplaceDocument();
     void buildHistoryActions();
     void updateHistoryActions();
     void replayHistoryStep(bool undo);
@@ -204,6 +232,11 @@ private:
     QSplitter* settingsSplitter_ = nullptr;  // navigation | pages
     QTimer* refreshTimer_ = nullptr;
     QTimer* templateTimer_ = nullptr;  // one shot after the first show
+    QTimer* recoveryTimer_ = nullptr;  // one shot: the recovery copy once changes settle
+    RecoveryCopy recoveryCopy_;        // this run's copy; empty paths while none is written
+    RecoveryClaim recoveryClaim_;      // held while the copy exists, so no other designer offers it
+    std::string recoveryFolder_;       // where recoveryCopy_ lies
+    FileState fileState_;
     int rememberedSettingsHeight_ = kMinSettingsHeight;
     int lastSettingsHeight_ = -1;
     bool syncing_ = false;

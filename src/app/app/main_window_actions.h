@@ -16,11 +16,13 @@ struct MainWindowActions {
     QMenu* openRecent = nullptr;      // File > Open Recent: the last ten projects
     QAction* clearRecent = nullptr;   // its last entry
     QAction* close = nullptr;         // closes the project, leaving a new menu
+    QAction* importMenu = nullptr;  // a menu from a web page or a sitemap
     QAction* save = nullptr;
     QAction* saveAs = nullptr;
     QAction* saveAsTemplate = nullptr;  // into the user's templates folder
     QAction* saveTemplate = nullptr;    // toolbar button with "/TemplatesMode" (the shipped folder)
     QAction* publish = nullptr;
+    QAction* updateSite = nullptr;
     QAction* exit = nullptr;
     // Edit.
     QAction* undo = nullptr;  // the menu entries name the step ("Undo Add Item")

@@ -1,6 +1,7 @@
 // The document commands: New, Open, Save, Save As and closing, with the
 // caption that names the document and carries the modified mark.
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
@@ -26,20 +27,79 @@ void MainWindow::showDocumentName(const std::string& name) {
     QString shown = QString::fromStdString(name);
     shown.replace("[*]", "[*][*]");
     setWindowTitle("Quorvane -  [" + shown + "[*]]");
-    setWindowModified(false);
-    document_->setModified(false);
+    setWindowModified(document_->modified());
 }
 
 void MainWindow::markModified() {
-    setWindowModified(true);
-    document_->setModified(true);
+    document_->markModified();
+    documentChanged();
 }
 
 bool MainWindow::documentModified() const { return document_->modified(); }
 
+void MainWindow::documentChanged() {
+    const bool modified = document_->modified();
+    setWindowModified(modified);
+    if (!recoveryTimer_) return;  // still being built
+    if (modified)
+        recoveryTimer_->start();  // again at every change: written once the changes settle
+    else
+        discardRecoveryCopy();
+}
+
+bool MainWindow::writeRecoveryCopy(const std::string& folder, std::string& error) {
+    error.clear();
+    if (!document_->modified() || folder.empty()) return false;
+    std::string text;
+    try {
+        text = BuildProjectText(tree(), paths(), false);
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+    // One copy per run, rewritten in place of the one before; claimed before
+    // it is first written, so no other designer offers it while we run.
+    if (recoveryCopy_.projectPath.empty() || recoveryFolder_ != folder) {
+        discardRecoveryCopy();
+        RecoveryCopy fresh = RecoveryCopyOf(folder, RecoveryBaseNameNow(QDateTime::currentSecsSinceEpoch()));
+        if (!ForceFolders(folder) || !recoveryClaim_.take(fresh, false)) {
+            error = "Cannot create a recovery copy in \"" + folder + "\".";
+            return false;
+        }
+        recoveryCopy_ = fresh;
+        recoveryFolder_ = folder;
+    }
+    return WriteRecoveryCopy(recoveryCopy_, text, document_->fileName(), error);
+}
+
+void MainWindow::discardRecoveryCopy() {
+    if (recoveryTimer_) recoveryTimer_->stop();
+    if (recoveryCopy_.projectPath.empty()) return;
+    DiscardRecoveryCopy(recoveryCopy_);  // while still claimed
+    recoveryClaim_.release();
+    recoveryCopy_ = RecoveryCopy();
+}
+
+void MainWindow::rememberFileState() { fileState_ = ReadFileState(document_->fileName()); }
+
+bool MainWindow::fileChangedOnDisk() const {
+    const std::string& name = document_->fileName();
+    return !name.empty() && fileState_.exists && !(ReadFileState(name) == fileState_);
+}
+
 Answer MainWindow::askSaveChanges() {
     if (!documentModified()) return Answer::No;
     return env_.prompts->askYesNoCancel(this, Message(Msg::NeedSave));
+}
+
+bool MainWindow::maySwitchDocument() {
+    switch (askSaveChanges()) {
+        case Answer::No: return true;
+        case Answer::Cancel: return false;
+        case Answer::Yes: break;
+    }
+    // A cancelled save dialog or a failed save keeps the menu open.
+    return saveCommand() == SaveOutcome::Saved;
 }
 
 void MainWindow::newDocument() {
@@ -50,24 +110,19 @@ void MainWindow::newDocument() {
 }
 
 void MainWindow::newCommand() {
-    Answer answer = askSaveChanges();
-    if (answer == Answer::Cancel) return;
-    // A failed save stops the command; a cancelled save dialog does not.
-    if (answer == Answer::Yes && saveCommand() == SaveOutcome::Failed) return;
-    endCaptionEdit(true);
+    endCaptionEdit(true);  // a caption being typed is part of what is asked about
+    if (!maySwitchDocument()) return;
     newDocument();
     refreshPreview();
     document_->setFileName({});
+    rememberFileState();
     showDocumentName(MessageText(Msg::Untitled));
     focusStructureTree();
 }
 
 void MainWindow::openCommand() {
-    Answer answer = askSaveChanges();
-    if (answer == Answer::Cancel) return;
-    // A failed save stops the command; a cancelled save dialog does not.
-    if (answer == Answer::Yes && saveCommand() == SaveOutcome::Failed) return;
-    endCaptionEdit(false);
+    endCaptionEdit(true);
+    if (!maySwitchDocument()) return;
     QString path = env_.prompts->openFileName(this, Message(Msg::ProjectFileFilter));
     if (!path.isEmpty()) openProject(path);
 }
@@ -95,6 +150,7 @@ bool MainWindow::openProject(const QString& path) {
     }
     FocusFirstItem(tree());
     document_->setFileName(file);
+    rememberFileState();
     refreshPreview();
     showDocumentName(file);
     focusStructureTree();
@@ -110,6 +166,7 @@ void MainWindow::openAsUntitled(const QString& path) {
         return;
     }
     document_->setFileName({});
+    rememberFileState();
     FocusFirstItem(tree());
     showDocumentName(MessageText(Msg::Untitled));
     ResolveResourcePaths(tree(), env_.installFolder);
@@ -134,10 +191,27 @@ bool MainWindow::saveTo(const std::string& path, bool templateForm) {
 SaveOutcome MainWindow::saveCommand() {
     const std::string fileName = document_->fileName();
     if (fileName.empty()) return saveAsCommand();
+    if (fileChangedOnDisk()) {
+        // Another program (or another designer) wrote the file since we read
+        // or wrote it: Yes overwrites, No saves under another name.
+        switch (env_.prompts->askYesNoCancel(this, Message(Msg::FileChangedOnDisk).arg(QString::fromStdString(fileName)))) {
+            case Answer::Yes: break;
+            case Answer::No: return saveAsCommand();
+            case Answer::Cancel: return SaveOutcome::Cancelled;
+        }
+    }
     if (!saveTo(fileName)) return SaveOutcome::Failed;
-    showDocumentName(fileName);
+    savedAs(fileName);
     noteRecentFile(fileName);
     return SaveOutcome::Saved;
+}
+
+void MainWindow::savedAs(const std::string& fileName) {
+    document_->setFileName(fileName);
+    document_->markSaved();
+    rememberFileState();
+    showDocumentName(fileName);
+    documentChanged();
 }
 
 SaveOutcome MainWindow::saveAsCommand() {
@@ -151,23 +225,24 @@ SaveOutcome MainWindow::saveAsCommand() {
         env_.prompts->askYesNoCancel(this, Message(Msg::ReplaceFile).arg(completed)) != Answer::Yes)
         return SaveOutcome::Cancelled;
     if (!saveTo(name)) return SaveOutcome::Failed;
-    document_->setFileName(name);
-    showDocumentName(name);
+    savedAs(name);
     noteRecentFile(name);
     return SaveOutcome::Saved;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    Answer answer = closeWithoutQuestions_ ? Answer::No : askSaveChanges();
-    if (answer == Answer::Cancel) {
-        event->ignore();
-        return;
+    if (!closeWithoutQuestions_) {
+        endCaptionEdit(true);
+        // Cancel, a cancelled save dialog or a failed save keep the window open.
+        if (!maySwitchDocument()) {
+            event->ignore();
+            return;
+        }
+        // Saved, or the user chose to drop the changes: no copy to offer.
+        discardRecoveryCopy();
     }
-    if (answer == Answer::Yes && saveCommand() == SaveOutcome::Failed) {
-        // The save failed and was reported: closing now would lose the changes.
-        event->ignore();
-        return;
-    }
+    // Ended by a signal: the recovery copy stays for the next start.
+    recoveryTimer_->stop();
     refreshTimer_->stop();
     endCaptionEdit(false);
     preview_->releaseBrowser();

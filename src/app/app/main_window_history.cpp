@@ -37,7 +37,10 @@ void MainWindow::buildHistoryActions() {
     redoButton->setObjectName("btnRedoTool");
     redoButton->setProperty(kKeepTextProperty, true);
     connect(redoButton, &QAction::triggered, this, &MainWindow::redoCommand);
-    document_->history().onChanged = [this] { updateHistoryActions(); };
+    document_->history().onChanged = [this] {
+        updateHistoryActions();
+        documentChanged();
+    };
     updateHistoryActions();
 }
 

@@ -54,8 +54,8 @@ void MainWindow::refreshTick() {
     input.autoRefresh = settings_.autoRefresh;
     input.browserBusy = preview_->busy();
     switch (refresh_.tick(input, error)) {
-        case RefreshStep::MarkModified: markModified(); break;
         case RefreshStep::RebuildPreview: refreshPreview(); break;
+        case RefreshStep::TextChanged:  // the preview follows once the text settles
         case RefreshStep::None: break;
     }
 }

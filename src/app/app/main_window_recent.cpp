@@ -43,16 +43,10 @@ void MainWindow::rebuildRecentMenu() {
     actions_.clearRecent->setEnabled(!recent.empty());
 }
 
-bool MainWindow::mayReplaceDocument() {
-    Answer answer = askSaveChanges();
-    if (answer == Answer::Cancel) return false;
-    // A failed save stops the command; a cancelled save dialog does not.
-    return !(answer == Answer::Yes && saveCommand() == SaveOutcome::Failed);
-}
-
 void MainWindow::openRecentCommand(const QString& path) {
-    if (!mayReplaceDocument()) return;
-    endCaptionEdit(false);
+    endCaptionEdit(true);  // a caption being typed is part of what is asked about
+    // Cancel, a cancelled save dialog or a failed save keep the current menu.
+    if (!maySwitchDocument()) return;
     if (!QFileInfo(path).isFile()) {
         env_.prompts->showError(this, Message(Msg::RecentFileMissing).arg(path));
         WriteRecentFiles(*env_.store, RemoveRecentFile(ReadRecentFiles(*env_.store), path.toStdString()));

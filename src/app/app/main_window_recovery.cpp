@@ -9,8 +9,9 @@ bool MainWindow::recoverDocument(const QString& recoveryPath, const QString& ori
     if (!openProject(recoveryPath)) return false;
     const std::string name = originalFile.toStdString();
     document_->setFileName(name);
-    showDocumentName(name.empty() ? std::string(kUntitledName) : name);
+    rememberFileState();
     markModified();
+    showDocumentName(name.empty() ? std::string(kUntitledName) : name);
     return true;
 }
 

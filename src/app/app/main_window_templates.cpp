@@ -49,6 +49,8 @@ void MainWindow::fromTemplatesCommand() {
     chooser.exec();
     settings_.showTemplates = chooser.showAtStartup();
     if (chooser.cancelled()) return;
+    // Each path goes through the question about unsaved changes: Cancel, a
+    // cancelled save dialog or a failed save keep the current menu.
     if (chooser.openOther()) {
         openCommand();
         return;
@@ -58,13 +60,8 @@ void MainWindow::fromTemplatesCommand() {
         return;
     }
     if (!chooser.resultPath().isEmpty()) {
-        Answer answer = askSaveChanges();
-        // A failed save keeps the current menu; a cancelled save dialog does not.
-        bool keep = answer == Answer::Cancel || (answer == Answer::Yes && saveCommand() == SaveOutcome::Failed);
-        if (!keep) {
-            endCaptionEdit(false);
-            openAsUntitled(chooser.resultPath());  // gives the structure tree the focus
-        }
+        endCaptionEdit(true);
+        if (maySwitchDocument()) openAsUntitled(chooser.resultPath());  // gives the structure tree the focus
     }
 }
 
@@ -78,7 +75,7 @@ void MainWindow::saveTemplateCommand() {
     document_->renumberRepeatedGroupIds();
     const std::string fileName = document_->fileName();
     if (!fileName.empty()) {
-        if (saveTo(fileName, true)) showDocumentName(fileName);
+        if (saveTo(fileName, true)) savedAs(fileName);
         return;
     }
     QString chosen = env_.prompts->saveFileName(this, Message(Msg::ProjectFileFilter));
@@ -89,8 +86,7 @@ void MainWindow::saveTemplateCommand() {
         env_.prompts->askYesNoCancel(this, Message(Msg::ReplaceFile).arg(completed)) != Answer::Yes)
         return;
     if (!saveTo(name, true)) return;
-    document_->setFileName(name);
-    showDocumentName(name);
+    savedAs(name);
 }
 
 }  // namespace qv

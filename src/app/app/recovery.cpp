@@ -1,6 +1,5 @@
 #include "app/app/recovery.h"
 
-#include <QDateTime>
 #include <QStandardPaths>
 #include <cstdio>
 
@@ -10,8 +9,6 @@
 #include "app/app/user_prompts.h"
 #include "core/document/document.h"
 #include "core/document/recovery_files.h"
-#include "core/preview/refresh_cycle.h"
-#include "core/project/project_writer.h"
 #include "core/support/file_io.h"
 
 namespace qv {
@@ -21,30 +18,13 @@ std::string RecoveryFolder() {
 }
 
 bool KeepRecoveryCopy(MainWindow& window, const std::string& recoveryFolder, std::string& error) {
-    error.clear();
-    const Document& document = window.document();
-    std::string text;
-    try {
-        text = BuildProjectText(document.tree(), document.paths(), false);
-    } catch (const std::exception& e) {
-        error = e.what();
-        return false;
-    }
-    // The caption's mark lags up to one refresh tick behind an edit; the
-    // temporary project copy holds the text as that tick last saw it.
-    std::string lastSeen, readError;
-    const bool changedSinceTick = !ReadWholeFile(window.workingFolder() + kTempProjectName, lastSeen, readError) ||
-                                  lastSeen != text;
-    if (!document.modified() && !changedSinceTick) return false;
-    RecoveryCopy copy;
-    return WriteRecoveryCopy(recoveryFolder, RecoveryBaseNameNow(QDateTime::currentSecsSinceEpoch()), text,
-                             document.fileName(), copy, error);
+    return window.writeRecoveryCopy(recoveryFolder, error);
 }
 
 bool OfferRecoveryCopy(MainWindow& window, const std::string& recoveryFolder, UserPrompts& prompts) {
     for (const RecoveryCopy& copy : ListRecoveryCopies(recoveryFolder)) {
         RecoveryClaim claim;
-        if (!claim.take(copy)) continue;  // another designer is offering it
+        if (!claim.take(copy)) continue;  // a running designer's own, or another designer is offering it
         const QString name = copy.originalFile.empty() ? Message(Msg::Untitled)
                                                        : QString::fromStdString(copy.originalFile);
         switch (prompts.askYesNoCancel(&window, Message(Msg::RecoverChanges).arg(name))) {

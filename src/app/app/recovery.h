@@ -1,6 +1,7 @@
 #pragma once
-// Unsaved changes of a designer ended by a signal: kept as a recovery copy in
-// the per-user data folder and offered when the designer next starts.
+// Unsaved changes: kept as a recovery copy in the per-user data folder while
+// the designer runs and when a signal ends it, offered when the designer
+// next starts after a signal, a crash or kill -9.
 #include <functional>
 #include <string>
 
@@ -16,9 +17,8 @@ class UserPrompts;
 std::string RecoveryFolder();
 
 // Writes the window's document into `recoveryFolder` when it has changes not
-// yet saved, including one made since the last refresh tick. Returns true
-// when a copy was written; false with `error` empty when there was nothing
-// to keep.
+// yet saved (MainWindow::writeRecoveryCopy). Returns true when a copy was
+// written; false with `error` empty when there was nothing to keep.
 bool KeepRecoveryCopy(MainWindow& window, const std::string& recoveryFolder, std::string& error);
 
 // Offers the newest recovery copy that no other designer is offering. Yes

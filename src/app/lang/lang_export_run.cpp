@@ -7,6 +7,7 @@
 #include "app/app/main_window.h"
 #include "app/lang/form_texts.h"
 #include "app/preview/browser_dialogs.h"
+#include "app/import/menu_import_window.h"
 #include "app/publish/publish_prompts.h"
 #include "app/publish/publish_wizard.h"
 #include "app/settings/font_list_dialogs.h"
@@ -72,6 +73,9 @@ void RunLangExport(MainWindow& main, const AppEnvironment& env) {
         return std::string();
     };
     ShowAndFree(new TemplateChooser(host, &main));
+    ImportResult found;
+    found.menus.emplace_back();
+    ShowAndFree(new MenuImportWindow(host, found, &main));
 }
 
 }  // namespace qv

@@ -153,7 +153,7 @@ void SettingsPanelArea::setBuiltInImageFolder(const QString& folder) {
             const QString path = folder + name;
             if (!QFileInfo::exists(path)) continue;
             QAction* a = menu->addAction(QIcon(path), name);
-            a->setProperty(kHoldsDataProperty, true);  // a file name, not a caption
+            a->setProperty(kKeepTextProperty, true);  // a file name: neither exported nor translated
             connect(a, &QAction::triggered, this, [this, p, path] {
                 registry_->setValue(p.path, path);
                 restoreSize(p.path, p.width, p.height);

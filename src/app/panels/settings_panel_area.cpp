@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
@@ -228,6 +229,11 @@ void SettingsPanelArea::buildPages() {
         });
     }
     setFontStacks({});
+    // Keystrokes into one control make one undo step only while the control
+    // keeps the focus: leaving it ends the edit.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
+        if (document_ && old && isAncestorOf(old)) document_->endTyping();
+    });
 }
 
 void SettingsPanelArea::attach(Document* document) {

@@ -61,14 +61,22 @@ static QString RawEditorText(const QPlainTextEdit* editor) {
 }
 
 PlaceMenuPage::PlaceMenuPage(PublishPrompts& prompts, ScriptSource publishScript, std::string scriptPath,
-                             QWidget* parent)
+                             std::string menuName, QWidget* parent)
     : QWidget(parent),
       prompts_(prompts),
       publishScript_(std::move(publishScript)),
-      scriptPath_(std::move(scriptPath)) {
+      scriptPath_(std::move(scriptPath)),
+      menuName_(std::move(menuName)) {
     auto* instruction = new QLabel(kInstruction, this);
     instruction->setWordWrap(true);
     instruction->setTextFormat(Qt::PlainText);
+
+    lblHoldsMenu_ = new QLabel(this);
+    lblHoldsMenu_->setObjectName("lblHoldsMenu");
+    lblHoldsMenu_->setProperty(kKeepTextProperty, true);  // set from the message table
+    lblHoldsMenu_->setWordWrap(true);
+    lblHoldsMenu_->setTextFormat(Qt::PlainText);
+    lblHoldsMenu_->hide();
 
     edtPage_ = new QPlainTextEdit(this);
     edtPage_->setObjectName("edtPage");
@@ -102,6 +110,7 @@ PlaceMenuPage::PlaceMenuPage(PublishPrompts& prompts, ScriptSource publishScript
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(instruction);
+    layout->addWidget(lblHoldsMenu_);
     layout->addWidget(edtPage_, 1);
     layout->addLayout(buttons);
 
@@ -118,8 +127,12 @@ bool PlaceMenuPage::enter(const std::string& pageFile, std::string& error) {
     edtPage_->setPlainText(EditorTextOfLines(step_.lines(), step_.counting()));
     showing_ = false;
     edited_ = false;
+    saved_ = false;
     edtPage_->moveCursor(QTextCursor::Start);
     btnSave_->setEnabled(false);
+    const bool holds = step_.scan(menuName_).body.found();
+    lblHoldsMenu_->setText(holds ? Message(Msg::PageHoldsMenu).arg(QString::fromStdString(menuName_)) : QString());
+    lblHoldsMenu_->setVisible(holds);
     showCaret();
     return true;
 }
@@ -158,6 +171,8 @@ void PlaceMenuPage::showCaret() {
     lblCaret_->setText(Message(Msg::CaretPosition).arg(caretLine() + 1).arg(caretColumn() + 1));
 }
 
+MenuCode PlaceMenuPage::code() const { return MenuCode{menuName_, scriptPath_, publishScript_()}; }
+
 void PlaceMenuPage::insertMenu() {
     syncLines();
     QTextCursor cursor = edtPage_->textCursor();
@@ -165,11 +180,23 @@ void PlaceMenuPage::insertMenu() {
     edtPage_->setTextCursor(cursor);
     const long line = caretLine();
     const long column = caretColumn();
-    TextRange range = step_.insert(publishScript_(), line, column);
+    const MenuCode menu = code();
+    PageEditingStep::Insertion inserted = step_.insert(menu, line, column);
+    if (inserted.result == PagePublishResult::UnmarkedFound) {
+        QStringList lines;
+        for (size_t l : inserted.unmarkedLines) lines << QString::number(l);
+        if (!prompts_.askYesNo(this, Message(Msg::UnmarkedCode).arg(lines.join(", ")), MessageKind::Confirmation))
+            return;
+        inserted = step_.insert(menu, line, column, true);
+    }
+    if (inserted.result == PagePublishResult::Broken) {
+        prompts_.warn(this, QString::fromStdString(step_.scan(menuName_).problem));
+        return;
+    }
     showLines(false);
     QTextCursor selection = edtPage_->textCursor();
-    selection.setPosition(int(range.start));
-    selection.setPosition(int(range.start + range.length), QTextCursor::KeepAnchor);
+    selection.setPosition(int(inserted.range.start));
+    selection.setPosition(int(inserted.range.start + inserted.range.length), QTextCursor::KeepAnchor);
     edtPage_->setTextCursor(selection);
     edtPage_->setFocus();
 }
@@ -177,9 +204,10 @@ void PlaceMenuPage::insertMenu() {
 bool PlaceMenuPage::save() {
     syncLines();
     std::string error;
-    bool saved = step_.save(scriptPath_, error);
+    bool saved = step_.save(code(), error);
     showLines(true);  // the head tag is in the text even when writing failed
     if (!saved) prompts_.warn(this, QString::fromStdString(error));
+    saved_ = saved_ || saved;
     return saved;
 }
 

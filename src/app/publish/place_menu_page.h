@@ -22,12 +22,16 @@ using ScriptSource = std::function<std::vector<std::string>()>;
 class PlaceMenuPage : public QWidget {
     Q_OBJECT
 public:
-    PlaceMenuPage(PublishPrompts& prompts, ScriptSource publishScript, std::string scriptPath,
+    // menuName names the menu's marked blocks in the page (MenuBlockName).
+    PlaceMenuPage(PublishPrompts& prompts, ScriptSource publishScript, std::string scriptPath, std::string menuName,
                   QWidget* parent = nullptr);
 
     // Loads the page into the editor with the cursor at its start; false and
-    // the reason in error when it cannot be read.
+    // the reason in error when it cannot be read. A page that holds the menu
+    // already says so above the editor.
     bool enter(const std::string& pageFile, std::string& error);
+    // Puts the menu's block at the text cursor, or replaces the block where
+    // the page holds it; asks before adding a menu beside unmarked menu code.
     void insertMenu();
     // Adds the head tag once and writes the page; a failure is reported and
     // Save stays enabled.
@@ -36,6 +40,8 @@ public:
     bool leave(bool forward);
 
     QPlainTextEdit* editor() const { return edtPage_; }
+    // Whether the page was written since it was entered.
+    bool saved() const { return saved_; }
     // The text cursor's 0-based line and character position in that line.
     long caretLine() const;
     long caretColumn() const;
@@ -48,14 +54,19 @@ private:
 
     PublishPrompts& prompts_;
     ScriptSource publishScript_;
+    MenuCode code() const;
+
     std::string scriptPath_;
+    std::string menuName_;
     PageEditingStep step_;
+    bool saved_ = false;
     bool showing_ = false;  // the text is being set from the step, not typed
     bool edited_ = false;   // typed since the step last saw the text
     QPlainTextEdit* edtPage_ = nullptr;
     QPushButton* btnInsert_ = nullptr;
     QPushButton* btnSave_ = nullptr;
     QLabel* lblCaret_ = nullptr;
+    QLabel* lblHoldsMenu_ = nullptr;
 };
 
 // The editor's text as page lines ("" is a page without lines) and back, in

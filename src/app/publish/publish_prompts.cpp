@@ -1,12 +1,18 @@
 #include "app/publish/publish_prompts.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QStringList>
 
 namespace qv {
+
+void PublishPrompts::openPage(QWidget*, const QString& pageFile) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(pageFile));
+}
 
 static QString Caption() { return QApplication::applicationDisplayName(); }
 

@@ -23,6 +23,8 @@ public:
     // A folder chooser starting at startFolder; "" when cancelled.
     virtual QString chooseFolder(QWidget* parent, const QString& title, const QString& label,
                                  const QString& startFolder) = 0;
+    // Opens a published page in the default browser.
+    virtual void openPage(QWidget* parent, const QString& pageFile);
 };
 
 // Real message boxes and dialogs.

@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -19,6 +21,8 @@
 #include "app/publish/publish_messages.h"
 #include "app/publish/publish_prompts.h"
 #include "core/publish/include_file_name.h"
+#include "core/publish/menu_block.h"
+#include "core/publish/page_lines.h"
 #include "core/publish/resource_path_page.h"
 #include "core/publish/script_tags.h"
 #include "core/script/menu_script_writer.h"
@@ -26,6 +30,7 @@
 #include "core/script/web_paths.h"
 #include "core/settings/history_list.h"
 #include "core/support/file_io.h"
+#include "core/support/text.h"
 
 namespace qv {
 
@@ -52,6 +57,8 @@ void PublishWizard::loadHistories() {
     SetHistoryItems(cboJsFile_, jsHistory_);
     SetHistoryItems(cboImagePath_, imageHistory_);
     SetHistoryItems(cboScriptPath_, scriptHistory_);
+    // The last page published into is the likeliest next one.
+    if (!pageHistory_.empty()) cboPageFile_->setEditText(Q(pageHistory_.front()));
 }
 
 const std::vector<std::string>& PublishWizard::publishScript() {
@@ -98,18 +105,28 @@ void PublishWizard::back() {
 bool PublishWizard::checkBeforeNext(bool& skipNext) {
     switch (position_.page()) {
         case WizardPage::tbFile:
+            // Next stays disabled until the page exists; it may have gone since.
             if (!QFileInfo(cboPageFile_->currentText()).isFile()) {
-                prompts_.warn(this, Message(Msg::FileNotFound));
+                updateNextEnabled();
                 return false;
+            }
+            {
+                // A page that cannot take the menu is refused before anything is copied.
+                std::string bytes, error;
+                if (!ReadWholeFile(pageFile(), bytes, error) || !CheckPageEncoding(pageFile(), bytes, error)) {
+                    prompts_.warn(this, Q(error));
+                    return false;
+                }
             }
             AddToHistory(pageHistory_, FieldText(cboPageFile_), store_, HistoryName::PageFile);
             SetHistoryItems(cboPageFile_, pageHistory_);
             return true;
         case WizardPage::tbCopyRes:
             skipNext = !chkCopyNow_->isChecked();
-            return true;
+            // Nothing is copied: the page's references must find the files as they are.
+            return !skipNext || confirmReferences(false);
         case WizardPage::tbResPath:
-            return copyResources();
+            return confirmReferences(true) && copyResources();
         case WizardPage::tbPlaceMenu:
             return placeMenu_->leave(true);
         case WizardPage::tbIncludeFile:
@@ -125,7 +142,33 @@ void PublishWizard::showPage(WizardPage page) {
     btnBack_->setEnabled(buttons.backEnabled);
     btnCancel_->setEnabled(buttons.cancelEnabled);
     btnNext_->setText(buttons.finishedCaption ? Message(Msg::Finished) : Message(Msg::Next));
+    updateNextEnabled();
     enterPage(page);
+}
+
+void PublishWizard::updateNextEnabled() {
+    btnNext_->setEnabled(position_.page() != WizardPage::tbFile || QFileInfo(cboPageFile_->currentText()).isFile());
+}
+
+bool PublishWizard::confirmReferences(bool copying) {
+    if (position_.way() != PublishWay::InsertIntoPage) return true;  // no page to check against
+    ReferenceCheck check;
+    check.pageFile = pageFile();
+    check.imagePath = source_.paths.imagePath;
+    check.scriptPath = source_.paths.scriptPath;
+    for (int i = 0; i < lstResources_->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = lstResources_->topLevelItem(i);
+        check.entries.push_back({row->text(0).toStdString(), row->text(1).toStdString()});
+    }
+    check.copying = copying;
+    check.imageFolder = FieldText(cboImagePath_);
+    check.scriptFolder = FieldText(cboScriptPath_);
+    check.samePathText = MessageText(Msg::SamePathWithPage);
+    std::vector<MissingReference> missing = MissingPageReferences(check);
+    if (missing.empty()) return true;
+    QStringList lines;
+    for (const MissingReference& m : missing) lines << Q(m.reference) + "  (" + Q(m.expectedPath) + ")";
+    return prompts_.askYesNo(this, Message(Msg::MissingReferences).arg(lines.join("\n")), MessageKind::Warning);
 }
 
 void PublishWizard::enterPage(WizardPage page) {
@@ -152,14 +195,17 @@ void PublishWizard::enterPage(WizardPage page) {
             fillPathPage();
             break;
         case WizardPage::tbCopyCodeHeader:
-            memHeadCode_->setPlainText(Q(ScriptTag(source_.paths.scriptPath)));
+            memHeadCode_->setPlainText(BoxText(MarkedHeadCode(source_.menuName, source_.paths.scriptPath)));
             break;
         case WizardPage::tbCopyCodeBody:
-            memBodyCode_->setPlainText(BoxText(CopyCodeBody(publishScript())));
+            memBodyCode_->setPlainText(BoxText(MarkedCopyCodeBody(source_.menuName, publishScript())));
             break;
         case WizardPage::tbIncludeCode:
-            memIncludeHead_->setPlainText(Q(ScriptTag(source_.paths.scriptPath)));
+            memIncludeHead_->setPlainText(BoxText(MarkedHeadCode(source_.menuName, source_.paths.scriptPath)));
             showIncludeBody();
+            break;
+        case WizardPage::tbFinished:
+            fillFinishedPage();
             break;
         default:
             break;
@@ -181,6 +227,16 @@ void PublishWizard::fillResourceList() {
     QStringList refused;
     for (const RefusedResource& r : RefusedResources(source_.nodeRecords)) refused << Q(r.message);
     if (!refused.isEmpty()) prompts_.warn(this, refused.join("\n\n"));
+    // Where the files will go, as the next page proposes it.
+    fillPathPage();
+    auto shown = [this](const QComboBox* field) {
+        const QString text = field->currentText();
+        if (text == Message(Msg::SamePathWithPage) || text.isEmpty())
+            return pageFile().empty() ? Message(Msg::SamePathWithPage) : Q(FolderOfPath(pageFile()));
+        return text;
+    };
+    lblCopyDestination_->setText(
+        Message(Msg::CopyDestination).arg(shown(cboImagePath_), shown(cboScriptPath_)).replace("\r\n", "\n"));
 }
 
 void PublishWizard::fillPathPage() {
@@ -232,13 +288,17 @@ bool PublishWizard::copyResources() {
         prompts_.warn(this, Q(result.message));
         return false;
     }
-    // The other files are in place; say which ones are missing rather than
-    // letting the finished page claim everything was copied.
+    // A file that did not arrive stops here, before the page is changed.
     if (!result.failedCopies.empty()) {
         QString list;
         for (const std::string& f : result.failedCopies) list += "\n" + Q(f);
         prompts_.warn(this, Message(Msg::FilesNotCopied) + list);
+        return false;
     }
+    written_.clear();  // copied again after going back: the last copy counts
+    for (const ResourceEntry& entry : entries)
+        written_.push_back(
+            {entry.fileName, ResourceDestination(entry, imageFolder, scriptFolder, page, samePath)});
     AddToHistory(imageHistory_, imageFolder, store_, HistoryName::ImageFile);
     SetHistoryItems(cboImagePath_, imageHistory_);
     AddToHistory(scriptHistory_, scriptFolder, store_, HistoryName::ScriptPath);
@@ -261,8 +321,26 @@ bool PublishWizard::writeIncludeFile() {
 }
 
 void PublishWizard::showIncludeBody() {
-    memIncludeBody_->setPlainText(
-        Q(IncludeTag(FieldText(cboJsFile_), chkUseScriptPath_->isChecked(), source_.paths.scriptPath)));
+    memIncludeBody_->setPlainText(BoxText(MarkedIncludeTag(
+        source_.menuName, IncludeTag(FieldText(cboJsFile_), chkUseScriptPath_->isChecked(), source_.paths.scriptPath))));
+}
+
+void PublishWizard::fillFinishedPage() {
+    lstWritten_->clear();
+    const bool pageWritten = position_.way() == PublishWay::InsertIntoPage && placeMenu_->saved();
+    if (pageWritten) {
+        const std::string page = pageFile();
+        auto* row = new QTreeWidgetItem(lstWritten_, {Q(FileNamePart(page)), Q(page)});
+        QFont bold = row->font(0);
+        bold.setBold(true);
+        row->setFont(0, bold);
+    }
+    if (position_.way() == PublishWay::IncludeFile) {
+        const std::string include = FieldText(cboJsFile_);
+        new QTreeWidgetItem(lstWritten_, {Q(FileNamePart(include)), Q(include)});
+    }
+    for (const auto& [name, where] : written_) new QTreeWidgetItem(lstWritten_, {Q(name), Q(where)});
+    btnOpenPage_->setVisible(pageWritten);
 }
 
 // ------------------------------------------------------------ small commands
@@ -281,6 +359,8 @@ void PublishWizard::browseFolder(QComboBox* field) {
     QString chosen = prompts_.chooseFolder(this, Message(Msg::DirTitle), Message(Msg::DirCaption), field->currentText());
     if (!chosen.isEmpty()) field->setEditText(chosen);
 }
+
+void PublishWizard::openPage() { prompts_.openPage(this, Q(pageFile())); }
 
 void PublishWizard::copyAll(QPlainTextEdit* box) {
     box->selectAll();

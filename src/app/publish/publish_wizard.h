@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/project/project_paths.h"
@@ -33,6 +34,7 @@ struct PublishSource {
     std::vector<std::string> nodeRecords;  // records in node creation order (resources)
     ProjectPaths paths;                    // ImagePath, ScriptPath, LinkPrefixion
     std::string installFolder;             // with its trailing "/"
+    std::string menuName;                  // names the menu's blocks in pages (MenuBlockName)
 };
 
 class PublishWizard : public QDialog {
@@ -69,6 +71,9 @@ private:
 
     // Behaviour.
     PublishWay chosenWay() const;
+    void updateNextEnabled();
+    bool confirmReferences(bool copying);
+    void fillFinishedPage();
     bool checkBeforeNext(bool& skipNext);
     void showPage(WizardPage page);
     void enterPage(WizardPage page);
@@ -82,6 +87,7 @@ private:
     void browseIncludeFile();
     void browseFolder(QComboBox* field);
     void copyAll(QPlainTextEdit* box);
+    void openPage();
     void loadHistories();
 
     PublishSource source_;
@@ -114,6 +120,11 @@ private:
     QPlainTextEdit* memIncludeHead_ = nullptr;
     QPlainTextEdit* memIncludeBody_ = nullptr;
     QCheckBox* chkUseScriptPath_ = nullptr;
+    QLabel* lblCopyDestination_ = nullptr;
+    QTreeWidget* lstWritten_ = nullptr;
+    QPushButton* btnOpenPage_ = nullptr;
+    // What this run wrote: file name and where it went.
+    std::vector<std::pair<std::string, std::string>> written_;
     bool translated_ = false;
 };
 

@@ -93,7 +93,7 @@ void PublishWizard::buildWindow() {
                                           "cboPageFile", "btnBrowsePage", cboPageFile_,
                                           &PublishWizard::browsePageFile));
     placeMenu_ = new PlaceMenuPage(
-        prompts_, [this] { return publishScript(); }, source_.paths.scriptPath);
+        prompts_, [this] { return publishScript(); }, source_.paths.scriptPath, source_.menuName);
     placeMenu_->setObjectName("tbPlaceMenu");
     pages_->addWidget(placeMenu_);
     pages_->addWidget(buildCopyResPage());
@@ -203,6 +203,7 @@ QWidget* PublishWizard::buildFileChoicePage(const char* name, const char* instru
     connect(button, &QPushButton::clicked, this, browse);
     layout->addLayout(FieldRow(field, button));
     layout->addStretch();
+    connect(field, &QComboBox::editTextChanged, this, &PublishWizard::updateNextEnabled);
     return page;
 }
 
@@ -220,6 +221,13 @@ QWidget* PublishWizard::buildCopyResPage() {
     chkCopyNow_->setObjectName("chkCopyNow");
     chkCopyNow_->setChecked(true);
     layout->addWidget(chkCopyNow_);
+    lblCopyDestination_ = Text(page, QString());
+    lblCopyDestination_->setObjectName("lblCopyDestination");
+    lblCopyDestination_->setProperty(kKeepTextProperty, true);  // set from the message table
+    lblCopyDestination_->setContentsMargins(24, 0, 0, 0);
+    lblCopyDestination_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    connect(chkCopyNow_, &QCheckBox::toggled, lblCopyDestination_, &QWidget::setEnabled);
+    layout->addWidget(lblCopyDestination_);
     return page;
 }
 
@@ -304,7 +312,20 @@ QWidget* PublishWizard::buildFinishedPage() {
     QVBoxLayout* layout;
     QWidget* page = NewPage("tbFinished", layout);
     layout->addWidget(Heading(page, "Publish Wizard completed successfully."));
-    layout->addStretch();
+    layout->addSpacing(8);
+    layout->addWidget(Text(page, "Published files:"));
+    lstWritten_ = new QTreeWidget(page);
+    lstWritten_->setObjectName("lstWritten");
+    lstWritten_->setRootIsDecorated(false);
+    lstWritten_->setHeaderLabels({"File", "Path"});
+    lstWritten_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    layout->addWidget(lstWritten_, 1);
+    btnOpenPage_ = Button(page, "btnOpenPage", "Open Page");
+    connect(btnOpenPage_, &QPushButton::clicked, this, &PublishWizard::openPage);
+    auto* row = new QHBoxLayout;
+    row->addWidget(btnOpenPage_);
+    row->addStretch();
+    layout->addLayout(row);
     return page;
 }
 

@@ -19,6 +19,11 @@ int CmdCheck(const std::vector<std::string>& args, const std::string&, Io& io) {
             io.err << kInvalidProjectMessage << "\n";
             return 1;
         }
+        const std::string damaged = DamagedRecordMessage(ReadProjectFile(path));
+        if (!damaged.empty()) {
+            io.err << path << ": " << damaged << "\n";
+            return 1;
+        }
         io.out << path << ": project file\n";
         return 0;
     });

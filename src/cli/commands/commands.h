@@ -17,9 +17,13 @@ inline constexpr const char* kPageUsage =
     "page PROJECT -o OUT.htm [--design] [--bg-color C] [--left-margin N] [--top-margin N] "
     "[--user-page FILE --line Y --column X]";
 inline constexpr const char* kPublishUsage =
-    "publish PROJECT --page FILE --line Y --column X [--image-dir DIR] [--script-dir DIR]";
+    "publish PROJECT (--page FILE [--line Y --column X] [--beside-unmarked] | --site DIR) [--image-dir DIR] "
+    "[--script-dir DIR]";
 inline constexpr const char* kIncludeUsage = "include PROJECT -o FILE.js [--use-script-path]";
 inline constexpr const char* kResourcesUsage = "resources PROJECT";
+inline constexpr const char* kImportUsage =
+    "import PAGE.html|sitemap.xml -o OUT.qvx [--menu N] [--template FILE] [--footer]";
+int CmdImport(const std::vector<std::string>& args, const std::string& installDir, Io& io);
 int CmdScript(const std::vector<std::string>& args, const std::string& installDir, Io& io);
 int CmdPage(const std::vector<std::string>& args, const std::string& installDir, Io& io);
 int CmdPublish(const std::vector<std::string>& args, const std::string& installDir, Io& io);

@@ -5,6 +5,7 @@
 #include "cli/commands/menu_project.h"
 #include "core/preview/preview_page.h"
 #include "core/script/menu_script_writer.h"
+#include "core/support/file_io.h"
 #include "core/support/install_dir.h"
 
 namespace qv::cli {
@@ -25,6 +26,14 @@ int CmdPage(const std::vector<std::string>& args, const std::string& installDir,
     if (!ParseNumberOption("--line", p.value("--line", "0"), options.posY, io) ||
         !ParseNumberOption("--column", p.value("--column", "0"), options.posX, io))
         return 1;
+    // Writing over an input would destroy it (the project, or the user's own page).
+    const std::string output = p.value("-o");
+    for (const std::string& input : {p.positional()[0], options.previewFile}) {
+        if (!input.empty() && SameFile(output, input)) {
+            io.err << "the output \"" << output << "\" is the same file as \"" << input << "\"; name another file\n";
+            return 1;
+        }
+    }
     MenuProject project;
     if (!LoadMenuProject(p.positional()[0], project, io, installDir)) return 1;
     options.floatingMenu = ReadMenuType(project.text) == "1";

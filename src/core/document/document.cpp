@@ -66,7 +66,13 @@ std::string& Document::pathOf(WebPath which) {
 
 const std::string& Document::webPath(WebPath which) const { return const_cast<Document*>(this)->pathOf(which); }
 
+void Document::markSaved() {
+    forcedModified_ = false;
+    history_->markSaved();
+}
+
 void Document::newMenu() {
+    forcedModified_ = false;
     Loading loading(*history_);
     NewDocument(*editor_, paths_);
 }
@@ -77,8 +83,13 @@ std::vector<MenuNode*> Document::renumberRepeatedGroupIds() {
 }
 
 void Document::open(const std::string& path, const LogSink& log) {
+    // Read and checked before anything changes: a file that cannot be opened
+    // leaves the document, its history and its modified state as they were.
+    const std::string text = ReadProjectFile(path);
+    CheckProjectRecords(text);
+    forcedModified_ = false;
     Loading loading(*history_);
-    RestoreTree(path, *tree_, paths_, idCounter_, log);
+    RestoreTreeFromText(text, *tree_, paths_, idCounter_, log);
     CompleteShortRecords(*tree_);
 }
 

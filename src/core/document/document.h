@@ -45,8 +45,15 @@ public:
 
     const std::string& fileName() const { return fileName_; }
     void setFileName(std::string name) { fileName_ = std::move(name); }
-    bool modified() const { return modified_; }
-    void setModified(bool modified) { modified_ = modified; }
+    // Modified: the menu differs from the state last saved (or opened). It
+    // follows the edit history at once, so undoing back to the saved state
+    // makes the document unmodified again.
+    bool modified() const { return forcedModified_ || !history_->atSavedPoint(); }
+    // The current state is the one the file holds (after a save).
+    void markSaved();
+    // Counts as modified until the next save whatever the history says (a
+    // recovered copy that still has to be saved).
+    void markModified() { forcedModified_ = true; }
 
     // Every edit below is one step of the history; New and Open clear it.
     EditHistory& history() { return *history_; }
@@ -80,6 +87,9 @@ public:
     // and when the edit ends (caption cell and content).
     void captionTyping(MenuNode* node, const std::string& text);
     void captionEdited(MenuNode* node, const std::string& caption);
+    // The user left the control being typed into: what is typed next, even
+    // into the same control, is a step of its own.
+    void endTyping() { history_->breakMerge(); }
     // An abandoned caption edit: the caption and item record it started from.
     void revertCaption(MenuNode* node, const std::string& caption, const std::string& record);
 
@@ -97,7 +107,7 @@ private:
     ProjectPaths paths_;
     std::unique_ptr<EditHistory> history_;
     std::string fileName_;
-    bool modified_ = false;
+    bool forcedModified_ = false;
 };
 
 }  // namespace qv

@@ -41,6 +41,7 @@ struct EditHistory::Change {
 };
 
 struct EditHistory::Step {
+    std::uint64_t serial = 0;
     std::string name;
     std::string mergeKey;
     std::vector<Change> changes;
@@ -63,12 +64,15 @@ void EditHistory::changed() {
     if (onChanged) onChanged();
 }
 
+std::uint64_t EditHistory::currentStep() const { return done_ > 0 ? steps_[done_ - 1]->serial : 0; }
+
 void EditHistory::clear() {
     open_.reset();
     depth_ = 0;
     steps_.clear();
     done_ = 0;
     mergeOpen_ = false;
+    saved_ = 0;
     changed();
 }
 
@@ -80,9 +84,12 @@ void EditHistory::beginStep(const std::string& name, const std::string& mergeKey
         open_ = std::move(steps_.back());
         steps_.pop_back();
         --done_;
+        // The step grows: it is no longer the state that was saved.
+        open_->serial = nextSerial_++;
         return;
     }
     open_ = std::make_unique<Step>();
+    open_->serial = nextSerial_++;
     open_->name = name;
     open_->mergeKey = mergeKey;
     open_->focusBefore = tree_.focused();

@@ -8,6 +8,7 @@
 // selection back as they were before and after the step. The identifier
 // counter is not part of the history: an undone item's identifier is never
 // drawn again.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,9 +35,15 @@ public:
     std::string redoName() const;
     bool undo();
     bool redo();
-    // Forgets every step (a new or opened document).
+    // Forgets every step (a new or opened document); the state now is the saved one.
     void clear();
     size_t stepCount() const { return steps_.size(); }
+
+    // The saved point: the state the document's file holds. The history is
+    // at it when the step done last is the one that was done last when the
+    // document was saved (undoing or redoing back to it counts).
+    void markSaved() { saved_ = currentStep(); }
+    bool atSavedPoint() const { return depth_ == 0 && saved_ == currentStep(); }
 
     // Scopes nest; the outermost one makes the step. An empty mergeKey never merges.
     void beginStep(const std::string& name, const std::string& mergeKey = {});
@@ -73,6 +80,8 @@ private:
     void restoreView(const std::vector<MenuNode*>& selection, MenuNode* focused);
     static bool isNoOp(const Step& step);
     void changed();
+    // The serial number of the step done last; 0 before the first one.
+    std::uint64_t currentStep() const;
 
     MenuTree& tree_;
     PathSetter setPath_;
@@ -83,6 +92,10 @@ private:
     int suspended_ = 0;
     bool replaying_ = false;
     bool mergeOpen_ = false;  // the last done step may take the next one with its key
+    std::uint64_t nextSerial_ = 1;  // every step gets a number of its own, never reused
+    // The saved point: a serial that no step carries any more (its step was
+    // replaced, merged into or forgotten) is never reached again.
+    std::uint64_t saved_ = 0;
 };
 
 // Opens a step for the life of the scope.

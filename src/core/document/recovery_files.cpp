@@ -1,6 +1,8 @@
 #include "core/document/recovery_files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,7 +10,6 @@
 #include <cstdio>
 #include <ctime>
 
-#include "core/document/working_folder_lock.h"
 #include "core/support/file_io.h"
 #include "core/support/install_dir.h"
 #include "core/support/text.h"
@@ -18,6 +19,15 @@ namespace qv {
 static constexpr const char* kPrefix = "recovery-";
 static constexpr const char* kProjectExt = ".qvx";
 static constexpr const char* kInfoExt = ".info";
+static constexpr const char* kLockExt = ".lock";
+
+RecoveryCopy RecoveryCopyOf(const std::string& recoveryFolder, const std::string& baseName) {
+    RecoveryCopy copy;
+    copy.projectPath = JoinFolder(recoveryFolder, baseName + kProjectExt);
+    copy.infoPath = JoinFolder(recoveryFolder, baseName + kInfoExt);
+    copy.lockPath = JoinFolder(recoveryFolder, baseName + kLockExt);
+    return copy;
+}
 
 std::string RecoveryBaseName(int year, int month, int day, int hour, int minute, int second, long pid) {
     char buffer[64];
@@ -56,17 +66,22 @@ bool WriteRecoveryCopy(const std::string& recoveryFolder, const std::string& bas
         error = "Cannot create folder \"" + recoveryFolder + "\".";
         return false;
     }
-    RecoveryCopy result;
-    result.projectPath = JoinFolder(recoveryFolder, baseName + kProjectExt);
-    result.infoPath = JoinFolder(recoveryFolder, baseName + kInfoExt);
+    RecoveryCopy result = RecoveryCopyOf(recoveryFolder, baseName);
+    if (!WriteRecoveryCopy(result, projectText, originalFile, error)) return false;
     result.originalFile = originalFile;
+    copy = result;
+    return true;
+}
+
+bool WriteRecoveryCopy(const RecoveryCopy& copy, const std::string& projectText, const std::string& originalFile,
+                       std::string& error) {
     // The .info first: a listed .qvx then always has its companion.
-    if (!WriteFileAtomically(result.infoPath, FormatRecoveryInfo(originalFile), error)) return false;
-    if (!WriteFileAtomically(result.projectPath, projectText, error)) {
-        ::unlink(result.infoPath.c_str());
+    const bool existed = ::access(copy.projectPath.c_str(), F_OK) == 0;
+    if (!WriteFileAtomically(copy.infoPath, FormatRecoveryInfo(originalFile), error)) return false;
+    if (!WriteFileAtomically(copy.projectPath, projectText, error)) {
+        if (!existed) ::unlink(copy.infoPath.c_str());
         return false;
     }
-    copy = result;
     return true;
 }
 
@@ -88,9 +103,7 @@ std::vector<RecoveryCopy> ListRecoveryCopies(const std::string& recoveryFolder) 
     std::sort(bases.begin(), bases.end(), [](const std::string& a, const std::string& b) { return a > b; });
     std::vector<RecoveryCopy> copies;
     for (const std::string& base : bases) {
-        RecoveryCopy copy;
-        copy.projectPath = JoinFolder(recoveryFolder, base + kProjectExt);
-        copy.infoPath = JoinFolder(recoveryFolder, base + kInfoExt);
+        RecoveryCopy copy = RecoveryCopyOf(recoveryFolder, base);
         std::string info, error;
         if (ReadWholeFile(copy.infoPath, info, error)) copy.originalFile = ParseRecoveryInfo(info);
         copies.push_back(copy);
@@ -105,14 +118,24 @@ void RecoveryClaim::release() {
     fd_ = -1;
 }
 
-bool RecoveryClaim::take(const RecoveryCopy& copy) {
+bool RecoveryClaim::take(const RecoveryCopy& copy, bool mustExist) {
     release();
-    int fd = TryLockFile(copy.projectPath);
+    // Close-on-exec: programs the designer starts must not keep the claim.
+    int fd = ::open(copy.lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return false;
-    // A copy discarded by another designer between our open and our lock is
-    // unlinked already: the lock then holds nothing worth offering.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    // A copy discarded by another designer between our open and our lock has
+    // its lock file unlinked already: the lock then holds nothing.
     struct stat st {};
     if (::fstat(fd, &st) != 0 || st.st_nlink == 0) {
+        ::close(fd);
+        return false;
+    }
+    if (mustExist && ::access(copy.projectPath.c_str(), F_OK) != 0) {
+        ::unlink(copy.lockPath.c_str());  // made by this open: nothing to claim
         ::close(fd);
         return false;
     }
@@ -123,6 +146,8 @@ bool RecoveryClaim::take(const RecoveryCopy& copy) {
 void DiscardRecoveryCopy(const RecoveryCopy& copy) {
     ::unlink(copy.projectPath.c_str());
     ::unlink(copy.infoPath.c_str());
+    // Last: whoever holds the claim still holds it while the files go.
+    if (!copy.lockPath.empty()) ::unlink(copy.lockPath.c_str());
 }
 
 }  // namespace qv

@@ -99,6 +99,40 @@ std::vector<MessageEntry> BuildTable() {
         {"MsgGuideNotOpened", "The user guide could not be opened in a browser:\r\n%1"},
         // %1: the project's path.
         {"MsgRecentFileMissing", "The project \"%1\" no longer exists. It is taken off the list of recent projects."},
+        // %1: the document's file.
+        {"MsgFileChangedOnDisk",
+         "%1 was changed by another program since it was opened or last saved.\r\nDo you want to replace it with "
+         "this menu?\r\n\r\nYes replaces it, No saves this menu under another name, Cancel saves nothing."},
+        {"MsgImportFilter",
+         "Web Pages and Sitemaps (*.htm;*.html;*.xhtml;*.php;*.xml)|*.htm;*.html;*.xhtml;*.php;*.xml|"
+         "All Files (*.*)|*.*"},
+        // %1: the file; %2: the largest size in megabytes.
+        {"MsgImportTooLarge", "\"%1\" is larger than %2 MB. Menus are imported from smaller pages and sitemaps."},
+        // %1: the file.
+        {"MsgImportNotText", "\"%1\" is neither a web page nor a sitemap."},
+        // %1: the file; %2: the XML parser's reason and line.
+        {"MsgImportBadSitemap", "The sitemap \"%1\" cannot be read: %2"},
+        // %1: the file.
+        {"MsgImportNoMenu", "No menu was found in \"%1\". A menu is a list or navigation bar of at least two links."},
+        // %1: the file.
+        {"MsgImportTooComplex", "\"%1\" is nested too deeply to be read."},
+        // %1: where the menu stands ("nav#main"); %2: its line; %3: the number of items.
+        {"MsgImportMenuEntry", "%1, line %2: %3 items"},
+        // %1: "urlset" or "sitemapindex"; %2: the number of items.
+        {"MsgImportSitemapEntry", "%1: %2 items"},
+        {"MsgImportDefaultLook", "(Default look)"},
+        // %1: the menu's name.
+        {"MsgPageHoldsMenu", "This page already holds the menu \"%1\": Insert replaces it where it stands."},
+        // %1: line numbers.
+        {"MsgUnmarkedCode", "This page holds menu code without markers, written by an earlier version (line %1). It is left as it is.\r\nDo you want to add this menu beside it?"},
+        // %1: the files, one per line.
+        {"MsgMissingReferences", "The page will not find these files:\r\n%1\r\nDo you want to continue anyway?"},
+        // %1 and %2: the image and script folders.
+        {"MsgCopyDestination", "Images go to %1\r\nScripts go to %2"},
+        // %1 to %5: counts of pages.
+        {"MsgSiteSummary", "Updated %1, unchanged %2, skipped %3, failed %4 (%5 pages)."},
+        // %1: the page being updated.
+        {"MsgSiteProgress", "Updating %1"},
         // The texts Qt puts on the standard buttons of message boxes.
         {"MsgButtonYes", "&Yes"},
         {"MsgButtonNo", "&No"},
@@ -120,7 +154,7 @@ std::array<std::string, kCount>& CurrentTexts() {
 
 const std::vector<MessageEntry>& MessageTable() {
     static const std::vector<MessageEntry> table = BuildTable();
-    static_assert(kCount == 57, "every message has a line in the table");
+    static_assert(kCount == 73, "every message has a line in the table");
     return table;
 }
 

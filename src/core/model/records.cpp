@@ -95,6 +95,28 @@ std::string EscapeFieldText(std::string_view plain) {
     return out;
 }
 
+std::string EscapePathText(std::string_view plain) {
+    std::string out;
+    out.reserve(plain.size() + 4);
+    for (size_t i = 0; i < plain.size(); ++i) {
+        const char c = plain[i];
+        switch (c) {
+            case ',': out += "\\s"; break;
+            case '\r': out += "\\r"; break;
+            case '\n': out += "\\n"; break;
+            case '\\': {
+                // Doubled when the next stored character would make an escape of it.
+                const char next = i + 1 < plain.size() ? plain[i + 1] : '\0';
+                const bool startsEscape = next == '\\' || next == ',' || next == 's';
+                out += startsEscape ? "\\\\" : "\\";
+                break;
+            }
+            default: out += c;
+        }
+    }
+    return out;
+}
+
 static std::string UnescapeWith(std::string_view field, size_t pairCount) {
     std::string out;
     out.reserve(field.size());
@@ -125,6 +147,7 @@ static std::string UnescapeWith(std::string_view field, size_t pairCount) {
 }
 
 std::string UnescapeFieldText(std::string_view field) { return UnescapeWith(field, 4); }
+std::string UnescapePathText(std::string_view field) { return UnescapeWith(field, kCaptionEscapePairCount); }
 
 static const std::string kMarker(1, '\x01');
 

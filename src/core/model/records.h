@@ -74,7 +74,8 @@ inline constexpr size_t kEscapedItemFields[] = {3, 14, 15, 44, 45, 46, 47};
 inline constexpr size_t kEscapedGroupFields[] = {18};
 inline constexpr size_t kEscapedGlobalFields[] = {22};
 
-// Path fields (stored as typed).
+// Path fields: stored with EscapePathText, read with UnescapePathText, so a
+// comma in a path never splits its record.
 inline constexpr size_t kItemPathFields[] = {4, 5, 8, 9, 28, 29, 51, 52};
 inline constexpr size_t kGroupPathFields[] = {14};
 inline constexpr size_t kGlobalPathFields[] = {18, 26, 27};
@@ -117,6 +118,15 @@ std::string ApplyFieldChanges(std::string_view record, const FieldChangeList& ch
 std::string EscapeFieldText(std::string_view plain);
 std::string UnescapeFieldText(std::string_view field);
 std::string CaptionDisplayText(std::string_view content);
+// The stored form of a text typed into a field that is not free text (paths,
+// sizes, offsets), with the captions' escape pairs: "," becomes "\s", and a
+// backslash is doubled only where it would otherwise be read as the start of
+// one ("\\", "\s"), so a path without commas ("<res>\arrow.gif",
+// "C:\Prog\res\arrow.gif") is stored as typed. Line breaks, which no
+// single-line field takes, are stored as "\r" and "\n" and so never split
+// the record. UnescapePathText reads the text back.
+std::string EscapePathText(std::string_view plain);
+std::string UnescapePathText(std::string_view field);
 std::string CaptionFieldText(std::string_view caption);
 
 // Borders "1px Solid #ACA899".

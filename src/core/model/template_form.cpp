@@ -48,7 +48,9 @@ std::string RelocateRecord(const std::string& record) {
     if (fields.empty()) return record;
     const std::string& kind = fields[0];
     if (kind != kGlobalRecordType && kind != kGroupRecordType && kind != kItemRecordType) return record;
-    ForEachPathField(fields, [](std::string& value) { value = kResourceMarker + FileNamePart(value); });
+    ForEachPathField(fields, [](std::string& value) {
+        value = EscapePathText(kResourceMarker + FileNamePart(UnescapePathText(value)));
+    });
     return JoinRecord(fields);
 }
 
@@ -84,8 +86,9 @@ static bool ResolveCell(MenuTree& tree, MenuNode* node, int column, const std::s
     Fields fields = SplitRecord(node->text(column));
     bool changed = false;
     ForEachPathField(fields, [&](std::string& value) {
-        if (markedOnly && !IsMarked(value)) return;
-        value = ResourcePath(installDir, value);
+        const std::string path = UnescapePathText(value);
+        if (markedOnly && !IsMarked(path)) return;
+        value = EscapePathText(ResourcePath(installDir, path));
         changed = true;
     });
     if (changed) tree.setText(node, column, JoinRecord(fields));

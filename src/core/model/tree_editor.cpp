@@ -160,8 +160,8 @@ void TreeEditor::setArrow(MenuNode* item, bool on) {
     if (on) {
         const std::string path = arrowImagePath();
         const ImageSize size = ReadImageSize(path);
-        f[ItemField::Arrow] = path;
-        f[ItemField::ArrowOver] = path;
+        f[ItemField::Arrow] = EscapePathText(path);  // the installation folder may hold a comma
+        f[ItemField::ArrowOver] = EscapePathText(path);
         f[ItemField::ArrowHeight] = std::to_string(size.height);
         f[ItemField::ArrowWidth] = std::to_string(size.width);
     } else {

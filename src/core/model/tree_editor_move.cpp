@@ -30,6 +30,7 @@ bool TreeEditor::canMoveNodes(const std::vector<MenuNode*>& nodes, const MenuNod
 }
 
 bool TreeEditor::moveNodes(const std::vector<MenuNode*>& nodes, MenuNode* parent, size_t row) {
+    // Checked and done in one step: a move that is refused changes nothing.
     if (!canMoveNodes(nodes, parent)) return false;
     if (onEndCaptionEdit) onEndCaptionEdit();
     const std::vector<MenuNode*> moving = MovedInDisplayOrder(tree_, nodes);
@@ -38,22 +39,24 @@ bool TreeEditor::moveNodes(const std::vector<MenuNode*>& nodes, MenuNode* parent
     MenuNode* anchor = row < parent->childCount() ? parent->children()[row] : nullptr;
     while (anchor && movingSet.count(anchor)) anchor = anchor->nextSibling();
 
+    // An item without children that takes some opens a sub-menu, once they are in.
+    const bool opensSubMenu = !parent->isTop() && !parent->hasChildren();
     std::vector<MenuNode*> oldParents;
     bool moved = false;
     for (MenuNode* n : moving) {
         MenuNode* from = n->parent();
         size_t to = anchor ? anchor->row() : parent->childCount();
+        if (from == parent && (to == n->row() || to == n->row() + 1)) continue;  // already there
+        if (!tree_.move(n, parent, to)) continue;
+        moved = true;
         if (from != parent && std::find(oldParents.begin(), oldParents.end(), from) == oldParents.end())
             oldParents.push_back(from);
-        const bool opensSubMenu = !parent->isTop() && !parent->hasChildren();
-        if (from == parent && (to == n->row() || to == n->row() + 1)) continue;  // already there
-        if (opensSubMenu) {
-            if (!parent->hasValue(colGroupProperties))
-                tree_.setText(parent, colGroupProperties, DefaultGroupRecord(idCounter_));
-            setArrow(parent, true);
-            raiseIcon(parent, kSubMenuIconOffset);
-        }
-        moved = tree_.move(n, parent, to) || moved;
+    }
+    if (moved && opensSubMenu && parent->hasChildren()) {
+        if (!parent->hasValue(colGroupProperties))
+            tree_.setText(parent, colGroupProperties, DefaultGroupRecord(idCounter_));
+        setArrow(parent, true);
+        raiseIcon(parent, kSubMenuIconOffset);
     }
     for (MenuNode* p : oldParents) {
         if (p->isTop() || p->hasChildren()) continue;

@@ -207,8 +207,9 @@ void FillCursor(const Binding& b, const std::string& field, ControlValues& v) {
         }
     }
     v[list] = std::to_string(custom);
-    v[CustomCursorCaptionKey(list)] = FileNamePart(field);
-    v[CustomCursorPathKey(list)] = field;
+    const std::string path = UnescapePathText(field);
+    v[CustomCursorCaptionKey(list)] = FileNamePart(path);
+    v[CustomCursorPathKey(list)] = path;
 }
 
 }  // namespace
@@ -232,6 +233,8 @@ void FillBinding(const Binding& b, const std::string& field, ControlValues& v) {
     switch (b.conversion) {
         case C::Text:
         case C::BothSizes:
+            v[c0] = UnescapePathText(field);  // stored with EscapePathText
+            break;
         case C::Colour:
             v[c0] = field;
             break;
@@ -263,7 +266,7 @@ void FillBinding(const Binding& b, const std::string& field, ControlValues& v) {
         case C::SizeWithUnit:
         case C::StretchWidth: {
             if (field.empty()) break;
-            SizeWithUnit size = SplitSize(field);
+            SizeWithUnit size = SplitSize(UnescapePathText(field));
             v[c0] = size.number;
             v[b.controls[1]] = std::to_string(WordIndex(b.words, size.unit));
             break;
@@ -298,10 +301,12 @@ FieldLines WriteBinding(const Binding& b, const ControlValues& v) {
     const std::string& c0 = ValueOf(v, b.controls[0]);
     switch (b.conversion) {
         case C::Text:
+            // Whatever is typed or browsed: a comma never splits the record.
+            return {{b.field, EscapePathText(c0)}};
         case C::NumberKeep:
             return {{b.field, c0}};
         case C::BothSizes:
-            return {{ItemField::Height, c0}, {ItemField::Width, c0}};
+            return {{ItemField::Height, EscapePathText(c0)}, {ItemField::Width, EscapePathText(c0)}};
         case C::Escaped:
             return {{b.field, EscapeFieldText(c0)}};
         case C::MultiLine: {
@@ -320,12 +325,13 @@ FieldLines WriteBinding(const Binding& b, const ControlValues& v) {
         case C::SizeWithUnit: {
             int unit = SelectedIndex(v, b.controls[1]);
             std::string unitText = unit >= 0 && unit < int(b.words.size()) ? b.words[size_t(unit)] : "";
-            return {{b.field, c0 + unitText}};
+            return {{b.field, EscapePathText(c0 + unitText)}};
         }
         case C::StretchWidth: {
             int unit = SelectedIndex(v, b.controls[1]);
             std::string unitText = unit >= 0 && unit < int(b.words.size()) ? b.words[size_t(unit)] : "";
-            return {{GlobalField::MenuType, IsChecked(v, b.controls[2]) ? "3" : "0"}, {b.field, c0 + unitText}};
+            return {{GlobalField::MenuType, IsChecked(v, b.controls[2]) ? "3" : "0"},
+                    {b.field, EscapePathText(c0 + unitText)}};
         }
         case C::Decoration: {
             std::string words;
@@ -353,7 +359,7 @@ FieldLines WriteBinding(const Binding& b, const ControlValues& v) {
             int index = SelectedIndex(v, b.controls[0]);
             const int custom = int(CursorListCaptions.size()) - 1;
             if (index < 0 || index > custom) return {};
-            if (index == custom) return {{b.field, ValueOf(v, CustomCursorPathKey(b.controls[0]))}};
+            if (index == custom) return {{b.field, EscapePathText(ValueOf(v, CustomCursorPathKey(b.controls[0])))}};
             return {{b.field, CursorListCaptions[size_t(index)]}};
         }
     }

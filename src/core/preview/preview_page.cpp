@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 #include <unistd.h>
@@ -68,7 +69,12 @@ std::string NewPreviewPageName(const std::string& currentPage, const std::string
         return {};
     }
     ::close(fd);
-    return std::string(buffer.data());
+    const std::string page(buffer.data());
+    if (!workingFolder.empty()) {
+        std::ofstream list(JoinFolder(workingFolder, kPagesBesideUserPages), std::ios::app | std::ios::binary);
+        list << page << '\n';
+    }
+    return page;
 }
 
 }  // namespace qv

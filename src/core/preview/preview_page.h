@@ -38,6 +38,11 @@ bool BuildPreviewPage(const std::vector<std::string>& script, const std::string&
 // Deletes the current preview page (if any) and returns the next name: beside
 // the user's page a new unique "qvx….htm" file created there, else the working
 // folder + a number from 0 to 99 + "Preview.htm". "" with error on failure.
+// A page made beside the user's page is also listed in the working folder's
+// kPagesBesideUserPages, so that the next designer to start removes it when
+// this one ended without doing so (a crash, kill -9).
+inline constexpr const char* kPagesBesideUserPages = "pages-beside-user-pages";
+
 std::string NewPreviewPageName(const std::string& currentPage, const std::string& previewFile,
                                const std::string& workingFolder, const std::function<int()>& random0to99,
                                std::string& error);

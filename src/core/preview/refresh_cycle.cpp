@@ -57,7 +57,7 @@ RefreshStep RefreshCycle::tick(const RefreshTickInput& input, std::string& error
     if (differs) {
         stale_ = true;
         storeProjectText(text, error);
-        return RefreshStep::MarkModified;
+        return RefreshStep::TextChanged;
     }
     bool wanted = stale_ || (selectionChanged_ && input.designMode);
     if (!wanted || !input.autoRefresh || input.browserBusy) return RefreshStep::None;

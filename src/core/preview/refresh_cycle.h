@@ -1,9 +1,10 @@
 #pragma once
 // The preview refresh cycle, run on every tick of the main window's 500 ms
 // timer. It keeps "Tmp.prj" in the working folder equal to the project text
-// as last seen and decides when the preview is rebuilt: a change only marks
-// the document and is stored; the preview follows at the first tick at which
-// the text has stayed the same, so a burst of edits builds one preview.
+// as last seen and decides when the preview is rebuilt: a change is only
+// stored; the preview follows at the first tick at which the text has stayed
+// the same, so a burst of edits builds one preview. Whether the document is
+// modified is none of its business: the document's edit history says that.
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ inline constexpr int kRefreshIntervalMs = 500;
 
 enum class RefreshStep {
     None,           // nothing to do this tick
-    MarkModified,   // the text changed: put "*" into the caption (file rewritten)
+    TextChanged,    // the text changed: stored, the preview follows once it settles
     RebuildPreview  // the text settled: rebuild the preview now
 };
 

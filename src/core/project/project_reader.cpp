@@ -20,13 +20,53 @@ bool IsProjectText(std::string_view text) {
     return menu && ver && global;
 }
 
-static std::string ReadProjectFile(const std::string& path) {
+std::string ReadProjectFile(const std::string& path) {
     std::string text, error;
     if (!ReadWholeFile(path, text, error)) throw FileError(error);
     return text;
 }
 
 bool IsProjectFile(const std::string& path) { return IsProjectText(ReadProjectFile(path)); }
+
+std::string DamagedRecordMessage(std::string_view text) {
+    const std::vector<std::string> lines = SplitLines(WithoutByteOrderMark(text));
+    bool inMenu = false;
+    std::vector<std::string_view> fields;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (!line.empty() && line.front() == '[' && line.back() == ']') {
+            inMenu = EqualsNoCase(line, "[menu]");
+            continue;
+        }
+        if (!inMenu) continue;
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        SplitRecordViews(std::string_view(line).substr(eq + 1), fields);
+        if (fields.empty()) continue;
+        size_t most = 0, least = 0;
+        const char* kind = "";
+        if (fields[0] == kGlobalRecordType) {
+            most = kGlobalFieldCount, kind = "menu";
+        } else if (fields[0] == kGroupRecordType) {
+            most = kGroupFieldCount, kind = "sub-menu";
+        } else if (fields[0] == kItemRecordType) {
+            most = kItemFieldCount, least = ItemField::ItemType + 1, kind = "item";
+        } else {
+            continue;
+        }
+        const std::string where = "Line " + std::to_string(i + 1) + " holds a damaged " + kind + " record: it has " +
+                                  std::to_string(fields.size()) + " fields";
+        if (fields.size() > most)
+            return where + " where " + std::to_string(most) + " belong (a field holds a comma that is not escaped).";
+        if (fields.size() < least) return where + ", too few to name the item type.";
+    }
+    return {};
+}
+
+void CheckProjectRecords(std::string_view text) {
+    std::string message = DamagedRecordMessage(text);
+    if (!message.empty()) throw FileError(message);
+}
 
 static std::string SettingValue(const std::vector<std::string>& lines, std::string_view name) {
     for (const std::string& line : lines) {

@@ -17,6 +17,16 @@ bool IsProjectText(std::string_view text);
 // IsProjectText of a file; throws FileError when it cannot be read.
 bool IsProjectFile(const std::string& path);
 
+// The first record of the menu section whose field count does not fit its
+// kind: more fields than its layout has (a raw comma inside a field shifts
+// every later one), or an item record too short to name its item type.
+// Returns "" when every record fits, else a message naming the line.
+std::string DamagedRecordMessage(std::string_view text);
+// Throws FileError with DamagedRecordMessage when a record does not fit.
+void CheckProjectRecords(std::string_view text);
+// The project text of a file; throws FileError when it cannot be read.
+std::string ReadProjectFile(const std::string& path);
+
 // Clears the tree and rebuilds it, the path settings and the identifier
 // counter from project text, announced to observers as one reset. Never fails: text without "[menu]" gives a
 // tree holding only its top node.

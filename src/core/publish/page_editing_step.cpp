@@ -11,6 +11,8 @@ bool PageEditingStep::enter(const std::string& pageFile, std::string& error) {
     pageFile_ = pageFile;
     lines_ = PageLinesOfText(bytes);
     counting_ = IsValidUtf8(bytes) ? PageCounting::Utf16 : PageCounting::Bytes;
+    lineBreak_ = PageLineBreak(bytes);
+    placed_ = false;
     loadedText_ = PageText(lines_);
     diskText_ = loadedText_;
     saveEnabled_ = false;
@@ -22,14 +24,26 @@ void PageEditingStep::setLines(PageLines lines) {
     saveEnabled_ = true;
 }
 
-TextRange PageEditingStep::insert(const std::vector<std::string>& script, long line, long position) {
-    saveEnabled_ = true;
-    return InsertBodyCode(lines_, script, line, position, counting_);
+PageScan PageEditingStep::scan(const std::string& menuName) const { return ScanPage(PageText(lines_), menuName); }
+
+PageEditingStep::Insertion PageEditingStep::insert(const MenuCode& code, long line, long position,
+                                                   bool besideUnmarked) {
+    Insertion out;
+    BlockPlacement place{line, position};
+    PagePublishOptions options;
+    options.placement = &place;
+    options.besideUnmarked = besideUnmarked;
+    out.result = PublishIntoLines(lines_, code, options, counting_, &out.range, &out.unmarkedLines);
+    if (out.result == PagePublishResult::Updated) saveEnabled_ = true;
+    if (out.result == PagePublishResult::Updated || out.result == PagePublishResult::Unchanged) placed_ = true;
+    return out;
 }
 
-bool PageEditingStep::save(const std::string& scriptPath, std::string& error) {
-    InsertHeadTag(lines_, ScriptTag(scriptPath));
-    if (!SavePageIfUnchanged(pageFile_, lines_, diskText_, error)) {
+bool PageEditingStep::save(const MenuCode& code, std::string& error) {
+    PagePublishOptions options;
+    options.headOnly = true;
+    PublishIntoLines(lines_, code, options, counting_, nullptr);
+    if (!SavePageIfUnchanged(pageFile_, lines_, diskText_, error, lineBreak_)) {
         saveEnabled_ = true;
         return false;
     }
@@ -43,7 +57,7 @@ PageEditingStep::LeaveQuestion PageEditingStep::checkLeave(bool forward) const {
     std::string error;
     const std::string editorText = PageText(lines_);
     if (!LoadPage(pageFile_, onDisk, error) || PageText(onDisk) != editorText) return LeaveQuestion::SaveChanges;
-    if (forward && editorText == loadedText_) return LeaveQuestion::ProceedWithoutMenu;
+    if (forward && editorText == loadedText_ && !placed_) return LeaveQuestion::ProceedWithoutMenu;
     return LeaveQuestion::None;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/publish/menu_block.h"
 #include "core/publish/page_lines.h"
 #include "core/publish/page_update.h"
 
@@ -24,16 +25,26 @@ public:
     void setLines(PageLines lines);
     bool saveEnabled() const { return saveEnabled_; }
 
-    // Inserts the body code for the publish-mode script at the cursor and
-    // returns the range to select (opening through closing tag). Every call
-    // inserts one more copy.
-    TextRange insert(const std::vector<std::string>& script, long line, long position);
+    // What the page holds now: this menu's block, unmarked menu code.
+    PageScan scan(const std::string& menuName) const;
 
-    // Adds the head tag for scriptPath (never twice) and saves the page, under
-    // a lock and only when the file still holds what was loaded or last saved
-    // here (another program's changes are never overwritten). On failure the
-    // lines keep the tag, Save stays enabled and error tells why.
-    bool save(const std::string& scriptPath, std::string& error);
+    struct Insertion {
+        PagePublishResult result = PagePublishResult::NoBlock;
+        TextRange range;  // the menu's block, to select (Updated or Unchanged)
+        std::vector<size_t> unmarkedLines;
+    };
+    // Puts the menu's marked block into the page: where the page already
+    // holds it, the block is replaced there (the cursor does not matter);
+    // otherwise it goes at the cursor, unless the page holds unmarked menu
+    // code and besideUnmarked is false (UnmarkedFound, nothing changes).
+    Insertion insert(const MenuCode& code, long line, long position, bool besideUnmarked = false);
+
+    // Adds or replaces the menu's marked head block (the tag never twice) and
+    // saves the page with its own line breaks, under a lock and only when the
+    // file still holds what was loaded or last saved here (another program's
+    // changes are never overwritten). On failure the lines keep the tag, Save
+    // stays enabled and error tells why.
+    bool save(const MenuCode& code, std::string& error);
 
     enum class LeaveQuestion {
         None,
@@ -41,8 +52,9 @@ public:
         ProceedWithoutMenu,  // "You haven't inserted your menu. ..." (Next only)
     };
     // What to ask before leaving: the file on disk differs from the editor
-    // (or cannot be read) -> SaveChanges; with Next, nothing inserted and
-    // nothing edited since the page was entered -> ProceedWithoutMenu.
+    // (or cannot be read) -> SaveChanges; with Next, nothing inserted (Insert
+    // finding the page up to date counts as inserted) and nothing edited
+    // since the page was entered -> ProceedWithoutMenu.
     LeaveQuestion checkLeave(bool forward) const;
 
 private:
@@ -50,8 +62,10 @@ private:
     PageLines lines_;
     std::string loadedText_;
     std::string diskText_;  // the file as last read or written here, as PageText
+    std::string lineBreak_ = "\r\n";  // the page's own
     PageCounting counting_ = PageCounting::Utf16;
     bool saveEnabled_ = false;
+    bool placed_ = false;  // Insert put or found the current menu in the page
 };
 
 }  // namespace qv

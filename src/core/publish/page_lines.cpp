@@ -27,19 +27,6 @@ Sequence SequenceAt(std::string_view text, size_t i) {
     return {n, n == 4 ? size_t(2) : size_t(1)};
 }
 
-// Byte offset of the editor position `column` within a line (clamped to its end).
-size_t ByteOffsetOfColumn(std::string_view line, size_t column, PageCounting counting) {
-    if (counting == PageCounting::Bytes) return std::min(column, line.size());
-    size_t i = 0, units = 0;
-    while (i < line.size()) {
-        Sequence s = SequenceAt(line, i);
-        if (units + s.units > column) break;
-        units += s.units;
-        i += s.bytes;
-    }
-    return i;
-}
-
 // Byte offset of the first "</head>" in any letter case, or npos.
 size_t FindClosingHead(std::string_view line) {
     static const char lower[] = "</head>";
@@ -54,6 +41,18 @@ size_t FindClosingHead(std::string_view line) {
 }
 
 }  // namespace
+
+size_t ByteOffsetOfColumn(std::string_view line, size_t column, PageCounting counting) {
+    if (counting == PageCounting::Bytes) return std::min(column, line.size());
+    size_t i = 0, units = 0;
+    while (i < line.size()) {
+        Sequence s = SequenceAt(line, i);
+        if (units + s.units > column) break;
+        units += s.units;
+        i += s.bytes;
+    }
+    return i;
+}
 
 size_t EditorLength(std::string_view text, PageCounting counting) {
     if (counting == PageCounting::Bytes) return text.size();

@@ -55,6 +55,9 @@ TextRange InsertBodyCode(PageLines& page, const std::vector<std::string>& script
 // true, changing nothing, when the page already contains the tag.
 bool InsertHeadTag(PageLines& page, const std::string& tag);
 
+// Byte offset of the editor position `column` within a line (clamped to its end).
+size_t ByteOffsetOfColumn(std::string_view line, size_t column, PageCounting counting);
+
 // Number of editor characters in a text.
 size_t EditorLength(std::string_view text, PageCounting counting = PageCounting::Utf16);
 

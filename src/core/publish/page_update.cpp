@@ -81,8 +81,31 @@ bool ChangePage(const std::string& path, const std::function<void(PageLines&)>& 
     return SavePage(path, page, error);
 }
 
+bool ChangePageText(const std::string& path, const std::function<bool(std::string&)>& change, bool& written,
+                    std::string& error) {
+    written = false;
+    PageLock lock;
+    if (!lock.acquire(path, error)) return false;
+    std::string before;
+    if (!ReadPageBytes(path, before, error)) return false;
+    std::string text = before;
+    if (!change(text)) return false;
+    if (text == before) return true;
+    std::string now;
+    if (!ReadWholeFile(path, now, error)) return false;
+    if (now != before) {
+        error = "The page \"" + path +
+                "\" was changed by another program while the menu was being inserted; it was left as it is. "
+                "Please try again.";
+        return false;
+    }
+    if (!WriteFileAtomically(path, text, error)) return false;
+    written = true;
+    return true;
+}
+
 bool SavePageIfUnchanged(const std::string& path, const PageLines& page, const std::string& expectedText,
-                         std::string& error) {
+                         std::string& error, const std::string& lineBreak) {
     PageLock lock;
     if (!lock.acquire(path, error)) return false;
     std::string now;
@@ -93,7 +116,12 @@ bool SavePageIfUnchanged(const std::string& path, const PageLines& page, const s
                 "again to place the menu.";
         return false;
     }
-    return SavePage(path, page, error);
+    std::string text;
+    for (const std::string& line : page) {
+        text += line;
+        text += lineBreak;
+    }
+    return WriteFileAtomically(path, text, error);
 }
 
 }  // namespace qv

@@ -35,10 +35,20 @@ private:
 // changed between the read and the write.
 bool ChangePage(const std::string& path, const std::function<void(PageLines&)>& change, std::string& error);
 
+// Loads the page's bytes under the lock and lets `change` rewrite them; the
+// page is written (atomically) only when `change` returns true and the text
+// differs, so everything `change` leaves alone keeps its bytes, encoding and
+// line breaks. `written` tells whether the file was replaced. Fails, leaving
+// the page as it is, when it cannot be read or written or when its bytes
+// changed between the read and the write.
+bool ChangePageText(const std::string& path, const std::function<bool(std::string&)>& change, bool& written,
+                    std::string& error);
+
 // Saves `page` under the lock when the page on disk, read as lines, still
 // equals `expectedText` (PageText of the lines last loaded or saved);
 // otherwise refuses, leaving the file as the other program wrote it.
+// The page is written with lineBreak after every line.
 bool SavePageIfUnchanged(const std::string& path, const PageLines& page, const std::string& expectedText,
-                         std::string& error);
+                         std::string& error, const std::string& lineBreak = "\r\n");
 
 }  // namespace qv

@@ -3,6 +3,10 @@
 // settings, the proposed local folders for images and scripts, and whether
 // the user may change them.
 #include <string>
+#include <vector>
+
+#include "core/lang/default_texts.h"
+#include "core/script/resources.h"
 
 namespace qv {
 
@@ -35,5 +39,31 @@ std::string FolderOfPath(const std::string& path);
 // page's own folder) for an empty web path or one that is not relative (an
 // address or an absolute path, which only the user can map to a folder).
 std::string DefaultPublishFolder(const std::string& pageFile, const std::string& webPath);
+
+// What a published page refers to and where the files go.
+struct ReferenceCheck {
+    std::string pageFile;    // absolute
+    std::string imagePath;   // the document's ImagePath
+    std::string scriptPath;  // the document's ScriptPath
+    std::vector<ResourceEntry> entries;  // the resources and the run-time
+    bool copying = false;    // the entries are copied to the folders below
+    std::string imageFolder, scriptFolder;
+    std::string samePathText = kSamePathWithPage;
+};
+
+struct MissingReference {
+    std::string reference;     // as the page writes it, e.g. js/menu.js
+    std::string expectedPath;  // where the browser will look for it
+};
+
+// The files the inserted code refers to (images under ImagePath, menu.js
+// under ScriptPath, relative to the page) that will be missing: neither on
+// disk nor among the copies. Addresses and paths from the server's root are
+// not checked.
+std::vector<MissingReference> MissingPageReferences(const ReferenceCheck& check,
+                                                    const FileExistsFn& exists = LocalFileExists);
+
+// A plain message listing them, one per line.
+std::string MissingReferencesMessage(const std::vector<MissingReference>& missing);
 
 }  // namespace qv

@@ -6,7 +6,9 @@ namespace qv {
 
 const std::vector<WizardPage>& PublishSequence(PublishWay way) {
     using P = WizardPage;
-    static const std::vector<WizardPage> insert = {P::tbFile, P::tbPlaceMenu, P::tbCopyRes, P::tbResPath};
+    // The files are copied before the page is changed, so a page never loads
+    // a run-time or pictures that failed to arrive.
+    static const std::vector<WizardPage> insert = {P::tbFile, P::tbCopyRes, P::tbResPath, P::tbPlaceMenu};
     static const std::vector<WizardPage> copyCode = {P::tbCopyCodeHeader, P::tbCopyCodeBody, P::tbCopyRes,
                                                      P::tbResPath};
     static const std::vector<WizardPage> include = {P::tbIncludeFile, P::tbIncludeCode, P::tbCopyRes,

@@ -130,7 +130,9 @@ std::string MenuScriptWriter::normalizeGroup(std::string_view record) const {
     Fields f = SplitFields(record);
     for (size_t i = 0; i < f.size(); ++i) {
         if (f[i].empty() && i < kGroupFieldCount) f[i] = kGroupDefaults[i];
-        if (i == GroupField::BgImage) f[i] = mapFilePath(f[i]);
+        // Kept escaped inside the normalized record: a comma of the file name
+        // must not split it. formatCall takes the escape off again.
+        if (i == GroupField::BgImage) f[i] = EscapePathText(mapFilePath(f[i]));
     }
     return JoinRecord(f);
 }
@@ -142,14 +144,16 @@ std::string MenuScriptWriter::normalizeItem(std::string_view record) const {
         if (i < kItemFieldCount && (f[i].empty() || (f[i] == "0" && !KeepsZero(i)))) f[i] = kItemDefaults[i];
         if ((i == ItemField::IconHeight || i == ItemField::IconWidth) && itemType == 2 && f[i] == "-1")
             f[i] = "0";
-        if (IsFileField(2, i)) f[i] = mapFilePath(f[i]);
+        if (IsFileField(2, i)) f[i] = EscapePathText(mapFilePath(f[i]));
         if (i == ItemField::Link && IsRelativeLink(f[i])) f[i] = settings_.linkPrefix + f[i];
     }
     return JoinRecord(f);
 }
 
-std::string MenuScriptWriter::mapFilePath(std::string_view path) const {
-    if (path.empty()) return {};
+std::string MenuScriptWriter::mapFilePath(std::string_view field) const {
+    if (field.empty()) return {};
+    // Stored with EscapePathText: the path as the user typed it.
+    const std::string path = UnescapePathText(field);
     // The file's name is encoded as an address (a quote in "Joe's logo.gif"
     // too); the address then goes into the script string like any other text.
     std::string mapped;
@@ -235,8 +239,11 @@ std::string MenuScriptWriter::formatCall(const CallRecord& record) const {
     for (size_t i = 1; i < f.size(); ++i) {
         if (same[i]) continue;
         std::string& t = f[i];
-        if (kind == 2 && IsFileField(2, i)) continue;  // mapped when the record was normalized
-        if (kind == 1 && i == GroupField::BgImage) continue;
+        // Mapped when the record was normalized, and kept escaped there.
+        if ((kind == 2 && IsFileField(2, i)) || (kind == 1 && i == GroupField::BgImage)) {
+            t = UnescapePathText(t);
+            continue;
+        }
         if (kind == 2 && i == ItemField::Content && itemType != 3)
             t = HtmlText(t);
         else if (kind == 2 && i == ItemField::Status)

@@ -45,7 +45,7 @@ std::vector<std::string> ResourceFiles(const std::vector<std::string>& nodeRecor
         const Fields fields = SplitRecord(record);
         for (size_t position : FileFieldsOfKind(kind)) {
             if (position >= fields.size()) continue;
-            const std::string& path = fields[position];
+            const std::string path = UnescapePathText(fields[position]);
             if (!NamesFile(kind, position, path) || !exists(path)) continue;
             if (seen.insert(ToLowerAscii(path)).second) files.push_back(path);
         }

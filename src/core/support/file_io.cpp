@@ -1,13 +1,18 @@
 #include "core/support/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <climits>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "core/support/text.h"
 
@@ -18,6 +23,29 @@ namespace qv {
 static std::string SystemReason(int err) { return std::strerror(err); }
 
 namespace {
+
+std::atomic<FileSyncFunction> g_sync{&::fsync};
+int SyncFile(int fd) { return g_sync.load()(fd); }
+
+// The temporary copy being written, for the exit-signal handler. Only a
+// single-threaded program that asked for the handler keeps it.
+bool g_trackTemporary = false;
+char g_temporaryPath[PATH_MAX];
+volatile std::sig_atomic_t g_temporarySet = 0;
+
+void TrackTemporary(const std::string& path) {
+    if (!g_trackTemporary || path.size() >= sizeof g_temporaryPath) return;
+    g_temporarySet = 0;
+    std::memcpy(g_temporaryPath, path.c_str(), path.size() + 1);
+    g_temporarySet = 1;
+}
+void UntrackTemporary() { g_temporarySet = 0; }
+
+extern "C" void RemoveTemporaryAndEnd(int signalNumber) {
+    if (g_temporarySet) ::unlink(g_temporaryPath);
+    std::signal(signalNumber, SIG_DFL);
+    ::raise(signalNumber);
+}
 
 // Closes a descriptor when it goes out of scope.
 class Descriptor {
@@ -48,11 +76,15 @@ public:
     explicit TemporaryFile(std::string path) : path_(std::move(path)) {}
     ~TemporaryFile() {
         if (!path_.empty()) ::unlink(path_.c_str());
+        UntrackTemporary();
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
     const std::string& path() const { return path_; }
-    void keep() { path_.clear(); }
+    void keep() {
+        UntrackTemporary();
+        path_.clear();
+    }
 
 private:
     std::string path_;
@@ -126,7 +158,7 @@ bool RewriteInPlace(const std::string& target, const std::string& contents, int&
         }
     }
     if (::lseek(fd.get(), 0, SEEK_SET) == 0 && WriteAll(fd.get(), contents.data(), contents.size()) &&
-        ::ftruncate(fd.get(), off_t(contents.size())) == 0 && ::fsync(fd.get()) == 0 && fd.close())
+        ::ftruncate(fd.get(), off_t(contents.size())) == 0 && SyncFile(fd.get()) == 0 && fd.close())
         return true;
     err = errno;
     if (fd.get() >= 0 && ::lseek(fd.get(), 0, SEEK_SET) == 0 && WriteAll(fd.get(), old.data(), old.size()))
@@ -136,7 +168,68 @@ bool RewriteInPlace(const std::string& target, const std::string& contents, int&
     return false;
 }
 
+// Removes the temporary copies of one target that writers which no longer
+// run left in `folder`: same prefix, six more characters, a regular file of
+// this user whose lock nobody holds. `own` is the writer's own copy.
+void RemoveLeftTemporaries(const std::string& folder, const std::string& prefix, const std::string& own) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    std::vector<std::string> names;
+    while (dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) names.push_back(name);
+    }
+    ::closedir(dir);
+    for (const std::string& name : names) {
+        const std::string path = (fs::path(folder) / name).string();
+        if (path == own) continue;
+        struct stat before {};
+        if (::lstat(path.c_str(), &before) != 0 || !S_ISREG(before.st_mode) || before.st_uid != ::geteuid())
+            continue;
+        Descriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (fd.get() < 0 || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;  // a running writer's
+        struct stat now {};
+        if (::fstat(fd.get(), &now) == 0 && now.st_ino == before.st_ino && now.st_dev == before.st_dev)
+            ::unlink(path.c_str());
+    }
+}
+
 }  // namespace
+
+FileSyncFunction SetFileSyncFunction(FileSyncFunction sync) { return g_sync.exchange(sync ? sync : &::fsync); }
+
+std::string TemporaryNamePrefix(const std::string& targetName, long nameLimit) {
+    // "." in front, "." and six random characters behind.
+    const size_t room = nameLimit > 8 ? size_t(nameLimit - 8) : 1;
+    std::string kept = targetName.substr(0, std::min(targetName.size(), room));
+    // Never cut a UTF-8 character in two.
+    if (kept.size() < targetName.size())
+        while (!kept.empty() && (static_cast<unsigned char>(targetName[kept.size()]) & 0xC0) == 0x80) kept.pop_back();
+    return "." + kept + ".";
+}
+
+void RemoveTemporaryFileOnExitSignals() {
+    g_trackTemporary = true;
+    for (int s : {SIGINT, SIGTERM, SIGHUP}) std::signal(s, RemoveTemporaryAndEnd);
+}
+
+FileState ReadFileState(const std::string& path) {
+    FileState state;
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return state;
+    state.exists = true;
+    state.device = st.st_dev;
+    state.inode = st.st_ino;
+    state.size = std::uint64_t(st.st_size);
+    state.modifiedNs = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return state;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat sa {}, sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
 
 static bool ReadRegularFile(const std::string& path, size_t maxBytes, std::string& contents, std::string& error,
                             unsigned* mode);
@@ -243,10 +336,20 @@ static bool WriteFile(const std::string& path, const std::string& contents, std:
     fs::path targetPath(target);
     fs::path folder = targetPath.parent_path();
     if (folder.empty()) folder = ".";
-    std::string pattern = (folder / ("." + targetPath.filename().string() + ".XXXXXX")).string();
+    long nameLimit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (nameLimit <= 0) nameLimit = NAME_MAX;
+    const std::string prefix = TemporaryNamePrefix(targetPath.filename().string(), nameLimit);
+    std::string pattern = (folder / (prefix + "XXXXXX")).string();
     Descriptor fd(::mkostemp(pattern.data(), O_CLOEXEC));
     if (fd.get() < 0) return fail("Cannot create file", SystemReason(errno));
     TemporaryFile temporary(pattern);
+    TrackTemporary(pattern);
+    // Held until the copy is renamed or removed: a later writer of the same
+    // target tells a copy being written from one a killed writer left.
+    ::flock(fd.get(), LOCK_EX | LOCK_NB);
+    // A second descriptor of the same open file keeps the lock after the
+    // first is closed (to see a late write error) until the rename is done.
+    Descriptor lockHolder(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
 
     // Keep the permissions (and owner, when allowed) of an existing file; new
     // files get the usual 0644 less umask.
@@ -263,7 +366,7 @@ static bool WriteFile(const std::string& path, const std::string& contents, std:
     }
     ::fchmod(fd.get(), mode);
 
-    if (!WriteAll(fd.get(), contents.data(), contents.size()) || ::fsync(fd.get()) != 0) {
+    if (!WriteAll(fd.get(), contents.data(), contents.size()) || SyncFile(fd.get()) != 0) {
         return fail("Cannot write file", SystemReason(errno));
     }
     if (!fd.close()) return fail("Cannot write file", SystemReason(errno));
@@ -274,10 +377,12 @@ static bool WriteFile(const std::string& path, const std::string& contents, std:
         int err = 0;
         if (!RewriteInPlace(target, contents, err)) return fail("Cannot write file", SystemReason(err));
         if (givenMode >= 0) ::chmod(target.c_str(), mode);
+        RemoveLeftTemporaries(folder.string(), prefix, pattern);
         return true;
     }
     if (::rename(temporary.path().c_str(), target.c_str()) != 0) return fail("Cannot write file", SystemReason(errno));
     temporary.keep();
+    RemoveLeftTemporaries(folder.string(), prefix, pattern);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reading and crash-safe writing. Errors come back as text with
 // the system's reason, never as exceptions, so callers decide what to show.
+#include <cstdint>
 #include <string>
 
 namespace qv {
@@ -35,6 +36,42 @@ bool WriteFileAtomically(const std::string& path, const std::string& contents, s
 
 // What files copied onto a web site get at most: readable by all, written by the owner.
 inline constexpr unsigned kPublishedFileMode = 0644;
+
+// What tells one state of a file on disk from another: a write by another
+// program changes the modification time or the size, a replacement by
+// rename the inode.
+struct FileState {
+    bool exists = false;
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t modifiedNs = 0;
+    bool operator==(const FileState& o) const {
+        return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
+               modifiedNs == o.modifiedNs;
+    }
+};
+// The state of the file at path (links followed); exists false when missing.
+FileState ReadFileState(const std::string& path);
+
+// Whether two paths name the same existing file (same device and inode), so
+// writing one would destroy the other; false when either is missing.
+bool SameFile(const std::string& a, const std::string& b);
+
+// The call that flushes a written file to disk before it replaces its
+// target (fsync). Tests put their own in to see that every replacing write
+// syncs before the rename; returns the one it replaces.
+using FileSyncFunction = int (*)(int fd);
+FileSyncFunction SetFileSyncFunction(FileSyncFunction sync);
+
+// Temporary copies of WriteFileAtomically are named "." + the target's name
+// (cut to fit the folder's name limit) + "." + six random characters, and
+// are locked (flock) while they are written. After a successful write, the
+// unlocked temporary copies of the same target that a killed or crashed
+// writer left behind are removed.
+// The temporary name of a target name within `nameLimit` bytes.
+std::string TemporaryNamePrefix(const std::string& targetName, long nameLimit);
+// Ends the program on SIGINT, SIGTERM and SIGHUP after removing the
+// temporary copy being written, if any (quorvane-cli calls it at start).
+void RemoveTemporaryFileOnExitSignals();
 
 // Whether the file at path (after following links) is a regular file whose
 // permission bits allow nobody to write it. False for missing files.

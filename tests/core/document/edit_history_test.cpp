@@ -381,3 +381,92 @@ TEST(EditHistory, SelectingEveryTopLevelItemKeepsDeleteOffInEitherOrder) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(EditHistory, ModifiedFollowsTheSavedPointThroughUndoAndRedo) {
+    Menu m;
+    EXPECT_FALSE(m.doc.modified());  // as opened
+    m.doc.runCommand(TreeCommand::AddItem);
+    EXPECT_TRUE(m.doc.modified());
+    m.doc.undo();
+    EXPECT_FALSE(m.doc.modified()) << "undone back to the state opened";
+    m.doc.redo();
+    EXPECT_TRUE(m.doc.modified());
+
+    m.doc.markSaved();
+    EXPECT_FALSE(m.doc.modified());
+    m.doc.undo();
+    EXPECT_TRUE(m.doc.modified()) << "one step before the saved state";
+    m.doc.redo();
+    EXPECT_FALSE(m.doc.modified());
+
+    // A new edit after an undo drops the saved step: it is never reached again.
+    m.doc.undo();
+    m.tree.focusOnly(m.contact);
+    m.doc.runCommand(TreeCommand::Delete);
+    EXPECT_TRUE(m.doc.modified());
+    m.doc.undo();
+    EXPECT_TRUE(m.doc.modified());
+}
+
+TEST(EditHistory, TypingOnAfterASaveIsAChange) {
+    Menu m;
+    m.tree.focusOnly(m.home);
+    m.doc.writeControl(m.targets(), "edtTip", {{"edtTip", "a"}});
+    m.doc.markSaved();
+    // The keystroke joins the saved step, which then no longer is the saved state.
+    m.doc.writeControl(m.targets(), "edtTip", {{"edtTip", "ab"}});
+    EXPECT_EQ(m.doc.history().stepCount(), 1u);
+    EXPECT_TRUE(m.doc.modified());
+}
+
+TEST(EditHistory, ARecoveredDocumentStaysModifiedUntilSaved) {
+    Menu m;
+    m.doc.markModified();
+    EXPECT_TRUE(m.doc.modified());
+    m.doc.runCommand(TreeCommand::AddItem);
+    m.doc.undo();
+    EXPECT_TRUE(m.doc.modified());
+    m.doc.markSaved();
+    EXPECT_FALSE(m.doc.modified());
+}
+
+TEST(EditHistory, LeavingAFieldEndsItsStepAndTwoRenamesAreTwoSteps) {
+    Menu m;
+    m.tree.focusOnly(m.home);
+    m.doc.writeControl(m.targets(), "edtTip", {{"edtTip", "a"}});
+    m.doc.writeControl(m.targets(), "edtTip", {{"edtTip", "ab"}});
+    m.doc.endTyping();  // the field lost the focus and got it back
+    m.doc.writeControl(m.targets(), "edtTip", {{"edtTip", "abc"}});
+    EXPECT_EQ(m.doc.history().stepCount(), 2u);
+    m.doc.undo();
+    EXPECT_EQ(UnescapeFieldText(GetField(m.home->text(colProperties), ItemField::Tip)), "ab");
+
+    for (const char* caption : {"First", "Second"}) {
+        m.doc.captionTyping(m.contact, caption);
+        m.doc.captionEdited(m.contact, caption);
+    }
+    m.doc.undo();
+    EXPECT_EQ(m.contact->text(colStructure), "First");
+    m.doc.undo();
+    EXPECT_EQ(m.contact->text(colStructure), "Contact");
+}
+
+TEST(EditHistory, ARefusedDropChangesNothingAndLeavesNoStep) {
+    Menu m;
+    m.doc.markSaved();
+    const std::string before = m.text();
+    // A leaf dropped onto itself, and an owner into its own sub-menu.
+    EXPECT_FALSE(m.doc.moveNodes({m.contact}, m.contact, 0));
+    EXPECT_FALSE(m.doc.moveNodes({m.home, m.contact}, m.contact, 0));
+    EXPECT_EQ(m.text(), before);
+    EXPECT_FALSE(m.contact->hasValue(colGroupProperties));
+    EXPECT_EQ(GetField(m.contact->text(colProperties), ItemField::Arrow), "");
+    EXPECT_FALSE(m.doc.history().canUndo());
+    EXPECT_FALSE(m.doc.modified());
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,7 +1,7 @@
 # Fails when a file of the core includes a layer above its own, the designer,
 # the command-line tool or Qt. Run as: cmake -DSOURCE_DIR=<repo> -P check_core_includes.cmake
 # The layers, lowest first; a layer may include its own and the ones before it.
-set(layers support lang model project script publish panels settings preview templates document)
+set(layers support lang model project script publish panels settings preview templates import document)
 
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}/src/core ${SOURCE_DIR}/src/core/*.h ${SOURCE_DIR}/src/core/*.cpp)
 set(faults "")

@@ -107,3 +107,30 @@ TEST(Sizes, SplitUnit) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(Escaping, PathsKeepTheirFieldAndReadBackAsTyped) {
+    struct Case {
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"a,b.gif", "a\\sb.gif"},
+        {"<res>\\arrow.gif", "<res>\\arrow.gif"},  // no comma: stored as typed
+        {"C:\\Prog\\res\\arrow.gif", "C:\\Prog\\res\\arrow.gif"},
+        {"C:\\site\\a.gif", "C:\\\\site\\a.gif"},  // "\s" would read as a comma
+        {"\\\\server\\share", "\\\\\\\\server\\\\share"},
+        {"dir\\,x", "dir\\\\\\sx"},
+        {"end\\", "end\\"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EscapePathText(c.typed), c.stored) << c.typed;
+        EXPECT_EQ(UnescapePathText(EscapePathText(c.typed)), c.typed) << c.typed;
+        EXPECT_EQ(EscapePathText(c.typed).find(','), std::string::npos) << c.typed;
+    }
+}
+
+}  // namespace
+}  // namespace qv

@@ -50,7 +50,9 @@ TEST(TemplateForm, SaveThenLoadResolvesIntoInstallationFolder) {
     tree.setText(tree.top(), colProperties, WithFields(DefaultGlobalRecord(), {{26, "C:\\Cur\\hand.cur"}}));
     MenuNode* a = tree.appendChild(tree.top());
     tree.setText(a, colProperties, WithFields(DefaultItemRecord("0", "A", c), {{4, "C:\\Pics\\a.gif"}}));
-    tree.setText(a, colGroupProperties, WithFields(DefaultGroupRecord(c), {{14, "C:\\Pics\\sub.gif"}}));
+    // As the designer stores a typed path: "\\s" would stand for a comma.
+    tree.setText(a, colGroupProperties,
+                 WithFields(DefaultGroupRecord(c), {{14, EscapePathText("C:\\Pics\\sub.gif")}}));
     tree.setText(tree.appendChild(a), colProperties, DefaultItemRecord("0", "A1", c));
 
     const std::string text = BuildProjectText(tree, {}, true);
@@ -73,7 +75,7 @@ TEST(TemplateForm, SaveThenLoadResolvesIntoInstallationFolder) {
         ResolveResourcePaths(loaded, k.installDir);
         MenuNode* la = loaded.top()->firstChild();
         EXPECT_EQ(GetField(la->text(colProperties), 4), k.icon);
-        EXPECT_EQ(GetField(la->text(colGroupProperties), 14), k.groupBg);
+        EXPECT_EQ(UnescapePathText(GetField(la->text(colGroupProperties), 14)), k.groupBg);
         EXPECT_EQ(GetField(loaded.top()->text(colProperties), 26), k.cursor);
         EXPECT_EQ(GetField(loaded.top()->text(colProperties), 27), "Pointer");
         EXPECT_EQ(GetField(la->firstChild()->text(colProperties), 4), "");

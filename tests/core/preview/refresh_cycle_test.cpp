@@ -47,9 +47,9 @@ TEST_F(RefreshCycleTest, ChangeMarksFirstAndRebuildsOnceItSettles) {
     EXPECT_EQ(tick(cycle, "v1"), RefreshStep::None);  // file created from the text: equal
     EXPECT_EQ(stored(cycle), "v1");
     // A burst of edits: each tick only marks.
-    EXPECT_EQ(tick(cycle, "v2"), RefreshStep::MarkModified);
+    EXPECT_EQ(tick(cycle, "v2"), RefreshStep::TextChanged);
     EXPECT_EQ(stored(cycle), "v2");
-    EXPECT_EQ(tick(cycle, "v3"), RefreshStep::MarkModified);
+    EXPECT_EQ(tick(cycle, "v3"), RefreshStep::TextChanged);
     EXPECT_EQ(tick(cycle, "v3"), RefreshStep::RebuildPreview);
     EXPECT_EQ(tick(cycle, "v3"), RefreshStep::None);
 }
@@ -64,7 +64,7 @@ TEST_F(RefreshCycleTest, ChangeUndoneBetweenTicksIsNotNoticed) {
 TEST_F(RefreshCycleTest, AutoRefreshOffBuildsNothingButKeepsItStale) {
     RefreshCycle cycle(folder_);
     tick(cycle, "a");
-    EXPECT_EQ(tick(cycle, "b", {}, false, false), RefreshStep::MarkModified);
+    EXPECT_EQ(tick(cycle, "b", {}, false, false), RefreshStep::TextChanged);
     EXPECT_EQ(tick(cycle, "b", {}, false, false), RefreshStep::None);
     EXPECT_EQ(tick(cycle, "b", {}, false, false), RefreshStep::None);
     EXPECT_TRUE(cycle.stale());

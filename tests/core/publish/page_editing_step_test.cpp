@@ -29,7 +29,7 @@ protected:
         return text;
     }
     std::string page;
-    const std::vector<std::string> script = {"BuildLayer('v')", "HideDiv();"};
+    const MenuCode code{"m.qvx", "js", {"BuildLayer('v')", "HideDiv();"}};
 };
 
 TEST_F(PageEditingStepTest, LeavingWithoutInsertingAsksWhetherToProceed) {
@@ -41,37 +41,66 @@ TEST_F(PageEditingStepTest, LeavingWithoutInsertingAsksWhetherToProceed) {
     EXPECT_EQ(step.checkLeave(false), Question::None);
 }
 
-TEST_F(PageEditingStepTest, InsertTwiceSaveOnceGivesTwoBlocksAndOneHeadTag) {
+TEST_F(PageEditingStepTest, InsertTwiceKeepsOneBlockAndSaveKeepsThePagesLineBreaks) {
     PageEditingStep step;
     std::string error;
     ASSERT_TRUE(step.enter(page, error));
-    step.insert(script, 1, 6);
+    auto first = step.insert(code, 1, 6);
+    EXPECT_EQ(first.result, PagePublishResult::Updated);
     EXPECT_TRUE(step.saveEnabled());
     EXPECT_EQ(step.checkLeave(true), Question::SaveChanges);
-    step.insert(script, 1, 6);
-    ASSERT_TRUE(step.save("js", error)) << error;
+    // A second click, anywhere, finds the block: nothing is added.
+    auto second = step.insert(code, 0, 0);
+    EXPECT_EQ(second.result, PagePublishResult::Unchanged);
+    EXPECT_EQ(second.range.start, first.range.start);
+    ASSERT_TRUE(step.save(code, error)) << error;
     EXPECT_FALSE(step.saveEnabled());
-    ASSERT_TRUE(step.save("js", error));
+    const std::string saved = Disk();
+    ASSERT_TRUE(step.save(code, error));
     const std::string text = Disk();
+    EXPECT_EQ(text, saved);
     const std::string tag = ScriptTag("js");
     EXPECT_EQ(text.find(tag), text.rfind(tag));
     EXPECT_LT(text.find(tag), text.find("</head>"));
-    size_t first = text.find("BuildLayer");
-    EXPECT_NE(text.find("BuildLayer", first + 1), std::string::npos);
+    EXPECT_EQ(text.find("BuildLayer"), text.rfind("BuildLayer"));
+    EXPECT_EQ(text.find('\r'), std::string::npos);  // the page's LF line breaks stay
     EXPECT_EQ(step.checkLeave(true), Question::None);
+
+    // Publishing a changed menu later replaces the block where it is.
+    ASSERT_TRUE(step.enter(page, error));
+    EXPECT_TRUE(step.scan("m.qvx").body.found());
+    MenuCode changed = code;
+    changed.script = {"BuildLayer('h')", "HideDiv();"};
+    EXPECT_EQ(step.insert(changed, 0, 0).result, PagePublishResult::Updated);
+    ASSERT_TRUE(step.save(changed, error));
+    const std::string after = Disk();
+    EXPECT_EQ(after.find("BuildLayer('v')"), std::string::npos);
+    EXPECT_EQ(after.substr(0, after.find("BuildLayer")), text.substr(0, text.find("BuildLayer")));
+}
+
+TEST_F(PageEditingStepTest, UnmarkedMenuCodeIsNotDuplicatedUnlessAsked) {
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(page, "<body>\r\n" + std::string(kOpeningScriptTag) + "BuildLayer('old')\r\n</script>\r\n</body>\r\n", error));
+    PageEditingStep step;
+    ASSERT_TRUE(step.enter(page, error));
+    auto refused = step.insert(code, 2, 0);
+    EXPECT_EQ(refused.result, PagePublishResult::UnmarkedFound);
+    EXPECT_EQ(refused.unmarkedLines, std::vector<size_t>{2});
+    EXPECT_FALSE(step.saveEnabled());
+    EXPECT_EQ(step.insert(code, 2, 0, true).result, PagePublishResult::Updated);
 }
 
 TEST_F(PageEditingStepTest, FailedSaveIsReportedAndKeepsTheEditorText) {
     PageEditingStep step;
     std::string error;
     ASSERT_TRUE(step.enter(page, error));
-    step.insert(script, 0, 0);
+    step.insert(code, 0, 0);
     std::filesystem::remove(page);
     std::filesystem::create_directory(page);  // a folder where the page was: cannot be replaced
-    EXPECT_FALSE(step.save("", error));
+    EXPECT_FALSE(step.save(code, error));
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(step.saveEnabled());
-    EXPECT_EQ(std::count(step.lines().begin(), step.lines().end(), ScriptTag("")), 1);
+    EXPECT_EQ(std::count(step.lines().begin(), step.lines().end(), ScriptTag("js")), 1);
     std::filesystem::remove(page);
 }
 

@@ -101,20 +101,25 @@ TEST(PageUpdate, TheEditingStepRefusesToOverwriteAnotherProgramsChanges) {
     const std::string page = dir.write("index.htm", "<html><head></head>\r\n<body>\r\n</body></html>\r\n");
     PageEditingStep step;
     std::string error;
+    const MenuCode menu{"m.qvx", "js", {"HideDiv();"}};
     ASSERT_TRUE(step.enter(page, error)) << error;
-    step.insert({"HideDiv();"}, 1, 6);
+    step.insert(menu, 1, 6);
     dir.write("index.htm", "<html><head></head>\r\n<body>theirs\r\n</body></html>\r\n");
-    EXPECT_FALSE(step.save("js", error));
+    EXPECT_FALSE(step.save(menu, error));
     EXPECT_NE(error.find("changed by another program"), std::string::npos) << error;
     EXPECT_TRUE(step.saveEnabled());
     EXPECT_EQ(dir.read("index.htm"), "<html><head></head>\r\n<body>theirs\r\n</body></html>\r\n");
     // Saved once, a second save after more edits goes through.
     ASSERT_TRUE(step.enter(page, error));
-    step.insert({"HideDiv();"}, 1, 6);
-    ASSERT_TRUE(step.save("js", error)) << error;
-    step.insert({"HideDiv();"}, 3, 0);
-    ASSERT_TRUE(step.save("js", error)) << error;
-    EXPECT_EQ(Count(dir.read("index.htm"), "HideDiv();"), 2u);
+    step.insert(menu, 1, 6);
+    ASSERT_TRUE(step.save(menu, error)) << error;
+    std::vector<std::string> edited = step.lines();
+    edited.back() += "<p>mine</p>";
+    step.setLines(edited);
+    ASSERT_TRUE(step.save(menu, error)) << error;
+    const std::string text = dir.read("index.htm");
+    EXPECT_EQ(Count(text, "HideDiv();"), 1u);
+    EXPECT_NE(text.find("<p>mine</p>"), std::string::npos);
 }
 
 TEST(PageEncoding, Utf16PagesAreRefusedAndLatin1PagesCountedByteForByte) {

@@ -26,7 +26,8 @@ TEST(ResourcePathPage, InsertWayProposesFoldersBelowThePageAndLocksEmptySettings
         {"", "", "/srv/site/", "/srv/site/", false, false},
         {"images", "", "/srv/site/images", "/srv/site/", true, false},
         {"", "js", "/srv/site/", "/srv/site/js", false, true},
-        {"..", "js/", "/srv/", "/srv/site/", true, true},
+        {"..", "js/", "/srv/", "/srv/site/js/", true, true},
+        {"img/icons", "../lib", "/srv/site/img/icons", "/srv/lib", true, true},
         {"http://cdn.example.com/img", "  ", "/srv/site/", "/srv/site/", true, false},
     };
     for (const Case& c : cases) {

@@ -26,7 +26,7 @@ TEST(WizardFlow, EachWayWalksItsPagesAndEndsOnFinished) {
         std::vector<P> pages;
     } cases[] = {
         {PublishWay::InsertIntoPage,
-         {P::tbWelcome, P::tbTypeChoose, P::tbFile, P::tbPlaceMenu, P::tbCopyRes, P::tbResPath,
+         {P::tbWelcome, P::tbTypeChoose, P::tbFile, P::tbCopyRes, P::tbResPath, P::tbPlaceMenu,
           P::tbFinished}},
         {PublishWay::CopySourceCode,
          {P::tbWelcome, P::tbTypeChoose, P::tbCopyCodeHeader, P::tbCopyCodeBody, P::tbCopyRes, P::tbResPath,
@@ -43,6 +43,10 @@ TEST(WizardFlow, EachWayWalksItsPagesAndEndsOnFinished) {
 TEST(WizardFlow, NotCopyingNowSkipsThePathPage) {
     EXPECT_EQ(WalkForward(PublishWay::ResourcesOnly, true),
               (std::vector<P>{P::tbWelcome, P::tbTypeChoose, P::tbCopyRes, P::tbFinished}));
+    // Inserting into a page, the page still comes after the skipped path page.
+    EXPECT_EQ(WalkForward(PublishWay::InsertIntoPage, true),
+              (std::vector<P>{P::tbWelcome, P::tbTypeChoose, P::tbFile, P::tbCopyRes, P::tbPlaceMenu,
+                              P::tbFinished}));
     EXPECT_EQ(WalkForward(PublishWay::IncludeFile, true),
               (std::vector<P>{P::tbWelcome, P::tbTypeChoose, P::tbIncludeFile, P::tbIncludeCode, P::tbCopyRes,
                               P::tbFinished}));

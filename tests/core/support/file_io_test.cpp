@@ -1,6 +1,8 @@
 #include "core/support/file_io.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -234,6 +236,125 @@ TEST_F(FileIoTest, ReadingRefusesPipesDevicesAndFolders) {
         EXPECT_NE(err.find(path), std::string::npos) << err;
         EXPECT_LT(back.size(), 100u);
     }
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The sync seam: what each call saw of the target when the written copy was
+// flushed (the target must still hold its old text: the flush comes first).
+std::string g_syncTarget;
+std::vector<std::string> g_targetAtSync;
+int CountingSync(int fd) {
+    std::string seen, err;
+    ReadWholeFile(g_syncTarget, seen, err);
+    g_targetAtSync.push_back(seen);
+    return ::fsync(fd);
+}
+
+TEST_F(FileIoTest, EveryReplacingWriteIsFlushedBeforeItReplacesTheTarget) {
+    g_syncTarget = dir_ + "/menu.qvx";
+    g_targetAtSync.clear();
+    std::string err;
+    ASSERT_TRUE(WriteFileAtomically(g_syncTarget, "old", err)) << err;
+    FileSyncFunction before = SetFileSyncFunction(&CountingSync);
+    ASSERT_TRUE(WriteFileAtomically(g_syncTarget, "new", err)) << err;
+    // A hard-linked target is rewritten in place: flushed too.
+    ASSERT_EQ(::link(g_syncTarget.c_str(), (dir_ + "/other.qvx").c_str()), 0);
+    ASSERT_TRUE(WriteFileAtomically(g_syncTarget, "newer", err)) << err;
+    SetFileSyncFunction(before);
+    ASSERT_GE(g_targetAtSync.size(), 2u);
+    EXPECT_EQ(g_targetAtSync[0], "old");
+    EXPECT_EQ(g_targetAtSync[1], "new");
+}
+
+TEST_F(FileIoTest, AFailingFlushKeepsThePreviousFile) {
+    const std::string path = dir_ + "/menu.qvx";
+    std::string err, back;
+    ASSERT_TRUE(WriteFileAtomically(path, "old", err)) << err;
+    FileSyncFunction before = SetFileSyncFunction([](int) {
+        errno = EIO;
+        return -1;
+    });
+    EXPECT_FALSE(WriteFileAtomically(path, "new", err));
+    SetFileSyncFunction(before);
+    ASSERT_TRUE(ReadWholeFile(path, back, err));
+    EXPECT_EQ(back, "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(FileIoTest, TheLongestNamesTheFolderTakesCanBeWritten) {
+    const long limit = ::pathconf(dir_.c_str(), _PC_NAME_MAX);
+    for (long length : {limit - 8, limit - 1, limit}) {
+        const std::string path = dir_ + "/" + std::string(size_t(length) - 4, 'n') + ".htm";
+        std::string err, back;
+        ASSERT_TRUE(WriteFileAtomically(path, "page", err)) << length << ": " << err;
+        ASSERT_TRUE(ReadWholeFile(path, back, err));
+        EXPECT_EQ(back, "page");
+    }
+    EXPECT_EQ(TemporaryNamePrefix(std::string(300, 'a'), 255).size(), 255u - 6);
+    // A name cut inside a UTF-8 character keeps the character whole or drops it.
+    const std::string umlauts = std::string(246, 'a') + "\xc3\xa4\xc3\xa4";
+    const std::string prefix = TemporaryNamePrefix(umlauts, 255);
+    EXPECT_EQ(prefix, "." + std::string(246, 'a') + ".");
+}
+
+TEST_F(FileIoTest, CopiesLeftByKilledWritersGoWithTheNextWriteButNotOnesBeingWritten) {
+    const std::string path = dir_ + "/page.htm";
+    const std::string left = dir_ + "/.page.htm.AbC123";    // a killed writer's
+    const std::string other = dir_ + "/.other.htm.AbC123";  // another target's
+    const std::string busy = dir_ + "/.page.htm.XyZ789";    // a running writer's
+    for (const std::string& p : {left, other, busy}) std::ofstream(p) << "partial";
+    const std::string user = dir_ + "/.page.htm.notes";     // not a temporary name
+    std::ofstream(user) << "mine";
+    int holder = ::open(busy.c_str(), O_RDONLY);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+
+    std::string err;
+    ASSERT_TRUE(WriteFileAtomically(path, "page", err)) << err;
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_TRUE(fs::exists(other));
+    EXPECT_TRUE(fs::exists(busy));
+    EXPECT_TRUE(fs::exists(user));
+    ::close(holder);
+}
+
+TEST_F(FileIoTest, SameFileComparesDeviceAndInode) {
+    const std::string a = dir_ + "/a.qvx", b = dir_ + "/b.qvx";
+    std::ofstream(a) << "a";
+    std::ofstream(b) << "a";
+    fs::create_symlink(a, dir_ + "/link.qvx");
+    EXPECT_TRUE(SameFile(a, dir_ + "/./a.qvx"));
+    EXPECT_TRUE(SameFile(a, dir_ + "/link.qvx"));
+    EXPECT_FALSE(SameFile(a, b));
+    EXPECT_FALSE(SameFile(a, dir_ + "/missing.qvx"));
+}
+
+TEST_F(FileIoTest, AnExitSignalRemovesTheCopyBeingWritten) {
+    // A child writes a big file and is interrupted while it is flushing.
+    const std::string path = dir_ + "/big.js";
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(60);
+        RemoveTemporaryFileOnExitSignals();
+        SetFileSyncFunction([](int) {
+            ::raise(SIGTERM);  // ended while the copy exists
+            return 0;
+        });
+        std::string err;
+        WriteFileAtomically(path, std::string(1 << 20, 'x'), err);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 0);
 }
 
 }  // namespace
