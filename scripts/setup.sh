@@ -11,6 +11,8 @@ packages=(
   # Menu import: the HTML5 parser for pages, the XML parser for sitemaps.
   libgumbo-dev libexpat1-dev
   chromium xvfb xauth fonts-dejavu-core
+  # The accessibility test reads the designer through AT-SPI on a private D-Bus session.
+  at-spi2-core python3-pyatspi dbus-daemon
   # The designer process tests type into the real window under Xvfb.
   xdotool
   # The package: dpkg-shlibdeps works out its dependencies, the others check its desktop files.

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -38,11 +40,13 @@ static QString Take(std::deque<QString>& names) {
 
 QString ScriptedPrompts::openFileName(QWidget*, const QString& filter) {
     filters << filter;
+    startFolders << startFolder();
     return Take(openNames);
 }
 
 QString ScriptedPrompts::saveFileName(QWidget*, const QString& filter) {
     filters << filter;
+    startFolders << startFolder();
     return Take(saveNames);
 }
 
@@ -67,6 +71,7 @@ void DesignerHarness::create() {
     env.request = ParseFirstArgument(env.firstArgument, [](const std::string& p) { return QFileInfo(QString::fromStdString(p)).isFile(); });
     env.store = &store;
     env.prompts = &prompts;
+    env.userTemplatesFolder = (userTemplatesFolder.isNull() ? files_.path() + "/user-templates/" : userTemplatesFolder).toStdString();
     window_ = std::make_unique<MainWindow>(env);
 }
 
@@ -97,8 +102,24 @@ void DesignerHarness::settle() {
     TestAccess(*window_).refreshTick();
 }
 
+// Without a display the windows are on a screen of a common desktop size
+// (offscreen's own is 800 x 600, smaller than the designer's designed size,
+// which the main window would be cut to).
+static void UseDesktopSizedOffscreenScreen(QTemporaryDir& folder) {
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") != "offscreen" || !folder.isValid()) return;
+    const QString config = folder.filePath("screen.json");
+    QFile f(config);
+    if (!f.open(QIODevice::WriteOnly)) return;
+    f.write(R"({"screens": [{"name": "Desktop", "x": 0, "y": 0, "width": 1920, "height": 1200,
+                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    f.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+}
+
 int RunDesignerTests(int argc, char* argv[], QObject* testObject) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QTemporaryDir screenConfig;
+    UseDesktopSizedOffscreenScreen(screenConfig);
     PreviewWebPage::prepareBrowser();
     QApplication app(argc, argv);
     InitAppResources();

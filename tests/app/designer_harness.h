@@ -25,6 +25,7 @@ public:
     QStringList questions;
     QStringList errors;
     QStringList filters;
+    QStringList startFolders;  // the folder each file dialog was to open in
 };
 
 class DesignerHarness {
@@ -49,6 +50,8 @@ public:
     ScriptedPrompts prompts;
     // The installation folder the window is created with (trailing "/").
     QString installFolder = QUORVANE_BIN_DIR;
+    // The user's own templates folder ("" for the standard place); a fresh folder by default.
+    QString userTemplatesFolder;
     // Where the window keeps recovery copies while changes settle; "" for none.
     QString recoveryFolder;
 

@@ -1,5 +1,5 @@
 // The Language choice: the control file's list with the current language
-// chosen; applying a new choice rewrites "Current" for the next start.
+// chosen; applying a new choice stores it in the user's settings for the next start.
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -9,6 +9,7 @@
 
 #include "app/lang/language_chooser.h"
 #include "core/lang/translator.h"
+#include "core/settings/app_settings.h"
 #include "designer_harness.h"
 
 using namespace qv;
@@ -16,16 +17,22 @@ using namespace qv;
 class LanguageChooserTest : public QObject {
     Q_OBJECT
 private slots:
-    void listsTheLanguagesAndStoresTheChoiceForTheNextStart() {
+    void listsTheLanguagesAndStoresTheChoiceInTheUsersSettings() {
         QTemporaryDir install;
         QDir(install.path()).mkpath("lang");
         const QString control = install.path() + "/lang/langcn.ini";
+        const QByteArray installed =
+            "; the installation's default\n[Language]\nCurrent=de.ini\n[list]\nEnglish=\nDeutsch=de.ini\nFran\xc3\xa7ais=fr.ini\n";
         QFile f(control);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("[Language]\nCurrent=de.ini\n[list]\nEnglish=\nDeutsch=de.ini\nFrançais=fr.ini\n");
+        f.write(installed);
         f.close();
-        Translator lang(control.toStdString());
-        LanguageChooser chooser(&lang);
+        MemorySettingsStore store;
+        Translator lang(control.toStdString(), {}, ReadLanguageChoice(store));
+        LanguageChooser chooser(&lang, [&store](const std::string& file) {
+            WriteLanguageChoice(store, file);
+            return true;
+        });
         QComboBox* list = chooser.list();
         QCOMPARE(list->count(), 3);
         QCOMPARE(list->currentText(), QString("Deutsch"));
@@ -35,15 +42,19 @@ private slots:
         list->setCurrentIndex(2);
         QVERIFY(chooser.changed());
         QVERIFY(chooser.apply());
-        QCOMPARE(Translator(control.toStdString()).currentLanguage(), std::string("fr.ini"));
+        QCOMPARE(store.value(SettingName::Language), std::string("fr.ini"));
+        QCOMPARE(Translator(control.toStdString(), {}, ReadLanguageChoice(store)).currentLanguage(), std::string("fr.ini"));
         QCOMPARE(lang.translate("Finished"), std::string("Finished"));  // this run keeps its language
 
         list->setCurrentIndex(0);
         QVERIFY(chooser.apply());
-        QCOMPARE(Translator(control.toStdString()).currentLanguage(), std::string());
+        QCOMPARE(Translator(control.toStdString(), {}, ReadLanguageChoice(store)).currentLanguage(), std::string());
+        // The installation's file is the default for everyone: never written.
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), installed);
     }
 
-    void aControlFileThatCannotBeWrittenIsReported() {
+    void aChoiceThatCannotBeStoredIsReported() {
         QTemporaryDir install;
         QDir(install.path()).mkpath("lang");
         const QString control = install.path() + "/lang/langcn.ini";
@@ -52,10 +63,7 @@ private slots:
         f.write("[Language]\nCurrent=\n[list]\nEnglish=\nDeutsch=de.ini\n");
         f.close();
         Translator lang(control.toStdString());
-        LanguageChooser chooser(&lang);
-        // A folder in place of the control file: nothing can be written there any more.
-        QVERIFY(QFile::remove(control));
-        QVERIFY(QDir().mkpath(control));
+        LanguageChooser chooser(&lang, [](const std::string&) { return false; });
         chooser.list()->setCurrentIndex(1);
         QVERIFY(!chooser.apply());
         QVERIFY(chooser.changed());  // the choice is still pending

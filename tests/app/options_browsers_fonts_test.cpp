@@ -174,7 +174,10 @@ private slots:
         QCOMPARE(menu->actions().value(4)->text(), QString("Beta"));
 
         std::vector<BrowserLaunch> launched;
-        TestAccess(w).services().launch = [&](const BrowserLaunch& l) { launched.push_back(l); };
+        TestAccess(w).services().launch = [&](const BrowserLaunch& l) {
+            launched.push_back(l);
+            return true;
+        };
         menu->actions().value(4)->trigger();
         TestAccess(w).actions().preview->trigger();
         QCOMPARE(launched.size(), size_t(2));

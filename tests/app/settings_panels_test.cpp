@@ -363,11 +363,11 @@ private slots:
         ChooseEntry(w, PageId::General);
         QCOMPARE(Shown(w, "mmoContent"), QString("News"));
 
-        // Paste makes the focused item open a sub-menu: the group pages appear.
+        // Paste as Child makes the focused item open a sub-menu: the group pages appear.
         ClickNode(w, Caption(w, "Desktop"));
         TestAccess(w).actions().copy->trigger();
         ClickNode(w, news);
-        TestAccess(w).actions().paste->trigger();
+        TestAccess(w).actions().pasteAsChild->trigger();
         QCOMPARE(w.tree().focused(), news);
         QVERIFY(news->hasValue(colGroupProperties));
         QCOMPARE(VisibleEntries(w), Entries({kTextEntries, kGroupEntries, kGlobalEntries}));

@@ -101,12 +101,14 @@ private slots:
         QTest::keyClick(view, Qt::Key_Down, Qt::ControlModifier);
         QCOMPARE(second->row(), size_t(1));
 
-        // Copy the first item, paste it under the second: a sub-menu with fresh ids.
+        // Copy the first item, paste it as a child of the second (Ctrl+Shift+V):
+        // a sub-menu with fresh ids.
         w.tree().focusOnly(first);
         QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
         QVERIFY(TestAccess(w).actions().paste->isEnabled());
+        QVERIFY(TestAccess(w).actions().pasteAsChild->isEnabled());
         w.tree().focusOnly(second);
-        QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(second->childCount(), size_t(1));
         QCOMPARE(second->imageIndex(), 7);
         QVERIFY(GetField(second->firstChild()->text(colProperties), ItemField::Id) !=
@@ -148,7 +150,7 @@ private slots:
         QCOMPARE(separator->text(colStructure), std::string("----------"));
         QCOMPARE(separator->imageIndex(), 4);
         QVERIFY(!TestAccess(w).actions().addSubItem->isEnabled());
-        QVERIFY(!TestAccess(w).actions().paste->isEnabled());
+        QVERIFY(!TestAccess(w).actions().pasteAsChild->isEnabled());
     }
 
     void captionEditing() {

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/lang/form_texts.h"
+#include "app/lang/lang_properties.h"
 #include "core/support/version.h"
 
 namespace qv {
@@ -23,6 +25,7 @@ static QLabel* AddLabel(QVBoxLayout* layout, const char* name, const QString& te
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("frmAbout");
     setWindowTitle("About Quorvane");
+    setObjectName("frmAbout");
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(18, 18, 18, 12);
     outer->setSpacing(18);
@@ -36,17 +39,20 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     auto* text = new QVBoxLayout;
     outer->addLayout(text, 1);
     QLabel* product = AddLabel(text, "lblProduct", "Quorvane");
+    product->setProperty(kKeepTextProperty, true);
     QFont big = product->font();
     big.setPointSizeF(big.pointSizeF() * 1.6);
     big.setBold(true);
     product->setFont(big);
-    AddLabel(text, "lblVersion", QString("Version %1").arg(ProductVersion()));
+    AddLabel(text, "lblVersion", TranslatedText("Version %1").arg(ProductVersion()))->setProperty(kKeepTextProperty, true);
     AddLabel(text, "lblSummary", "A designer for web navigation menus.");
     text->addSpacing(8);
-    AddLabel(text, "lblCopyright", QString::fromUtf8(ProductCopyright()));
-    AddLabel(text, "lblLicence", QString::fromUtf8(ProductLicence()));
+    // The legal texts stay as they are written.
+    AddLabel(text, "lblCopyright", QString::fromUtf8(ProductCopyright()))->setProperty(kKeepTextProperty, true);
+    AddLabel(text, "lblLicence", QString::fromUtf8(ProductLicence()))->setProperty(kKeepTextProperty, true);
     text->addSpacing(8);
-    AddLabel(text, "lblQtVersion", QString("Built with Qt %1, running on Qt %2.").arg(QT_VERSION_STR, qVersion()));
+    AddLabel(text, "lblQtVersion", TranslatedText("Built with Qt %1, running on Qt %2.").arg(QT_VERSION_STR, qVersion()))
+        ->setProperty(kKeepTextProperty, true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     buttons->setObjectName("btnOK");
@@ -54,6 +60,11 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     text->addStretch(1);
     text->addWidget(buttons);
     setMinimumWidth(420);
+}
+
+void AboutDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    TranslateWindow(this);
 }
 
 }  // namespace qv

@@ -14,6 +14,9 @@ class UserPrompts;
 struct AppEnvironment {
     std::string installFolder;  // the executable's folder, trailing "/"
     std::string workingFolder;  // this run's temporary folder, trailing "/"
+    // The user's own templates, listed with the shipped ones; "" for the
+    // standard place (the user's data folder + "templates/").
+    std::string userTemplatesFolder;
     // Where unsaved changes are kept while they settle; "" keeps none (tests).
     std::string recoveryFolder;
     std::string firstArgument;

@@ -19,6 +19,7 @@
 #include "app/preview/preview_web_page.h"
 #include "app/settings/qsettings_store.h"
 #include "app/document/working_folder.h"
+#include "core/settings/app_settings.h"
 #include "core/lang/lang_startup.h"
 #include "core/support/log.h"
 #include "core/support/install_dir.h"
@@ -79,8 +80,9 @@ RunResult RunWindow(int argc, char* argv[]) {
 
     // The translator lives from before the main window to the end of the run;
     // the messages are translated once, here.
-    std::unique_ptr<Translator> translator =
-        StartTranslator(env.installFolder, env.request.langExport, MakeLogSink(env.firstArgument));
+    // The user's own choice of language, else the installation's default.
+    std::unique_ptr<Translator> translator = StartTranslator(
+        env.installFolder, env.request.langExport, MakeLogSink(env.firstArgument), ReadLanguageChoice(store));
     SetAppTranslator(translator.get(), env.request.langExport);
     QtTextsTranslator qtTexts;
     QApplication::installTranslator(&qtTexts);

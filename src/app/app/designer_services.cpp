@@ -35,20 +35,19 @@ DesignerServices DefaultDesignerServices() {
     return s;
 }
 
-void LaunchBrowser(const BrowserLaunch& launch) {
+bool LaunchBrowser(const BrowserLaunch& launch) {
     const QString page = QString::fromStdString(launch.argument);
     switch (launch.kind) {
         case BrowserLaunch::OpenWithDefault:
-            QDesktopServices::openUrl(QUrl::fromLocalFile(page));
-            break;
+            return QDesktopServices::openUrl(QUrl::fromLocalFile(page));
         case BrowserLaunch::StartProgram:
             // The page is one argument of the program itself: no shell sees it.
-            QProcess::startDetached(QString::fromStdString(launch.program), {page},
-                                    QString::fromStdString(launch.workingFolder));
-            break;
+            return QProcess::startDetached(QString::fromStdString(launch.program), {page},
+                                           QString::fromStdString(launch.workingFolder));
         case BrowserLaunch::Nothing:
             break;
     }
+    return true;
 }
 
 }  // namespace qv

@@ -28,7 +28,8 @@ struct DesignerServices {
     // The browser found by the platform (nothing on Linux).
     std::function<DetectedBrowser()> detectBrowser;
     std::function<std::vector<BrowserEntry>()> installedBrowsers;
-    std::function<void(const BrowserLaunch&)> launch;
+    // False when the browser could not be started.
+    std::function<bool(const BrowserLaunch&)> launch;
     std::function<void()> beep;
 };
 
@@ -36,7 +37,7 @@ struct DesignerServices {
 DesignerServices DefaultDesignerServices();
 
 // Opens the page with the default browser, or starts the program with the
-// page as its one argument (never through a shell).
-void LaunchBrowser(const BrowserLaunch& launch);
+// page as its one argument (never through a shell). False when neither worked.
+bool LaunchBrowser(const BrowserLaunch& launch);
 
 }  // namespace qv

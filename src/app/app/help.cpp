@@ -16,7 +16,8 @@ void OpenUserGuide(QWidget* parent, const std::string& installFolder, UserPrompt
         prompts.showError(parent, Message(Msg::HelpMissing).arg(guide));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(guide));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(guide)))
+        prompts.showError(parent, Message(Msg::GuideNotOpened).arg(guide));
 }
 
 }  // namespace qv

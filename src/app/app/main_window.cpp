@@ -32,7 +32,9 @@
 #include "app/templates/template_texts.h"
 #include "core/lang/lang_startup.h"
 #include "core/model/tree_editor.h"
+#include "core/settings/recent_files.h"
 #include "core/settings/settings_store.h"
+#include "app/preview/preview_texts.h"
 #include "core/support/install_dir.h"
 
 namespace qv {
@@ -131,6 +133,16 @@ void MainWindow::buildActions() {
     a = actions_.saveAs = MakeAction(this, "miSaveAs", "Save As...");
     a->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(a, &QAction::triggered, this, [this] { saveAsCommand(); });
+    a = actions_.close = MakeAction(this, "miClose", "Close");
+    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    connect(a, &QAction::triggered, this, &MainWindow::closeCommand);
+    a = actions_.clearRecent = MakeAction(this, "miClearRecent", "Clear");
+    connect(a, &QAction::triggered, this, [this] {
+        WriteRecentFiles(*env_.store, {});
+        rebuildRecentMenu();
+    });
+    a = actions_.saveAsTemplate = MakeAction(this, "miSaveAsTemplate", "Save as Template...", "save_template");
+    connect(a, &QAction::triggered, this, &MainWindow::saveAsTemplateCommand);
     a = actions_.publish = MakeAction(this, "btnPublish", "&Publish...", "publish");
     connect(a, &QAction::triggered, this, &MainWindow::publishCommand);
     a = actions_.updateSite = MakeAction(this, "miUpdateSite", "Update Site...");
@@ -160,6 +172,9 @@ void MainWindow::buildActions() {
     a = actions_.designMode = MakeAction(this, "btnDesignMode", "Design Mode", "design_mode");
     a->setCheckable(true);
     connect(a, &QAction::triggered, this, &MainWindow::onDesignModeToggled);
+    a = actions_.phone = MakeAction(this, "btnPhone", TxtPhone, "phone");
+    a->setCheckable(true);
+    a->setToolTip(TxtPhoneHint);
 
     // Tree commands: their shortcuts work while the structure panel has the focus.
     // Ctrl+Insert stays Copy, as on every X11 desktop; Add Sub Item takes Alt+Insert.
@@ -180,7 +195,9 @@ void MainWindow::buildActions() {
         {&MainWindowActions::moveDown, "btnMoveDown", "move_down", QKeySequence(Qt::CTRL | Qt::Key_Down), TreeCommand::MoveDown},
         {&MainWindowActions::copy, "btnCopy", "copy", QKeySequence(QKeySequence::Copy), TreeCommand::Copy, QKeySequence::Copy},
         {&MainWindowActions::cut, "btnCut", "cut", QKeySequence(QKeySequence::Cut), TreeCommand::Cut, QKeySequence::Cut},
-        {&MainWindowActions::paste, "btnPaste", "paste", QKeySequence(QKeySequence::Paste), TreeCommand::Paste, QKeySequence::Paste},
+        {&MainWindowActions::paste, "btnPaste", "paste", QKeySequence(QKeySequence::Paste), TreeCommand::PasteAfter, QKeySequence::Paste},
+        {&MainWindowActions::pasteAsChild, "btnPasteAsChild", "paste", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), TreeCommand::Paste},
+        {&MainWindowActions::duplicate, "btnDuplicate", "copy", QKeySequence(Qt::CTRL | Qt::Key_D), TreeCommand::Duplicate},
     };
     for (const TreeCommandEntry& c : commands) {
         QString text = TreeCommandName(c.run);
@@ -197,6 +214,7 @@ void MainWindow::buildActions() {
         connect(a, &QAction::triggered, this, [this, run] { runTreeCommand(run); });
     }
     actions_.paste->setEnabled(false);  // nothing copied yet
+    actions_.pasteAsChild->setEnabled(false);
 }
 
 void MainWindow::buildMenus() {
@@ -206,9 +224,15 @@ void MainWindow::buildMenus() {
     newMenu->addAction(actions_.blankMenu);
     newMenu->addAction(actions_.fromTemplates);
     file->addAction(actions_.open);
+    actions_.openRecent = file->addMenu("Open Recent");
+    actions_.openRecent->setObjectName("mnuOpenRecent");
+    rebuildRecentMenu();
     file->addAction(actions_.importMenu);
+    file->addAction(actions_.close);
+    file->addSeparator();
     file->addAction(actions_.save);
     file->addAction(actions_.saveAs);
+    file->addAction(actions_.saveAsTemplate);
     file->addSeparator();
     file->addAction(actions_.publish);
     file->addAction(actions_.updateSite);
@@ -216,8 +240,23 @@ void MainWindow::buildMenus() {
     file->addAction(actions_.exit);
     QMenu* edit = menuBar()->addMenu("&Edit");
     edit->setObjectName("mnuEdit");
-    edit->addAction(actions_.undo);
-    edit->addAction(actions_.redo);
+    const MainWindowActions& a = actions_;
+    for (QAction* command : {a.undo, a.redo, (QAction*)nullptr, a.cut, a.copy, a.paste, a.pasteAsChild, a.duplicate,
+                             a.deleteItem, (QAction*)nullptr, a.addItem, a.addSubItem, a.addSeparator,
+                             (QAction*)nullptr, a.moveUp, a.moveDown}) {
+        if (command)
+            edit->addAction(command);
+        else
+            edit->addSeparator();
+    }
+    QMenu* view = menuBar()->addMenu("&View");
+    view->setObjectName("mnuView");
+    for (QAction* command : {a.autoRefresh, a.refresh, a.designMode, a.phone, (QAction*)nullptr, a.preview}) {
+        if (command)
+            view->addAction(command);
+        else
+            view->addSeparator();
+    }
     QMenu* advanced = menuBar()->addMenu("&Advanced");
     advanced->addAction(actions_.options);
     QMenu* help = menuBar()->addMenu("&Help");
@@ -244,8 +283,8 @@ void MainWindow::buildToolbar() {
     bar->addAction(actions_.open);
     bar->addAction(actions_.save);
     bar->addSeparator();
-    bar->addAction(actions_.undo);
-    bar->addAction(actions_.redo);
+    bar->addAction(actions_.undoButton);
+    bar->addAction(actions_.redoButton);
     bar->addSeparator();
     bar->addAction(actions_.publish);
     // Preview with its drop-down of external browsers.
@@ -262,6 +301,7 @@ void MainWindow::buildToolbar() {
     bar->addAction(actions_.autoRefresh);
     bar->addAction(actions_.refresh);
     bar->addAction(actions_.designMode);
+    bar->addAction(actions_.phone);
     bar->addSeparator();
     bar->addAction(actions_.saveTemplate);
 }
@@ -282,9 +322,10 @@ QWidget* MainWindow::buildStructurePanel() {
     commands->setIconSize(QSize(16, 16));
     const MainWindowActions& a = actions_;
     for (QAction* command : {a.addItem, a.addSubItem, a.addSeparator, a.deleteItem, a.moveUp, a.moveDown, a.copy,
-                             a.cut, a.paste}) {
+                             a.cut, a.paste, a.pasteAsChild, a.duplicate}) {
+        // The buttons that fit the panel; the Edit menu and the context menu hold them all.
         if (command == a.deleteItem || command == a.copy) commands->addSeparator();
-        commands->addAction(command);
+        if (command != a.pasteAsChild && command != a.duplicate) commands->addAction(command);
         panel->addAction(command);  // shortcuts scoped to the panel
     }
     layout->addWidget(commands);
@@ -303,6 +344,7 @@ QWidget* MainWindow::buildStructurePanel() {
     auto* delegate = new CaptionDelegate(model_, tvStructure_);
     tvStructure_->setItemDelegate(delegate);
     layout->addWidget(tvStructure_, 1);
+    title->setBuddy(tvStructure_);  // names the tree for screen readers
     connectDragAndDrop(view);
 
     connect(model_, &MenuTreeModel::treeFocusChanged, this, &MainWindow::syncViewFromTree);
@@ -319,7 +361,8 @@ QWidget* MainWindow::buildStructurePanel() {
     contextMenu->setObjectName("pmStructure");
     // Shared actions carry the buttons' enabled state; a null entry is a separator.
     for (QAction* command : {a.addItem, a.addSubItem, a.addSeparator, (QAction*)nullptr, a.deleteItem,
-                             (QAction*)nullptr, a.moveUp, a.moveDown, (QAction*)nullptr, a.copy, a.cut, a.paste}) {
+                             (QAction*)nullptr, a.moveUp, a.moveDown, (QAction*)nullptr, a.copy, a.cut, a.paste,
+                             a.pasteAsChild, a.duplicate}) {
         if (command)
             contextMenu->addAction(command);
         else

@@ -49,6 +49,8 @@ class FontListDialog;
 
 enum class SaveOutcome { Saved, Cancelled, Failed };
 
+// The user's own templates folder: the per-user data folder + "templates/".
+QString UserTemplatesFolder();
 // How long the document stays unchanged before its recovery copy is written.
 inline constexpr int kRecoverySettleMs = 1000;
 
@@ -103,6 +105,11 @@ public:
     // A new, untitled menu from a menu of a web page or a sitemap.
     void importMenuCommand();
     void saveTemplateCommand();
+    // Save as Template...: a template in the user's own templates folder.
+    void saveAsTemplateCommand();
+    // Open Recent and the chooser's recent projects; Close leaves a new menu.
+    void openRecentCommand(const QString& path);
+    void closeCommand();
     void optionsCommand();
     void refreshPreview();
 
@@ -157,6 +164,9 @@ private:
     void restoreLayout();
 
     void buildActions();
+    // The recent projects: kept in the settings, shown in File > Open Recent.
+    void noteRecentFile(const std::string& path);
+    void rebuildRecentMenu();
     void buildHistoryActions();
     void updateHistoryActions();
     void replayHistoryStep(bool undo);

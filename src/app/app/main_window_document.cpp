@@ -154,6 +154,7 @@ bool MainWindow::openProject(const QString& path) {
     refreshPreview();
     showDocumentName(file);
     focusStructureTree();
+    noteRecentFile(file);
     return true;
 }
 
@@ -201,6 +202,7 @@ SaveOutcome MainWindow::saveCommand() {
     }
     if (!saveTo(fileName)) return SaveOutcome::Failed;
     savedAs(fileName);
+    noteRecentFile(fileName);
     return SaveOutcome::Saved;
 }
 
@@ -224,6 +226,7 @@ SaveOutcome MainWindow::saveAsCommand() {
         return SaveOutcome::Cancelled;
     if (!saveTo(name)) return SaveOutcome::Failed;
     savedAs(name);
+    noteRecentFile(name);
     return SaveOutcome::Saved;
 }
 

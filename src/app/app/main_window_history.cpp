@@ -27,6 +27,16 @@ void MainWindow::buildHistoryActions() {
     redo->setProperty(kKeepTextProperty, true);
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(redo, &QAction::triggered, this, &MainWindow::redoCommand);
+    // The toolbar keeps its captions and places: the step goes into the tooltip.
+    // Its buttons carry no shortcut of their own (the menu entries have them).
+    auto* undoButton = actions_.undoButton = new QAction(CommandIcon("undo"), "Undo", this);
+    undoButton->setObjectName("btnUndoTool");
+    undoButton->setProperty(kKeepTextProperty, true);  // set from the message table
+    connect(undoButton, &QAction::triggered, this, &MainWindow::undoCommand);
+    auto* redoButton = actions_.redoButton = new QAction(CommandIcon("redo"), "Redo", this);
+    redoButton->setObjectName("btnRedoTool");
+    redoButton->setProperty(kKeepTextProperty, true);
+    connect(redoButton, &QAction::triggered, this, &MainWindow::redoCommand);
     document_->history().onChanged = [this] {
         updateHistoryActions();
         documentChanged();
@@ -38,19 +48,26 @@ void MainWindow::updateHistoryActions() {
     const EditHistory& history = document_->history();
     struct Entry {
         QAction* a;
+        QAction* button;
         Msg verb, verbAndStep;
         bool enabled;
         std::string step;
-    } entries[] = {{actions_.undo, Msg::Undo, Msg::UndoStep, history.canUndo(), history.undoName()},
-                   {actions_.redo, Msg::Redo, Msg::RedoStep, history.canRedo(), history.redoName()}};
+    } entries[] = {{actions_.undo, actions_.undoButton, Msg::Undo, Msg::UndoStep, history.canUndo(), history.undoName()},
+                   {actions_.redo, actions_.redoButton, Msg::Redo, Msg::RedoStep, history.canRedo(), history.redoName()}};
     for (const Entry& e : entries) {
         QAction* a = e.a;
         if (!a) continue;
         QString text = e.step.empty() ? Message(e.verb)
                                       : Message(e.verbAndStep).arg(QString::fromStdString(TranslateText(e.step)));
         a->setText(text);
-        a->setToolTip(text + " (" + a->shortcut().toString(QKeySequence::NativeText) + ")");
+        const QString tip = text + " (" + a->shortcut().toString(QKeySequence::NativeText) + ")";
+        a->setToolTip(tip);
         a->setEnabled(e.enabled);
+        if (e.button) {
+            e.button->setText(Message(e.verb));
+            e.button->setToolTip(tip);
+            e.button->setEnabled(e.enabled);
+        }
     }
 }
 

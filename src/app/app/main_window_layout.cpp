@@ -5,6 +5,8 @@
 #include <QSplitter>
 #include <QTimer>
 
+#include "app/app/accessible_names.h"
+#include "app/app/dialog_kit.h"
 #include "app/app/main_window.h"
 #include "app/lang/form_texts.h"
 #include "app/preview/preview_pane.h"
@@ -93,6 +95,7 @@ void MainWindow::restoreLayout() {
     settingsSplitter_->setSizes({nav, w - nav});
     int settingsHeight = LimitSettingsHeight(stored.settingsHeight, designed.settingsHeight, h);
     verticalSplitter_->setSizes({h - settingsHeight, settingsHeight});
+    FitToScreen(this);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -102,6 +105,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     // Signals of the translated controls are held back: the panels take
     // none of the new texts as an edit.
     TranslateWindow(this);
+    NameControls(this);
     if (restoreMaximized_) QTimer::singleShot(0, this, [this] { showMaximized(); });
     loadFontLists();
     refreshTimer_->start();

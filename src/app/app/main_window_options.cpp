@@ -5,10 +5,12 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QMenu>
+#include <QSettings>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "app/app/main_window.h"
+#include "app/app/messages.h"
 #include "app/app/start_folder_prompts.h"
 #include "app/model/item_icons.h"
 #include "app/panels/settings_panel_area.h"
@@ -21,7 +23,9 @@
 #include "core/lang/lang_startup.h"
 #include "core/model/menu_tree.h"
 #include "core/preview/design_click.h"
+#include "core/settings/app_settings.h"
 #include "core/settings/font_list.h"
+#include "core/support/text.h"
 #include "core/settings/settings_store.h"
 
 namespace qv {
@@ -29,6 +33,7 @@ namespace qv {
 void MainWindow::bindOptionsAndBrowsers() {
     services_ = DefaultDesignerServices();
     startFolders_ = std::make_unique<StartFolderPrompts>(env_.prompts, [this] { return document_->fileName(); });
+    startFolders_->setStore(env_.store);
     env_.prompts = startFolders_.get();
     panels_->setFileChooser([this](const QString& title, const QString& filter) {
         QString chosen = QFileDialog::getOpenFileName(this, title, startFolders_->nextFolder(), filter);
@@ -44,17 +49,7 @@ void MainWindow::bindOptionsAndBrowsers() {
     connect(panels_, &SettingsPanelArea::editFontListRequested, this, &MainWindow::editFontList);
     connect(preview_, &PreviewPane::itemClicked, this, &MainWindow::selectClickedItem);
 
-    // Phone width beside Design Mode.
-    auto* phone = actions_.phone = new QAction(CommandIcon("phone"), TxtPhone, this);
-    phone->setObjectName("btnPhone");
-    phone->setCheckable(true);
-    phone->setToolTip(TxtPhoneHint);
-    connect(phone, &QAction::toggled, preview_, &PreviewPane::setPhoneWidth);
-    if (auto* bar = findChild<QToolBar*>("tbMain")) {
-        QList<QAction*> actions = bar->actions();
-        int design = int(actions.indexOf(actions_.designMode));
-        bar->insertAction(design >= 0 && design + 1 < actions.size() ? actions[design + 1] : nullptr, phone);
-    }
+    connect(actions_.phone, &QAction::toggled, preview_, &PreviewPane::setPhoneWidth);
 }
 
 void MainWindow::optionsCommand() {
@@ -64,6 +59,11 @@ void MainWindow::optionsCommand() {
     s.beep = services_.beep;
     s.log = logSink_;
     s.lang = AppTranslator();
+    s.saveLanguage = [this](const std::string& file) {
+        WriteLanguageChoice(*env_.store, file);
+        return ReadLanguageChoice(*env_.store) == std::optional<std::string>(FileNamePart(file));
+    };
+    s.settingsFile = QSettings(QSettings::IniFormat, QSettings::UserScope, "Halvik", "Quorvane").fileName();
     s.showError = [this](QWidget* parent, const QString& message) { env_.prompts->showError(parent, message); };
     OptionsDialog dialog(settings_.preview, settings_.fileList, settings_.filePos, s, this);
     services_.runOptions(dialog);
@@ -111,7 +111,11 @@ void MainWindow::rebuildBrowserMenu() {
 
 void MainWindow::launchBrowser(int position) {
     finishPreviewBuild();  // the browser opens the page file: it must be written
-    services_.launch(PlanBrowserLaunch(position, previewPage_, services_.detectBrowser(), browsers_));
+    const BrowserLaunch launch = PlanBrowserLaunch(position, previewPage_, services_.detectBrowser(), browsers_);
+    if (!services_.launch(launch)) {
+        const std::string& what = launch.kind == BrowserLaunch::StartProgram ? launch.program : launch.argument;
+        env_.prompts->showError(this, Message(Msg::BrowserNotStarted).arg(QString::fromStdString(what)));
+    }
 }
 
 void MainWindow::editBrowserList() {

@@ -12,6 +12,7 @@
 #include "core/preview/preview_page.h"
 #include "core/project/project_writer.h"
 #include "core/support/file_io.h"
+#include "core/settings/recent_files.h"
 #include "core/templates/template_list.h"
 
 namespace qv {
@@ -31,6 +32,11 @@ void MainWindow::fromTemplatesCommand() {
     host.installFolder = env_.installFolder;
     host.workingFolder = env_.workingFolder;
     host.store = env_.store;
+    host.userTemplatesFolder =
+        env_.userTemplatesFolder.empty() ? UserTemplatesFolder().toStdString() : env_.userTemplatesFolder;
+    host.recentFiles = ExistingRecentFiles(ReadRecentFiles(*env_.store), [](const std::string& path) {
+        return QFileInfo(QString::fromStdString(path)).isFile();
+    });
     host.prompts = env_.prompts;
     host.readPreviewOption = [this] { return settings_.preview; };
     host.writePreviewOption = [this](const PreviewOptions& option) { settings_.preview = option; };
@@ -41,17 +47,28 @@ void MainWindow::fromTemplatesCommand() {
     TemplateChooser chooser(host, this);
     chooser.setShowAtStartup(settings_.showTemplates);
     chooser.exec();
-    if (!chooser.cancelled() && !chooser.resultPath().isEmpty()) {
+    settings_.showTemplates = chooser.showAtStartup();
+    if (chooser.cancelled()) return;
+    // Each path goes through the question about unsaved changes: Cancel, a
+    // cancelled save dialog or a failed save keep the current menu.
+    if (chooser.openOther()) {
+        openCommand();
+        return;
+    }
+    if (chooser.resultIsProject()) {
+        openRecentCommand(chooser.resultPath());
+        return;
+    }
+    if (!chooser.resultPath().isEmpty()) {
         endCaptionEdit(true);
-        // Cancel, a cancelled save dialog or a failed save keep the current menu.
         if (maySwitchDocument()) openAsUntitled(chooser.resultPath());  // gives the structure tree the focus
     }
-    settings_.showTemplates = chooser.showAtStartup();
 }
 
 void MainWindow::templateTimerTick() {
     templateTimer_->stop();
-    if (settings_.showTemplates) fromTemplatesCommand();
+    // A project named at start (command line, file manager) is what the user wants to see.
+    if (settings_.showTemplates && env_.request.projectPath.empty()) fromTemplatesCommand();
 }
 
 void MainWindow::saveTemplateCommand() {

@@ -74,8 +74,10 @@ void MainWindow::syncTreeFromView() {
 void MainWindow::updateCommandStates() {
     // In TreeCommand order.
     const MainWindowActions& a = actions_;
-    QAction* const commandActions[] = {a.addItem, a.addSubItem, a.addSeparator, a.deleteItem, a.moveUp,
-                                       a.moveDown, a.copy, a.cut, a.paste};
+    QAction* const commandActions[] = {a.addItem, a.addSubItem, a.addSeparator, a.deleteItem,
+                                       a.moveUp,  a.moveDown,   a.copy,         a.cut,
+                                       a.pasteAsChild, a.paste, a.duplicate};
+    static_assert(std::size(commandActions) == std::size(kAllTreeCommands));
     const TreeCommandSet enabled = editor().enabledCommands();
     for (TreeCommand command : kAllTreeCommands)
         if (QAction* action = commandActions[static_cast<int>(command)]) action->setEnabled(enabled.has(command));

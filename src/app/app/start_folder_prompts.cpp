@@ -4,6 +4,8 @@
 #include <QFileInfo>
 
 #include "core/settings/dialog_folder.h"
+#include "core/settings/recent_files.h"
+#include "core/settings/settings_store.h"
 
 namespace qv {
 
@@ -23,7 +25,19 @@ QString StartFolderPrompts::nextFolder() const {
 }
 
 void StartFolderPrompts::remember(const QString& chosen) {
-    if (!chosen.isEmpty()) lastChosen_ = QFileInfo(chosen).absoluteFilePath().toStdString();
+    if (chosen.isEmpty()) return;
+    lastChosen_ = QFileInfo(chosen).absoluteFilePath().toStdString();
+    if (store_) WriteSetting(*store_, SettingName::LastFile, lastChosen_);
+}
+
+void StartFolderPrompts::setStore(SettingsStore* store) {
+    store_ = store;
+    if (store_ && lastChosen_.empty()) lastChosen_ = store_->value(SettingName::LastFile);
+}
+
+QString StartFolderPrompts::saveFileNameIn(QWidget* parent, const QString& filter, const QString& folder) {
+    inner_->setStartFolder(folder);
+    return inner_->saveFileName(parent, filter);
 }
 
 QString StartFolderPrompts::openFileName(QWidget* parent, const QString& filter) {

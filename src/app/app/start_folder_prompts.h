@@ -10,6 +10,8 @@
 
 namespace qv {
 
+class SettingsStore;
+
 class StartFolderPrompts : public UserPrompts {
 public:
     StartFolderPrompts(UserPrompts* inner, std::function<std::string()> documentFile);
@@ -18,14 +20,20 @@ public:
     void showError(QWidget* parent, const QString& message) override;
     QString openFileName(QWidget* parent, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& filter) override;
+    // A save dialog that opens in folder; the choice is not remembered.
+    QString saveFileNameIn(QWidget* parent, const QString& filter, const QString& folder);
 
     // The folder the next dialog opens in.
     QString nextFolder() const;
     // A file chosen in any dialog of the window (also the settings panels').
     void remember(const QString& chosen);
 
+    // Keeps the folder of every chosen file in the settings, for the next run.
+    void setStore(SettingsStore* store);
+
 private:
     UserPrompts* inner_;
+    SettingsStore* store_ = nullptr;
     std::function<std::string()> documentFile_;
     std::string lastChosen_;
 };

@@ -1,5 +1,7 @@
 #include "app/app/user_prompts.h"
 
+#include "app/lang/app_messages.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -27,16 +29,6 @@ QString DialogPrompts::saveFileName(QWidget* parent, const QString& filter) {
     return QFileDialog::getSaveFileName(parent, QString(), startFolder(), QtFileFilter(filter));
 }
 
-QString QtFileFilter(const QString& filter) {
-    QStringList parts = filter.split('|');
-    QStringList out;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString description = parts[i];
-        QString patterns = QString(parts[i + 1]).replace(';', ' ');
-        if (!description.contains("(" + patterns + ")")) description += " (" + patterns + ")";
-        out << description;
-    }
-    return out.join(";;");
-}
+QString QtFileFilter(const QString& filter) { return QtFilterText(filter); }
 
 }  // namespace qv

@@ -142,6 +142,7 @@ void WalkWidget(QWidget* w, const TextChange& change) {
                    [&](const QString& t) { edit->setPlaceholderText(t); });
     }
     if (!tipDone) ChangeText(change, [&] { return w->toolTip(); }, [&](const QString& t) { w->setToolTip(t); });
+    ChangeText(change, [&] { return w->accessibleName(); }, [&](const QString& t) { w->setAccessibleName(t); });
 }
 
 void WalkObject(QObject* o, const TextChange& change) {

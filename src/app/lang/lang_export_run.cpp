@@ -1,5 +1,7 @@
 #include "app/lang/lang_export_run.h"
 
+#include "app/app/about_dialog.h"
+
 #include <QComboBox>
 
 #include "app/app/main_window.h"
@@ -56,6 +58,7 @@ void RunLangExport(MainWindow& main, const AppEnvironment& env) {
     ShowAndFree(new BrowserEditDialog(BrowserEntry{}, BrowserServices{}, &main));
     ShowAndFree(new FontListDialog(&main));
     ShowAndFree(new FontStackDialog(&main));
+    ShowAndFree(new AboutDialog(&main));
     // The chooser shows no preview here: it is freed before its timer runs.
     TemplateChooserHost host;
     host.installFolder = env.installFolder;

@@ -11,6 +11,12 @@ inline constexpr const char* kHoldsDataProperty = "qvHoldsData";
 // A tree of navigation captions: every entry's caption is translated.
 inline constexpr const char* kNavigationListProperty = "qvNavigationList";
 
+// The label (a QObject*) that names a control, or a composite field, for
+// screen readers where the label cannot be its buddy; and the column header
+// ("Mouse Over") that completes the name.
+inline constexpr const char* kNameLabelProperty = "qvNameLabel";
+inline constexpr const char* kNameStateProperty = "qvNameState";
+
 // Set on a window once its texts are translated.
 inline constexpr const char* kTranslatedProperty = "qvTranslated";
 

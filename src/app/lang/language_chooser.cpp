@@ -9,7 +9,8 @@
 
 namespace qv {
 
-LanguageChooser::LanguageChooser(Translator* lang, QWidget* parent) : QWidget(parent), lang_(lang) {
+LanguageChooser::LanguageChooser(Translator* lang, SaveChoice save, QWidget* parent)
+    : QWidget(parent), lang_(lang), save_(std::move(save)) {
     setObjectName("pnlLanguage");
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -33,7 +34,7 @@ LanguageChooser::LanguageChooser(Translator* lang, QWidget* parent) : QWidget(pa
     for (const LanguageChoice& c : choices_) cboLanguage_->addItem(QString::fromStdString(c.name));
     initial_ = CurrentLanguageIndex(choices_, current);
     cboLanguage_->setCurrentIndex(initial_);
-    cboLanguage_->setEnabled(lang_ != nullptr);
+    cboLanguage_->setEnabled(lang_ != nullptr && save_ != nullptr);
 }
 
 bool LanguageChooser::changed() const { return cboLanguage_->currentIndex() != initial_; }
@@ -41,7 +42,7 @@ bool LanguageChooser::changed() const { return cboLanguage_->currentIndex() != i
 bool LanguageChooser::apply() {
     const int chosen = cboLanguage_->currentIndex();
     if (!lang_ || !changed() || chosen < 0 || chosen >= int(choices_.size())) return true;
-    if (!lang_->setCurrentLanguage(choices_[size_t(chosen)].file)) return false;
+    if (!save_ || !save_(choices_[size_t(chosen)].file)) return false;
     initial_ = chosen;
     return true;
 }

@@ -1,5 +1,7 @@
 #include "app/model/menu_tree_model.h"
 
+#include "core/lang/lang_startup.h"
+
 #include "app/model/item_icons.h"
 #include <QCoreApplication>
 #include <QMimeData>
@@ -50,6 +52,9 @@ QVariant MenuTreeModel::data(const QModelIndex& index, int role) const {
     if (!node) return {};
     switch (role) {
         case Qt::DisplayRole:
+            // The top node's caption is the designer's own text, shown in the interface language.
+            if (node->isTop()) return QString::fromStdString(TranslateText(node->text(colStructure)));
+            return QString::fromStdString(node->text(colStructure));
         case Qt::EditRole: return QString::fromStdString(node->text(colStructure));
         case Qt::DecorationRole: return node->imageIndex() >= 0 ? QVariant(NodeIcon(node->imageIndex())) : QVariant();
         default: return {};

@@ -55,6 +55,9 @@ QWidget* General(PageKit& kit) {
     auto* memo = new QPlainTextEdit;
     memo->setMinimumHeight(48);
     memo->setMaximumHeight(72);
+    // Tab moves on to the next control, as in every other field: a tab
+    // character in a caption would only blank the item's name in the tree.
+    memo->setTabChangesFocus(true);
     kit.registry().add("mmoContent", memo);
     content.wide(memo);
     Card align = kit.card(left, "Alignment");

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/lang/lang_properties.h"
 #include "app/panels/color_field_editor.h"
 #include "app/panels/control_registry.h"
 #include "app/panels/spin_edit.h"
@@ -27,6 +28,14 @@ void Card::row(const QString& label, QWidget* out, QWidget* over) {
     grid->addWidget(caption, nextRow, 0);
     grid->addWidget(out, nextRow, 1, 1, over ? 1 : 2);
     if (over) grid->addWidget(over, nextRow, 2);
+    // Screen readers name the value controls after the row and, with two
+    // states, after the column.
+    out->setProperty(kNameLabelProperty, QVariant::fromValue<QObject*>(caption));
+    if (over) {
+        over->setProperty(kNameLabelProperty, QVariant::fromValue<QObject*>(caption));
+        if (headers[0]) out->setProperty(kNameStateProperty, QVariant::fromValue<QObject*>(headers[0]));
+        if (headers[1]) over->setProperty(kNameStateProperty, QVariant::fromValue<QObject*>(headers[1]));
+    }
     ++nextRow;
 }
 
@@ -34,6 +43,7 @@ void Card::stateHeaders() {
     for (int c = 1; c <= 2; ++c) {
         auto* header = new QLabel(c == 1 ? "Mouse Out" : "Mouse Over", frame);
         header->setObjectName("stateHeader");
+        headers[c - 1] = header;
         grid->addWidget(header, nextRow, c);
     }
     grid->setColumnStretch(1, 1);
@@ -72,6 +82,8 @@ Card PageKit::card(QVBoxLayout* column, const QString& title) {
     auto* heading = new QLabel(title, frame);
     heading->setObjectName("cardTitle");
     outer->addWidget(heading);
+    // A control of the card without a row label of its own is named after the card.
+    frame->setProperty(kNameLabelProperty, QVariant::fromValue<QObject*>(heading));
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(5);

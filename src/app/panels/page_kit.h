@@ -29,6 +29,7 @@ struct Card {
     QFrame* frame;
     QGridLayout* grid;
     int nextRow = 0;
+    QLabel* headers[2] = {nullptr, nullptr};  // "Mouse Out" and "Mouse Over", once shown
     // A label and a control (or a row of controls) in the value column(s).
     void row(const QString& label, QWidget* out, QWidget* over = nullptr);
     // Column headers "Mouse Out" and "Mouse Over".

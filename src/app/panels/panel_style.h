@@ -33,6 +33,7 @@ QTreeWidget[panelRole="navigation"] { background: %navBack%; border: none; borde
 QTreeWidget[panelRole="navigation"]::item { padding: 1px 6px; border-radius: 5px; color: %windowText%; }
 QTreeWidget[panelRole="navigation"]::item:selected { background: %highlight%; color: %highlightText%; }
 QTreeWidget[panelRole="navigation"]::item:hover:!selected { background: %hover%; }
+QTreeWidget[panelRole="navigation"]::item:focus { border: 2px solid %text%; padding: 0px 5px; }
 #panelTitle { font-size: 14px; font-weight: 600; color: %windowText%; padding: 8px 14px 6px 14px;
               background: %window%; border-bottom: 1px solid %line%; }
 #pageContent { background: %window%; }
@@ -53,9 +54,12 @@ QToolButton[checkable="true"] { border: 1px solid %editLine%; border-radius: 4px
                                 color: %text%; padding: 2px 6px; }
 QToolButton[checkable="true"]:checked { background: %highlight%; color: %highlightText%; border-color: %highlight%; }
 QToolButton[checkable="true"]:disabled { color: %disabledText%; }
+QToolButton[checkable="true"]:focus { border: 2px solid %highlight%; padding: 1px 5px; }
+QToolButton[checkable="true"]:checked:focus { border: 2px solid %text%; }
 QPushButton { border: 1px solid %editLine%; border-radius: 4px; background: %button%; color: %buttonText%;
               padding: 3px 10px; }
 QPushButton:hover { background: %buttonHover%; }
+QPushButton:focus { border: 2px solid %highlight%; padding: 2px 9px; }
 QPushButton:disabled { color: %disabledText%; }
 QListWidget { border: 1px solid %editLine%; border-radius: 4px; background: %base%; color: %text%; }
 )");

@@ -16,6 +16,7 @@
 #include "app/panels/color_field_editor.h"
 #include "app/lang/lang_properties.h"
 #include "app/panels/control_registry.h"
+#include "app/lang/app_messages.h"
 #include "app/panels/page_kit.h"
 #include "app/panels/settings_panel_area.h"
 #include "core/document/document.h"
@@ -25,11 +26,6 @@
 namespace qv {
 
 namespace {
-const QString kImageFilter = "Image Files (*.jpg *.gif *.png *.jpeg);;JPEG Files (*.jpg *.jpeg);;GIF Files (*.gif);;"
-                             "PNG files (*.png);;All Files (*)";
-const QString kCursorFilter = "Cursor Files (*.cur *.ani);;Static Cursor Files (*.cur);;"
-                              "Active Cursor Files (*.ani);;All Files (*)";
-const QString kWebPageFilter = "Web Pages (*.htm *.html *.shtml *.php *.asp *.aspx *.jsp);;All Files (*)";
 
 int NumberOrZero(const QString& text) {
     bool ok = false;
@@ -127,7 +123,7 @@ void SettingsPanelArea::connectActions() {
 }
 
 QString SettingsPanelArea::browseImage(const QString& current) {
-    QString chosen = fileChooser_("Open", kImageFilter);
+    QString chosen = fileChooser_("Open", MessageFilter(Msg::ImageFileFilter));
     return chosen.isEmpty() ? current : chosen;
 }
 
@@ -203,7 +199,7 @@ void SettingsPanelArea::customizeCursor(const QString& list) {
 }
 
 bool SettingsPanelArea::chooseCustomCursor(const QString& list) {
-    QString path = fileChooser_("Open", kCursorFilter);
+    QString path = fileChooser_("Open", MessageFilter(Msg::CursorFilter));
     if (path.isEmpty()) return false;
     auto* l = registry_->get<QListWidget>(list);
     QListWidgetItem* custom = l->item(l->count() - 1);
@@ -213,7 +209,7 @@ bool SettingsPanelArea::chooseCustomCursor(const QString& list) {
 }
 
 void SettingsPanelArea::browseLink() {
-    QString path = fileChooser_("Open", kWebPageFilter);
+    QString path = fileChooser_("Open", MessageFilter(Msg::HtmlFilter));
     if (path.isEmpty()) return;
     // A file address: "\" to "/", ":" to "|", one leading "/" of a POSIX path dropped.
     QString address = path;

@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTimer>
@@ -148,6 +149,7 @@ void SettingsPanelArea::buildNavigation() {
     nav_->setObjectName("navList");
     nav_->setProperty(kPanelRoleProperty, kNavigationRole);
     nav_->setProperty(kNavigationListProperty, true);  // its captions are translated
+    nav_->setAccessibleName("Settings Pages");
     nav_->setHeaderHidden(true);
     nav_->setRootIsDecorated(false);
     nav_->setIndentation(0);
@@ -176,6 +178,34 @@ void SettingsPanelArea::buildNavigation() {
         QVariant page = item->data(0, Qt::UserRole);
         if (page.isValid()) setActivePage(PageId(page.toInt()));
     });
+    // The keyboard switches pages as the mouse does: the arrows move to
+    // another page, Enter and Space show the current one.
+    auto follow = [this](QTreeWidgetItem* item) {
+        QVariant page = item ? item->data(0, Qt::UserRole) : QVariant();
+        if (page.isValid() && PageId(page.toInt()) != active_) setActivePage(PageId(page.toInt()));
+    };
+    connect(nav_, &QTreeWidget::currentItemChanged, this, [follow](QTreeWidgetItem* item) { follow(item); });
+    connect(nav_, &QTreeWidget::itemActivated, this, [follow](QTreeWidgetItem* item) { follow(item); });
+    auto* space = new QShortcut(QKeySequence(Qt::Key_Space), nav_, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(space, &QShortcut::activated, this, [this, follow] { follow(nav_->currentItem()); });
+    // Ctrl+Page Down and Ctrl+Page Up go to the next and previous page from anywhere in the panel.
+    for (int step : {1, -1}) {
+        auto* key = new QShortcut(QKeySequence(Qt::CTRL | (step > 0 ? Qt::Key_PageDown : Qt::Key_PageUp)), this,
+                                  nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(key, &QShortcut::activated, this, [this, step] { stepPage(step); });
+    }
+}
+
+void SettingsPanelArea::stepPage(int step) {
+    const int count = int(navItems_.size());
+    int at = int(PageIndex(active_));
+    for (int tried = 0; tried < count; ++tried) {
+        at = (at + step + count) % count;
+        if (!navItems_[size_t(at)]->isHidden()) {
+            setActivePage(PageId(navItems_[size_t(at)]->data(0, Qt::UserRole).toInt()));
+            return;
+        }
+    }
 }
 
 void SettingsPanelArea::buildPages() {

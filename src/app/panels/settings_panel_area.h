@@ -99,6 +99,8 @@ private:
 
     void applyPalette();
     void buildNavigation();
+    // The next (1) or previous (-1) page that is shown, round the list.
+    void stepPage(int step);
     void buildPages();
     void connectActions();
     void fill();

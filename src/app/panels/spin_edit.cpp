@@ -45,6 +45,8 @@ private:
 SpinEdit::SpinEdit(QWidget* parent) : QWidget(parent), edit_(new QLineEdit(this)) {
     up_ = StepButton(Qt::UpArrow, this);
     down_ = StepButton(Qt::DownArrow, this);
+    up_->setToolTip("Increase");
+    down_->setToolTip("Decrease");
     auto* steps = new QVBoxLayout;
     steps->setContentsMargins(0, 0, 0, 0);
     steps->setSpacing(0);

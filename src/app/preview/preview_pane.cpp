@@ -1,5 +1,6 @@
 #include "app/preview/preview_pane.h"
 
+#include <QChildEvent>
 #include <QHBoxLayout>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -11,6 +12,22 @@
 
 namespace qv {
 
+namespace {
+// The preview takes the focus when clicked, never on Tab: the widget the
+// web engine puts inside the view for its input gets the same policy.
+class ClickFocusOnly : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildPolished) {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (child->isWidgetType()) static_cast<QWidget*>(child)->setFocusPolicy(Qt::ClickFocus);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+}  // namespace
+
 PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent) {
     setObjectName("pnlPreview");
     auto* layout = new QVBoxLayout(this);
@@ -18,6 +35,8 @@ PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent) {
     layout->setSpacing(0);
     view_ = new QWebEngineView(this);
     view_->setObjectName("WBPreview");
+    view_->setFocusPolicy(Qt::ClickFocus);
+    view_->installEventFilter(new ClickFocusOnly(view_));
     // The preview page is built locally; context menus would offer reloading
     // and navigating away from it.
     view_->setContextMenuPolicy(Qt::NoContextMenu);

@@ -101,7 +101,7 @@ OptionsDialog::OptionsDialog(const PreviewOptions& option, const std::vector<std
     languagePage->setObjectName("tsLanguage");
     tabs->addTab(languagePage, TxtLanguageTab);
     auto* languageLayout = new QVBoxLayout(languagePage);
-    language_ = new LanguageChooser(services_.lang, languagePage);
+    language_ = new LanguageChooser(services_.lang, services_.saveLanguage, languagePage);
     languageLayout->addWidget(language_);
     languageLayout->addStretch(1);
 
@@ -202,7 +202,7 @@ void OptionsDialog::accept() {
                  edtTopMargin_->text().toStdString(), ColorToText(colors_->colorOf(btnBgColor_)));
     // A language that cannot be stored is reported; the other options still count.
     if (!language_->apply() && services_.showError && services_.lang)
-        services_.showError(this, Message(Msg::LanguageNotSaved).arg(QString::fromStdString(services_.lang->controlFilePath())));
+        services_.showError(this, Message(Msg::LanguageNotSaved).arg(services_.settingsFile));
     cancelled_ = false;
     QDialog::accept();
 }

@@ -33,6 +33,10 @@ struct OptionsServices {
     // The Language tab: the run's translator (none: English only) and where
     // a control file that cannot be written is reported.
     Translator* lang = nullptr;
+    // Stores the user's language choice (a language file name, "" English).
+    std::function<bool(const std::string& languageFile)> saveLanguage;
+    // Where the choice is kept, for the message when it cannot be stored.
+    QString settingsFile;
     std::function<void(QWidget* parent, const QString& message)> showError;
 };
 

@@ -1,6 +1,7 @@
 #include "app/templates/template_chooser.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -9,6 +10,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/app/accessible_names.h"
+#include "app/app/dialog_kit.h"
 #include "app/app/messages.h"
 #include "app/app/user_prompts.h"
 #include "app/lang/app_messages.h"
@@ -34,7 +37,13 @@ TemplateChooser::TemplateChooser(const TemplateChooserHost& host, QWidget* paren
     setMinimumSize(kChooserMinWidth, kChooserMinHeight);
     resize(860, 560);
 
-    for (const std::string& name : ListTemplates(folder_)) names_ << QString::fromStdString(name);
+    for (const std::string& folder : {folder_, host.userTemplatesFolder}) {
+        if (folder.empty()) continue;
+        for (const std::string& name : ListTemplates(folder)) {
+            names_ << QString::fromStdString(name);
+            paths_ << QString::fromStdString(TemplatePath(folder, name));
+        }
+    }
 
     auto* listPanel = new QWidget;
     auto* listLayout = new QVBoxLayout(listPanel);
@@ -44,6 +53,7 @@ TemplateChooser::TemplateChooser(const TemplateChooserHost& host, QWidget* paren
     lstTemplates_->setObjectName("lstTemplates");
     lstTemplates_->setProperty(kHoldsDataProperty, true);  // template file names
     lstTemplates_->addItems(names_);
+    for (int i = 0; i < names_.size(); ++i) lstTemplates_->item(i)->setToolTip(paths_[i]);
     lstTemplates_->setSelectionMode(QAbstractItemView::SingleSelection);
     // Rows with some air: the names are the whole content of the list.
     lstTemplates_->setStyleSheet("QListWidget::item { padding: 4px 6px; }");
@@ -56,6 +66,25 @@ TemplateChooser::TemplateChooser(const TemplateChooserHost& host, QWidget* paren
     lblEmpty_->setWordWrap(true);
     lblEmpty_->setVisible(names_.isEmpty());
     listLayout->addWidget(lblEmpty_);
+
+    // Recent projects open as themselves, beside the templates.
+    auto* recentLabel = new QLabel(TplRecentLabel);
+    recentLabel->setObjectName("lblRecent");
+    lstRecent_ = new QListWidget;
+    lstRecent_->setObjectName("lstRecent");
+    lstRecent_->setProperty(kHoldsDataProperty, true);  // file names
+    lstRecent_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstRecent_->setStyleSheet("QListWidget::item { padding: 4px 6px; }");
+    for (const std::string& path : host.recentFiles) {
+        auto* item = new QListWidgetItem(QFileInfo(QString::fromStdString(path)).fileName(), lstRecent_);
+        item->setToolTip(QString::fromStdString(path));
+        item->setData(Qt::UserRole, QString::fromStdString(path));
+    }
+    recentLabel->setBuddy(lstRecent_);
+    recentLabel->setVisible(lstRecent_->count() > 0);
+    lstRecent_->setVisible(lstRecent_->count() > 0);
+    listLayout->addWidget(recentLabel);
+    listLayout->addWidget(lstRecent_, 1);
 
     auto* previewPanel = new QWidget;
     auto* previewLayout = new QVBoxLayout(previewPanel);
@@ -86,9 +115,12 @@ TemplateChooser::TemplateChooser(const TemplateChooserHost& host, QWidget* paren
     btnOk->setDefault(true);
     auto* btnCancel = new QPushButton(TplCancel);
     btnCancel->setObjectName("btnCancel");
+    auto* btnOpenOther = new QPushButton(TplOpenOther);
+    btnOpenOther->setObjectName("btnOpenOther");
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(chkShowAtStartup_);
     buttons->addStretch(1);
+    buttons->addWidget(btnOpenOther);
     buttons->addWidget(btnOk);
     buttons->addWidget(btnCancel);
 
@@ -100,6 +132,20 @@ TemplateChooser::TemplateChooser(const TemplateChooserHost& host, QWidget* paren
     connect(btnCancel, &QPushButton::clicked, this, &TemplateChooser::btnCancelClick);
     connect(chkShowAtStartup_, &QCheckBox::clicked, this, &TemplateChooser::chkShowAtStartupClick);
     connect(lstTemplates_, &QListWidget::itemActivated, this, [this] { btnOkClick(); });
+    connect(lstRecent_, &QListWidget::itemActivated, this, [this] { btnOkClick(); });
+    connect(btnOpenOther, &QPushButton::clicked, this, [this] {
+        openOther_ = true;
+        cancelled_ = false;
+        tmrPreview_->stop();
+        accept();
+    });
+    // One choice at a time: a selection in one list clears the other's.
+    connect(lstTemplates_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!lstTemplates_->selectedItems().isEmpty()) lstRecent_->clearSelection();
+    });
+    connect(lstRecent_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!lstRecent_->selectedItems().isEmpty()) lstTemplates_->clearSelection();
+    });
 
     // A preview is built once the selection has stayed put for half a second,
     // so moving quickly through the list builds nothing in between.
@@ -109,6 +155,8 @@ TemplateChooser::TemplateChooser(const TemplateChooserHost& host, QWidget* paren
     tmrPreview_->setInterval(kTemplatePreviewSettleMs);
     connect(tmrPreview_, &QTimer::timeout, this, &TemplateChooser::previewSettledSelection);
     connect(lstTemplates_, &QListWidget::itemSelectionChanged, tmrPreview_, qOverload<>(&QTimer::start));
+    connect(lstRecent_, &QListWidget::itemSelectionChanged, tmrPreview_, qOverload<>(&QTimer::start));
+    FitToScreen(this);
 }
 
 TemplateChooser::~TemplateChooser() {
@@ -123,6 +171,7 @@ bool TemplateChooser::showAtStartup() const { return chkShowAtStartup_->isChecke
 void TemplateChooser::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     TranslateWindow(this);
+    NameControls(this);
     if (lstTemplates_->count() > 0 && lstTemplates_->currentRow() < 0) {
         lstTemplates_->setCurrentRow(0);
         lstTemplates_->setFocus();
@@ -130,18 +179,23 @@ void TemplateChooser::showEvent(QShowEvent* event) {
     tmrPreview_->start();
 }
 
-void TemplateChooser::previewSettledSelection() {
-    const int row = lstTemplates_->currentItem() && lstTemplates_->currentItem()->isSelected()
-                        ? lstTemplates_->currentRow()
-                        : -1;
-    if (row < 0 || row == previewedRow_) return;
-    previewedRow_ = row;
-    buildPreview(row);
+// The path of the selected template or recent project; "" when none is selected.
+static QString SelectedPath(QListWidget* templates, const QStringList& paths, QListWidget* recent) {
+    if (QListWidgetItem* item = recent->currentItem(); item && item->isSelected())
+        return item->data(Qt::UserRole).toString();
+    const int row = templates->currentItem() && templates->currentItem()->isSelected() ? templates->currentRow() : -1;
+    return row >= 0 && row < paths.size() ? paths[row] : QString();
 }
 
-void TemplateChooser::buildPreview(int row) {
-    if (row < 0 || row >= names_.size()) return;
-    const std::string path = TemplatePath(folder_, names_[row].toStdString());
+void TemplateChooser::previewSettledSelection() {
+    const QString path = SelectedPath(lstTemplates_, paths_, lstRecent_);
+    if (path.isEmpty() || path == previewedPath_) return;
+    previewedPath_ = path;
+    buildPreview(path);
+}
+
+void TemplateChooser::buildPreview(const QString& chosen) {
+    const std::string path = chosen.toStdString();
     std::string error;
     std::vector<std::string> lines = TemplatePreviewScript(path, host_.installFolder, error);
 
@@ -156,7 +210,7 @@ void TemplateChooser::buildPreview(int row) {
     host_.writePreviewOption(option);
 
     ++previewBuilds_;
-    previewedTemplate_ = names_[row];
+    previewedTemplate_ = QFileInfo(chosen).completeBaseName();
     lblHint_->setVisible(IsContextMenuTemplate(path));
     if (address.empty()) {
         preview_->showStatus(QString::fromStdString(error));
@@ -167,16 +221,17 @@ void TemplateChooser::buildPreview(int row) {
 }
 
 void TemplateChooser::btnOkClick() {
-    QListWidgetItem* item = lstTemplates_->currentItem();
-    if (item && item->isSelected()) {
-        const std::string path = TemplatePath(folder_, item->text().toStdString());
+    const QString chosen = SelectedPath(lstTemplates_, paths_, lstRecent_);
+    if (!chosen.isEmpty()) {
+        const std::string path = chosen.toStdString();
         std::string error;
         if (!IsUsableTemplate(path, error)) {
             // The user can pick another template.
             host_.prompts->showError(this, Message(Msg::InvalidProjectFile));
             return;
         }
-        resultPath_ = QString::fromStdString(path);
+        resultPath_ = chosen;
+        resultIsProject_ = lstRecent_->currentItem() && lstRecent_->currentItem()->isSelected();
     }
     cancelled_ = false;
     tmrPreview_->stop();

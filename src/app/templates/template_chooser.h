@@ -29,6 +29,8 @@ class UserPrompts;
 struct TemplateChooserHost {
     std::string installFolder;  // trailing separator
     std::string workingFolder;  // trailing separator
+    std::string userTemplatesFolder;  // listed after the shipped ones; trailing separator
+    std::vector<std::string> recentFiles;  // existing recent projects, newest first
     SettingsStore* store = nullptr;
     UserPrompts* prompts = nullptr;
     std::function<PreviewOptions()> readPreviewOption;
@@ -49,10 +51,15 @@ public:
     void setShowAtStartup(bool show);
     bool showAtStartup() const;
     bool cancelled() const { return cancelled_; }
-    // Empty unless a template was chosen with OK.
+    // Empty unless a template or a recent project was chosen with OK.
     const QString& resultPath() const { return resultPath_; }
+    // The result is a recent project, to be opened as itself.
+    bool resultIsProject() const { return resultIsProject_; }
+    // "Open Other..." was chosen: the caller shows the open dialog.
+    bool openOther() const { return openOther_; }
 
     QStringList templateNames() const { return names_; }
+    QListWidget* recentList() const { return lstRecent_; }
     int previewBuildCount() const { return previewBuilds_; }
     QString previewedTemplate() const { return previewedTemplate_; }
     PreviewPane* preview() const { return preview_; }
@@ -65,7 +72,7 @@ protected:
 
 private:
     void previewSettledSelection();
-    void buildPreview(int row);
+    void buildPreview(const QString& path);
     void btnOkClick();
     void btnCancelClick();
     void chkShowAtStartupClick(bool checked);
@@ -73,13 +80,17 @@ private:
     TemplateChooserHost host_;
     std::string folder_;
     QStringList names_;
-    int previewedRow_ = -1;
+    QStringList paths_;  // of names_, shipped templates first
     bool cancelled_ = true;  // closing by the title bar counts as Cancel
     QString resultPath_;
+    bool resultIsProject_ = false;
+    bool openOther_ = false;
+    QString previewedPath_;
     int previewBuilds_ = 0;
     QString previewedTemplate_;
 
     QListWidget* lstTemplates_ = nullptr;
+    QListWidget* lstRecent_ = nullptr;
     PreviewPane* preview_ = nullptr;
     QCheckBox* chkShowAtStartup_ = nullptr;
     QLabel* lblEmpty_ = nullptr;

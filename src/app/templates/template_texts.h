@@ -12,5 +12,7 @@ inline constexpr const char* TplCancel = "Cancel";
 inline constexpr const char* TplContextMenuHint = "A context menu: right-click the preview to open it.";
 inline constexpr const char* TplFromTemplates = "From Templates...";
 inline constexpr const char* TplSaveTemplate = "Save Template";
+inline constexpr const char* TplRecentLabel = "&Recent projects:";
+inline constexpr const char* TplOpenOther = "&Open Other...";
 
 }  // namespace qv

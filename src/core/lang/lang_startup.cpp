@@ -15,8 +15,10 @@ std::string LangControlPath(const std::string& installFolder, bool exportMode) {
 }
 
 std::unique_ptr<Translator> StartTranslator(const std::string& installFolder, bool exportMode,
-                                            const LangLogFn& log) {
-    auto lang = std::make_unique<Translator>(LangControlPath(installFolder, exportMode), log);
+                                            const LangLogFn& log, std::optional<std::string> userLanguage) {
+    // The export works on the control file's own language file.
+    if (exportMode) userLanguage.reset();
+    auto lang = std::make_unique<Translator>(LangControlPath(installFolder, exportMode), log, std::move(userLanguage));
     if (exportMode) {
         lang->setMessageList(MessageLines());
         lang->exportMessages();

@@ -52,7 +52,7 @@ std::vector<MessageEntry> BuildTable() {
         {"MsgFilesNotCopied", "These files could not be copied:"},
         // %1 and %2: line and column of the caret in the page text.
         {"MsgCaretPosition", "Line %1, Column %2"},
-        // %1: the control file that could not be written.
+        // %1: the settings file that could not be written.
         {"MsgLanguageNotSaved", "The language choice could not be saved.\r\nPlease check that this file can be written:\r\n%1"},
         {"MsgUseDefaultPage", kUseDefaultPageEntry},
         // %1: the page's path.
@@ -93,6 +93,12 @@ std::vector<MessageEntry> BuildTable() {
         // %1: the number of selected items that open sub-menus.
         {"MsgEditedSubMenus", "Sub-menus of %1 items"},
         {"MsgEditedTopBar", "Top-level bar"},
+        // %1: the browser program, or the page for the default browser.
+        {"MsgBrowserNotStarted", "The browser could not be started:\r\n%1"},
+        // %1: the path of the user guide.
+        {"MsgGuideNotOpened", "The user guide could not be opened in a browser:\r\n%1"},
+        // %1: the project's path.
+        {"MsgRecentFileMissing", "The project \"%1\" no longer exists. It is taken off the list of recent projects."},
         // %1: the document's file.
         {"MsgFileChangedOnDisk",
          "%1 was changed by another program since it was opened or last saved.\r\nDo you want to replace it with "
@@ -148,7 +154,7 @@ std::array<std::string, kCount>& CurrentTexts() {
 
 const std::vector<MessageEntry>& MessageTable() {
     static const std::vector<MessageEntry> table = BuildTable();
-    static_assert(kCount == 70, "every message has a line in the table");
+    static_assert(kCount == 73, "every message has a line in the table");
     return table;
 }
 

@@ -63,6 +63,9 @@ enum class Msg {
     EditedSubMenu,
     EditedSubMenus,
     EditedTopBar,
+    BrowserNotStarted,
+    GuideNotOpened,
+    RecentFileMissing,
     FileChangedOnDisk,
     // Importing a menu from a page or a sitemap.
     ImportFilter,

@@ -13,8 +13,9 @@ std::string FolderOf(const std::string& path) {
 }
 }  // namespace
 
-Translator::Translator(const std::string& controlPath, const LangLogFn& log) : control_(controlPath, log) {
-    currentFileName_ = control_.read(kLangSection, kCurrentKey, "");
+Translator::Translator(const std::string& controlPath, const LangLogFn& log, std::optional<std::string> userLanguage)
+    : control_(controlPath, log) {
+    currentFileName_ = userLanguage ? *userLanguage : control_.read(kLangSection, kCurrentKey, "");
     // Only a file name counts: "Current" never reaches outside the folder.
     std::string name = FileNamePart(currentFileName_);
     if (!name.empty()) language_ = LangIniFile(FolderOf(controlPath) + name, log);
@@ -74,12 +75,5 @@ std::vector<std::string> Translator::languageList() const {
     return lines;
 }
 
-bool Translator::setCurrentLanguage(const std::string& fileName) {
-    control_.write(kLangSection, kCurrentKey, FileNamePart(fileName));
-    std::string error;
-    return control_.save(error);
-}
-
-std::string Translator::currentLanguage() const { return control_.read(kLangSection, kCurrentKey, ""); }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 // The translator: English texts are the keys of a language file named by the
 // control file. A missing control file, "Current" key or language file leaves
 // every text in English without a word.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,7 +20,10 @@ class Translator {
 public:
     // Loads the control file and the language file it names (same folder).
     // Refused files and texts (see LangIniFile) are told to log.
-    explicit Translator(const std::string& controlPath, const LangLogFn& log = {});
+    // A user's own choice (a file name; "" for English) takes the place of
+    // the control file's "Current", which is only the installation's default.
+    explicit Translator(const std::string& controlPath, const LangLogFn& log = {},
+                        std::optional<std::string> userLanguage = std::nullopt);
 
     // Writes every text of the window, then every message, into the language file and saves it.
     void exportForm(LangForm& form);
@@ -28,9 +32,8 @@ public:
     std::string translate(const std::string& text) const;
     // The lines of the control file's "list" section: display name=language file name.
     std::vector<std::string> languageList() const;
-    // Stores the file name part of fileName as "Current" and saves the control file.
-    bool setCurrentLanguage(const std::string& fileName);
-    std::string currentLanguage() const;
+    // The language file in use ("" for English): the user's choice, else the control file's.
+    const std::string& currentLanguage() const { return currentFileName_; }
 
     // Writes key=value into the language file; the value defaults to the key.
     // An empty key and the separator "-" are never written.

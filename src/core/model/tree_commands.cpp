@@ -23,7 +23,11 @@ const char* TreeCommandName(TreeCommand command) {
         case TreeCommand::Cut:
             return "Cut";
         case TreeCommand::Paste:
+            return "Paste as Child";
+        case TreeCommand::PasteAfter:
             return "Paste";
+        case TreeCommand::Duplicate:
+            return "Duplicate";
     }
     return "";
 }
@@ -47,8 +51,9 @@ TreeCommandSet UpdateTreeCommands(const MenuNode* node, bool copyBufferEmpty) {
     if (!node) return {};
     TreeCommandSet s = {TreeCommand::AddSubItem, TreeCommand::MoveUp,  TreeCommand::MoveDown,
                         TreeCommand::Delete,     TreeCommand::AddItem, TreeCommand::AddSeparator,
-                        TreeCommand::Copy,       TreeCommand::Cut};
+                        TreeCommand::Copy,       TreeCommand::Cut,     TreeCommand::Duplicate};
     s.set(TreeCommand::Paste, !copyBufferEmpty);
+    s.set(TreeCommand::PasteAfter, !copyBufferEmpty);
     const MenuNode* top = TopOf(node);
     if (top->childCount() <= 1 && top->lastChild() == node) {
         s.set(TreeCommand::Delete, false);
@@ -61,7 +66,8 @@ TreeCommandSet UpdateTreeCommands(const MenuNode* node, bool copyBufferEmpty) {
     if (node->isTop()) {
         for (TreeCommand c :
              {TreeCommand::MoveUp, TreeCommand::MoveDown, TreeCommand::Delete, TreeCommand::AddItem,
-              TreeCommand::AddSeparator, TreeCommand::Copy, TreeCommand::Cut})
+              TreeCommand::AddSeparator, TreeCommand::Copy, TreeCommand::Cut, TreeCommand::PasteAfter,
+              TreeCommand::Duplicate})
             s.set(c, false);
     } else {
         if (node->parent()->firstChild() == node) s.set(TreeCommand::MoveUp, false);

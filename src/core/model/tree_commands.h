@@ -1,5 +1,5 @@
 #pragma once
-// Which of the nine tree commands are available, as pure functions of the
+// Which of the tree commands are available, as pure functions of the
 // tree, the focused or selected nodes and whether the copy buffer holds anything.
 #include <cstdint>
 #include <initializer_list>
@@ -19,12 +19,15 @@ enum class TreeCommand : std::uint8_t {
     MoveDown,
     Copy,
     Cut,
-    Paste
+    Paste,        // as the last children of the focused item
+    PasteAfter,   // as siblings right after the focused item
+    Duplicate     // a copy of the focused item (with its sub-menu) right after it
 };
 inline constexpr TreeCommand kAllTreeCommands[] = {
     TreeCommand::AddItem, TreeCommand::AddSubItem, TreeCommand::AddSeparator,
     TreeCommand::Delete,  TreeCommand::MoveUp,     TreeCommand::MoveDown,
-    TreeCommand::Copy,    TreeCommand::Cut,        TreeCommand::Paste};
+    TreeCommand::Copy,    TreeCommand::Cut,        TreeCommand::Paste,
+    TreeCommand::PasteAfter, TreeCommand::Duplicate};
 
 // Caption of the toolbar button and context-menu entry ("Add Sub Item").
 const char* TreeCommandName(TreeCommand command);

@@ -243,11 +243,10 @@ void TreeEditor::copy() {
     if (!focused) return;
     MenuTextWriter text(tree_);
     copyBuffer_.fill(text.nodeLines(focused, false));
-    if (!focused->isSeparator()) {
-        TreeCommandSet s = enabled_;
-        s.set(TreeCommand::Paste, true);
-        setEnabled(s);
-    }
+    TreeCommandSet s = enabled_;
+    if (!focused->isSeparator()) s.set(TreeCommand::Paste, true);
+    if (!focused->isTop()) s.set(TreeCommand::PasteAfter, true);
+    setEnabled(s);
 }
 
 void TreeEditor::cut() {
@@ -256,6 +255,17 @@ void TreeEditor::cut() {
     setEnabled(s);
     copy();
     deleteSelected();
+}
+
+void TreeEditor::renumberEntries(CopyBuffer& buffer) {
+    for (size_t i = 0; i < buffer.lines().size(); ++i) {
+        const std::string entry(CopyBuffer::entryOf(buffer.lines()[i]));
+        if (entry.size() < 2) continue;
+        Fields f = SplitRecord(entry);
+        if (f.size() <= 1) continue;
+        f[1] = NewId(idCounter_);
+        buffer.setEntry(i, JoinRecord(f));
+    }
 }
 
 void TreeEditor::paste() {
@@ -267,17 +277,43 @@ void TreeEditor::paste() {
         raiseIcon(target, kSubMenuIconOffset);
     }
     // Fresh identifiers on every paste, written back into the buffer.
-    for (size_t i = 0; i < copyBuffer_.lines().size(); ++i) {
-        const std::string entry(CopyBuffer::entryOf(copyBuffer_.lines()[i]));
-        if (entry.size() < 2) continue;
-        Fields f = SplitRecord(entry);
-        if (f.size() <= 1) continue;
-        f[1] = NewId(idCounter_);
-        copyBuffer_.setEntry(i, JoinRecord(f));
-    }
+    renumberEntries(copyBuffer_);
     BuildNodes(tree_, target, copyBuffer_.lines(), 0);
     tree_.setExpanded(target, true, true);
     if (onPanelsUpdate) onPanelsUpdate();
+}
+
+void TreeEditor::insertAfter(MenuNode* target, CopyBuffer& buffer) {
+    MenuNode* parent = target->parent();
+    const size_t before = parent->childCount();
+    BuildNodes(tree_, parent, buffer.lines(), 0);
+    std::vector<MenuNode*> added(parent->children().begin() + long(before), parent->children().end());
+    if (added.empty()) return;
+    // Built at the end of the parent's list, then moved right after the target.
+    size_t row = target->row() + 1;
+    for (MenuNode* n : added) tree_.move(n, parent, row++);
+    for (MenuNode* n : added)
+        if (n->hasChildren()) tree_.setExpanded(n, true, true);
+    tree_.focusOnly(added.front());
+    if (onPanelsUpdate) onPanelsUpdate();
+}
+
+void TreeEditor::pasteAfter() {
+    MenuNode* target = tree_.focused();
+    if (!target || target->isTop() || copyBuffer_.empty()) return;
+    renumberEntries(copyBuffer_);
+    insertAfter(target, copyBuffer_);
+}
+
+void TreeEditor::duplicate() {
+    MenuNode* target = tree_.focused();
+    if (!target || target->isTop()) return;
+    if (onEndCaptionEdit) onEndCaptionEdit();
+    MenuTextWriter text(tree_);
+    CopyBuffer copy;
+    copy.fill(text.nodeLines(target, false));
+    renumberEntries(copy);
+    insertAfter(target, copy);
 }
 
 bool TreeEditor::run(TreeCommand command) {
@@ -309,6 +345,12 @@ bool TreeEditor::run(TreeCommand command) {
             break;
         case TreeCommand::Paste:
             paste();
+            break;
+        case TreeCommand::PasteAfter:
+            pasteAfter();
+            break;
+        case TreeCommand::Duplicate:
+            duplicate();
             break;
     }
     return true;

@@ -1,6 +1,6 @@
 #pragma once
-// The nine tree commands (Add Item, Add Sub Item, Add Separator, Delete,
-// Move Up, Move Down, Copy, Cut, Paste), the record rules behind new items
+// The tree commands (Add Item, Add Sub Item, Add Separator, Delete,
+// Move Up, Move Down, Copy, Cut, Paste as Child, Paste, Duplicate), the record rules behind new items
 // and sub-menus, the copy buffer and in-place caption editing, without a GUI.
 // The editor watches the tree's focus and selection and keeps the set of
 // available commands up to date.
@@ -45,6 +45,12 @@ public:
     void copy();  // throws InternalError (buffer left empty) for an item without record
     void cut();
     void paste();
+    // Paste as siblings right after the focused item (not the top node); the
+    // first pasted item takes the focus.
+    void pasteAfter();
+    // A copy of the focused item with its sub-menu, fresh identifiers, right
+    // after it; the copy buffer is left alone. The copy takes the focus.
+    void duplicate();
     bool run(TreeCommand command);
 
     // Drag and drop: moves the nodes (each with its subtree; nodes inside
@@ -85,6 +91,10 @@ public:
 
 private:
     void subItemAdded(MenuNode* node);
+    // Gives every record line of buffer a fresh identifier (written back).
+    void renumberEntries(CopyBuffer& buffer);
+    // Builds buffer's lines as siblings right after target; the first new node takes the focus.
+    void insertAfter(MenuNode* target, CopyBuffer& buffer);
     void raiseIcon(MenuNode* node, int by);
     void setEnabled(TreeCommandSet s);
     void setItemField(MenuNode* node, size_t position, const std::string& value);

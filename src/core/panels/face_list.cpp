@@ -7,7 +7,7 @@ namespace qv {
 const std::vector<std::string>& DefaultFontStacks() {
     static const std::vector<std::string> stacks = {
         "Arial,Helvetica,sans-serif",         "Times New Roman,Times,serif",
-        "Courier New,Courier,mono",           "Georgia,Times New Roman,Times,serif",
+        "Courier New,Courier,monospace",           "Georgia,Times New Roman,Times,serif",
         "Verdana,Arial,Helvetica,sans-serif", "Geneva,Arial,Helvetica,sans-serif"};
     return stacks;
 }

@@ -86,4 +86,20 @@ void SaveSettings(SettingsStore& store, const PreviewOptions& preview, const std
                          });
 }
 
+// English is stored by name: an empty value reads as "never chosen".
+static constexpr const char* kEnglishChoice = "English";
+
+std::optional<std::string> ReadLanguageChoice(const SettingsStore& store) {
+    const std::string value = store.value(SettingName::Language);
+    if (value.empty()) return std::nullopt;
+    if (value == kEnglishChoice) return std::string();
+    // Only a file name counts: the choice never reaches outside the language folder.
+    return FileNamePart(value);
+}
+
+void WriteLanguageChoice(SettingsStore& store, const std::string& languageFile) {
+    const std::string name = FileNamePart(languageFile);
+    store.setValue(SettingName::Language, name.empty() ? kEnglishChoice : name);
+}
+
 }  // namespace qv

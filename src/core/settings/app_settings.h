@@ -2,6 +2,7 @@
 // Loading the per-user settings at start-up and saving the preview settings
 // after the Options dialog.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,13 @@ inline constexpr const char* FilePos = "FilePos";
 inline constexpr const char* ShowTemplates = "ShowTemplates";
 inline constexpr const char* WindowState = "WindowState";
 inline constexpr const char* Browsers = "Browsers";
+inline constexpr const char* Language = "Language";
 }  // namespace SettingName
+
+// The user's choice of interface language: a language file name, "" for
+// English; none when the user never chose (the installation's default holds).
+std::optional<std::string> ReadLanguageChoice(const SettingsStore& store);
+void WriteLanguageChoice(SettingsStore& store, const std::string& languageFile);
 
 struct AppSettings {
     bool autoRefresh = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/lang/messages.h"
 #include "core/panels/face_list.h"
 
 namespace qv {
@@ -23,6 +24,8 @@ static void EraseFirst(std::vector<std::string>& entries, const char* text) {
 
 std::vector<std::string> StacksOfDropDown(std::vector<std::string> entries) {
     EraseFirst(entries, kFaceSeparatorEntry);
+    // The entry as shown: translated in a translated interface.
+    EraseFirst(entries, MessageText(Msg::EditFontList).c_str());
     EraseFirst(entries, kEditFontListEntry);
     return entries;
 }

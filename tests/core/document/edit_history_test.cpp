@@ -120,14 +120,25 @@ TEST(EditHistory, EveryTreeCommandIsOneStepThatUndoesAndRedoes) {
              m.doc.runCommand(TreeCommand::Copy);
              m.tree.focusOnly(m.home);
          },
-         TreeCommand::Paste, "Paste"},
+         TreeCommand::Paste, "Paste as Child"},
         {"paste onto the top node",
          [](Menu& m) {
              m.tree.focusOnly(m.home);
              m.doc.runCommand(TreeCommand::Copy);
              m.tree.focusOnly(m.tree.top());
          },
-         TreeCommand::Paste, "Paste"},
+         TreeCommand::Paste, "Paste as Child"},
+        {"paste a sub-menu after an item",
+         [](Menu& m) {
+             m.tree.focusOnly(m.products);
+             m.doc.runCommand(TreeCommand::Copy);
+             m.tree.focusOnly(m.home);
+         },
+         TreeCommand::PasteAfter, "Paste"},
+        {"duplicate a sub-menu owner", [](Menu& m) { m.tree.focusOnly(m.products); }, TreeCommand::Duplicate,
+         "Duplicate"},
+        {"duplicate an item inside a sub-menu", [](Menu& m) { m.tree.focusOnly(m.laptop); }, TreeCommand::Duplicate,
+         "Duplicate"},
     };
     for (const Case& c : cases) {
         Menu m;

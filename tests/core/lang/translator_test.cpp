@@ -146,14 +146,33 @@ TEST(MultiLang, TranslateFormReplacesEachText) {
 }
 
 TEST(MultiLang, LanguageListAndCurrentLanguage) {
-    LangFolder f("de.ini", "[Language]\n");
+    LangFolder f("de.ini", "[Language]\nFinished=Fertig\n");
     Translator lang(f.control());
     EXPECT_EQ(lang.languageList(), (std::vector<std::string>{"Deutsch=de.ini", "English="}));
-    ASSERT_TRUE(lang.setCurrentLanguage("/somewhere/else/fr.ini"));
-    EXPECT_EQ(lang.currentLanguage(), "fr.ini");
-    Translator again(f.control());
-    EXPECT_EQ(again.currentLanguage(), "fr.ini");
-    EXPECT_EQ(again.languageList().size(), 2u);  // the list survives the rewrite
+    EXPECT_EQ(lang.currentLanguage(), "de.ini");
+    EXPECT_EQ(lang.translate("Finished"), "Fertig");
+}
+
+// The user's own choice wins over the installation's default; "" is English;
+// only a file name counts.
+TEST(MultiLang, UsersChoiceTakesThePlaceOfTheInstalledDefault) {
+    LangFolder f("de.ini", "[Language]\nFinished=Fertig\n");
+    struct Case {
+        std::optional<std::string> choice;
+        const char* current;
+        const char* finished;
+    };
+    const Case cases[] = {
+        {std::nullopt, "de.ini", "Fertig"},
+        {std::string(), "", "Finished"},
+        {std::string("de.ini"), "de.ini", "Fertig"},
+        {std::string("fr.ini"), "fr.ini", "Finished"},  // a missing file leaves English
+    };
+    for (const Case& c : cases) {
+        Translator lang(f.control(), {}, c.choice);
+        EXPECT_EQ(lang.currentLanguage(), c.current);
+        EXPECT_EQ(lang.translate("Finished"), c.finished);
+    }
 }
 
 TEST(LangStartup, MessagesAreTranslatedOnceAtStart) {

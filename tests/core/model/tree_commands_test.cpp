@@ -32,14 +32,17 @@ TEST(TreeCommands, FocusedNodeTable) {
         const char* want;
     };
     const Case cases[] = {
-        {m.top, false, "Add Sub Item, Paste"},
+        {m.top, false, "Add Sub Item, Paste as Child"},
         {m.top, true, "Add Sub Item"},
-        {m.a, true, "Add Item, Add Sub Item, Add Separator, Delete, Move Down, Copy, Cut"},
-        {m.a, false, "Add Item, Add Sub Item, Add Separator, Delete, Move Down, Copy, Cut, Paste"},
-        {m.s, false, "Add Item, Add Separator, Delete, Move Up, Move Down, Copy, Cut"},
-        {m.b, false, "Add Item, Add Sub Item, Add Separator, Delete, Move Up, Copy, Cut, Paste"},
-        {m.b1, true, "Add Item, Add Sub Item, Add Separator, Delete, Move Down, Copy, Cut"},
-        {m.b2, true, "Add Item, Add Sub Item, Add Separator, Delete, Move Up, Copy, Cut"},
+        {m.a, true, "Add Item, Add Sub Item, Add Separator, Delete, Move Down, Copy, Cut, Duplicate"},
+        {m.a, false,
+         "Add Item, Add Sub Item, Add Separator, Delete, Move Down, Copy, Cut, Paste as Child, Paste, Duplicate"},
+        // A separator takes no children, but a paste after it.
+        {m.s, false, "Add Item, Add Separator, Delete, Move Up, Move Down, Copy, Cut, Paste, Duplicate"},
+        {m.b, false,
+         "Add Item, Add Sub Item, Add Separator, Delete, Move Up, Copy, Cut, Paste as Child, Paste, Duplicate"},
+        {m.b1, true, "Add Item, Add Sub Item, Add Separator, Delete, Move Down, Copy, Cut, Duplicate"},
+        {m.b2, true, "Add Item, Add Sub Item, Add Separator, Delete, Move Up, Copy, Cut, Duplicate"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(UpdateTreeCommands(c.node, c.bufferEmpty).describe(), c.want) << c.node->text(colStructure);
@@ -52,7 +55,7 @@ TEST(TreeCommands, OnlyTopLevelItemCannotBeDeletedOrCut) {
     MenuNode* only = tree.appendChild(top);
     MenuNode* sub = tree.appendChild(only);
     EXPECT_EQ(UpdateTreeCommands(only, false).describe(),
-              "Add Item, Add Sub Item, Add Separator, Copy, Paste");
+              "Add Item, Add Sub Item, Add Separator, Copy, Paste as Child, Paste, Duplicate");
     EXPECT_TRUE(UpdateTreeCommands(sub, false).has(TreeCommand::Delete));
 }
 
@@ -68,7 +71,7 @@ TEST(TreeCommands, SelectionTable) {
         {{m.a, m.s, m.b}, ""},  // every top-level item
         {{m.top, m.a}, ""},     // the top node
         {{m.top}, "Add Sub Item"},
-        {{m.b1}, "Add Item, Add Sub Item, Add Separator, Delete, Move Down, Copy, Cut"},
+        {{m.b1}, "Add Item, Add Sub Item, Add Separator, Delete, Move Down, Copy, Cut, Duplicate"},
         {{}, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(SelectionCommands(c.selection, true).describe(), c.want);

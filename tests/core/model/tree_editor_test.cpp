@@ -333,6 +333,69 @@ TEST(TreeEditor, CopyAndPasteGiveFreshIdentifiers) {
     EXPECT_EQ(e.counter, before + 9);
 }
 
+// Paste (after) and Duplicate put the copy right after the focused item, as
+// its siblings, with fresh identifiers, and focus it.
+TEST(TreeEditor, PasteAfterAndDuplicateInsertSiblingsAfterTheFocusedItem) {
+    struct Case {
+        const char* name;
+        TreeCommand command;
+    };
+    for (const Case& c : {Case{"paste after", TreeCommand::PasteAfter}, Case{"duplicate", TreeCommand::Duplicate}}) {
+        SCOPED_TRACE(c.name);
+        Editor e;
+        MenuNode* a = e.item(0);
+        e.editor.captionEdited(a, "A");
+        MenuNode* b = e.addAfter(a, "B");
+        MenuNode* c1 = e.addAfter(b, "C");
+        e.addSub(b, "B1");
+        MenuNode* b2 = e.addSub(b, "B2");
+        e.focus(b);
+        if (c.command == TreeCommand::PasteAfter) e.editor.copy();
+        const std::vector<std::string> bufferBefore = e.buffer.lines();
+        const IdCounter before = e.counter;
+        e.focus(b);
+        ASSERT_TRUE(e.editor.run(c.command));
+        ASSERT_EQ(e.top()->childCount(), 4u);
+        MenuNode* copy = e.item(2);
+        EXPECT_EQ(e.item(0), a);
+        EXPECT_EQ(e.item(1), b);
+        EXPECT_EQ(e.item(3), c1);
+        EXPECT_EQ(copy->text(colStructure), "B");
+        ASSERT_EQ(copy->childCount(), 2u);
+        EXPECT_EQ(copy->lastChild()->text(colStructure), "B2");
+        EXPECT_EQ(e.field(copy, ItemField::Id), "kxe" + std::to_string(before + 1));
+        EXPECT_EQ(e.field(copy, GroupField::Id, colGroupProperties), "kxe" + std::to_string(before + 2));
+        EXPECT_EQ(e.field(copy->lastChild(), ItemField::Id), "kxe" + std::to_string(before + 4));
+        EXPECT_NE(e.field(copy->lastChild(), ItemField::Id), e.field(b2, ItemField::Id));
+        EXPECT_EQ(e.counter, before + 4);
+        EXPECT_EQ(e.tree.focused(), copy);
+        // The original keeps its children; Duplicate leaves the copy buffer alone.
+        EXPECT_EQ(b->childCount(), 2u);
+        if (c.command == TreeCommand::Duplicate) EXPECT_EQ(e.buffer.lines(), bufferBefore);
+    }
+}
+
+TEST(TreeEditor, PasteAfterLastChildAndNeverAfterTheTopNode) {
+    Editor e;
+    MenuNode* a = e.item(0);
+    MenuNode* a1 = e.addSub(a, "A1");
+    e.addSub(a, "A2");
+    e.focus(a1);
+    e.editor.copy();
+    MenuNode* a2 = a->lastChild();
+    e.focus(a2);
+    ASSERT_TRUE(e.editor.run(TreeCommand::PasteAfter));
+    ASSERT_EQ(a->childCount(), 3u);
+    EXPECT_EQ(a->lastChild()->text(colStructure), "A1");
+    EXPECT_EQ(e.tree.focused(), a->lastChild());
+
+    e.focus(e.top());
+    EXPECT_FALSE(e.editor.enabledCommands().has(TreeCommand::PasteAfter));
+    EXPECT_FALSE(e.editor.run(TreeCommand::PasteAfter));
+    EXPECT_FALSE(e.editor.run(TreeCommand::Duplicate));
+    EXPECT_EQ(e.top()->childCount(), 1u);
+}
+
 TEST(TreeEditor, CopyingSeparatorFillsBufferButLeavesPasteOff) {
     Editor e;
     e.editor.addSeparator();
@@ -409,7 +472,7 @@ TEST(TreeEditor, FollowsFocusAndSelectionOfTheTree) {
     EXPECT_EQ(e.editor.enabledCommands().describe(), "Delete");
     e.tree.setSelection({});  // falls back to the focused node
     EXPECT_EQ(e.tree.selection(), (std::vector<MenuNode*>{c}));
-    EXPECT_EQ(announced.back(), "Add Item, Add Sub Item, Add Separator, Delete, Move Up, Copy, Cut");
+    EXPECT_EQ(announced.back(), "Add Item, Add Sub Item, Add Separator, Delete, Move Up, Copy, Cut, Duplicate");
 }
 
 TEST(TreeEditor, RunRefusesUnavailableCommands) {

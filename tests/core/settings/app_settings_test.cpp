@@ -93,5 +93,26 @@ TEST(AppSettingsTest, MalformedPositionFallsBackToZero) {
     EXPECT_EQ(s.preview.posY, -2);
 }
 
+TEST(LanguageChoice, StoredPerUserWithEnglishByName) {
+    MemorySettingsStore store;
+    EXPECT_EQ(ReadLanguageChoice(store), std::nullopt);  // never chosen: the installation's default
+    struct Case {
+        std::string chosen, stored;
+        std::string read;
+    };
+    const Case cases[] = {
+        {"de.ini", "de.ini", "de.ini"},
+        {"", "English", ""},
+        {"/elsewhere/fr.ini", "fr.ini", "fr.ini"},
+    };
+    for (const Case& c : cases) {
+        WriteLanguageChoice(store, c.chosen);
+        EXPECT_EQ(store.value(SettingName::Language), c.stored);
+        EXPECT_EQ(ReadLanguageChoice(store), std::optional<std::string>(c.read));
+    }
+    store.setValue(SettingName::Language, "../../etc/x.ini");  // edited by hand
+    EXPECT_EQ(ReadLanguageChoice(store), std::optional<std::string>("x.ini"));
+}
+
 }  // namespace
 }  // namespace qv
