@@ -22,7 +22,7 @@ private slots:
         QDir(install.path()).mkpath("lang");
         const QString control = install.path() + "/lang/langcn.ini";
         const QByteArray installed =
-            "; the installation's default\n[Language]\nCurrent=de.ini\n[list]\nEnglish=\nDeutsch=de.ini\nFran\xc3\xa7ais=fr.ini\n";
+            "; the installation's default\n[Language]\nCurrent=de.ini\n[list]\nEnglish=\nDeutsch=de.ini\nFran\xc3\xa7" "ais=fr.ini\n";
         QFile f(control);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(installed);

@@ -371,7 +371,9 @@ TEST(TreeEditor, PasteAfterAndDuplicateInsertSiblingsAfterTheFocusedItem) {
         EXPECT_EQ(e.tree.focused(), copy);
         // The original keeps its children; Duplicate leaves the copy buffer alone.
         EXPECT_EQ(b->childCount(), 2u);
-        if (c.command == TreeCommand::Duplicate) EXPECT_EQ(e.buffer.lines(), bufferBefore);
+        if (c.command == TreeCommand::Duplicate) {
+            EXPECT_EQ(e.buffer.lines(), bufferBefore);
+        }
     }
 }
 

@@ -14,7 +14,7 @@ const std::string kRunTimeTag =
     "<script type=\"text/javascript\" language=\"JavaScript1.2\" src=\"js/menu.js\"></script>";
 
 MenuCode Code(const std::string& name, std::vector<std::string> script, const std::string& scriptPath = "js") {
-    return {name, scriptPath, std::move(script)};
+    return {name, scriptPath, std::move(script), {}};
 }
 
 size_t Count(const std::string& text, const std::string& what) {

@@ -29,7 +29,7 @@ protected:
         return text;
     }
     std::string page;
-    const MenuCode code{"m.qvx", "js", {"BuildLayer('v')", "HideDiv();"}};
+    const MenuCode code{"m.qvx", "js", {"BuildLayer('v')", "HideDiv();"}, {}};
 };
 
 TEST_F(PageEditingStepTest, LeavingWithoutInsertingAsksWhetherToProceed) {

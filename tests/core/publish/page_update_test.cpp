@@ -101,7 +101,7 @@ TEST(PageUpdate, TheEditingStepRefusesToOverwriteAnotherProgramsChanges) {
     const std::string page = dir.write("index.htm", "<html><head></head>\r\n<body>\r\n</body></html>\r\n");
     PageEditingStep step;
     std::string error;
-    const MenuCode menu{"m.qvx", "js", {"HideDiv();"}};
+    const MenuCode menu{"m.qvx", "js", {"HideDiv();"}, {}};
     ASSERT_TRUE(step.enter(page, error)) << error;
     step.insert(menu, 1, 6);
     dir.write("index.htm", "<html><head></head>\r\n<body>theirs\r\n</body></html>\r\n");

@@ -13,7 +13,7 @@ namespace {
 
 using qv::testing::TempFolder;
 
-MenuCode Menu(const std::string& first) { return {"shop.qvx", "js", {first, "HideDiv();"}}; }
+MenuCode Menu(const std::string& first) { return {"shop.qvx", "js", {first, "HideDiv();"}, {}}; }
 
 // A page holding the menu "shop.qvx" as published with `first` as its first call.
 std::string PublishedPage(const std::string& br, const std::string& first, const std::string& extra = "") {
