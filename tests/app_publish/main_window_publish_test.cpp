@@ -107,7 +107,7 @@ private slots:
         PagePublishOptions options;
         options.placement = &at;
         const std::string old =
-            PublishIntoPage(page, MenuCode{"Untitled", "", {"BuildLayer('old');", "HideDiv();"}}, options).text;
+            PublishIntoPage(page, MenuCode{"Untitled", "", {"BuildLayer('old');", "HideDiv();"}, {}}, options).text;
         auto write = [&](const QString& name, const std::string& text) {
             QDir().mkpath(QFileInfo(work.path() + "/site/" + name).path());
             QFile f(work.path() + "/site/" + name);
