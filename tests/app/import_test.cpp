@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "app/app/accessible_names.h"
 #include "app/app/main_window.h"
 #include "app/app/messages.h"
 #include "app/import/menu_import_window.h"
@@ -76,6 +77,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(d.previewBuildCount() > 0 && !d.preview()->busy() &&
                                          d.preview()->hasDocument(), 20000);
             builds = d.previewBuildCount();
+            QCOMPARE(UnnamedControls(&d).join("; "), QString());  // every control has an accessible name
             const QString shots = QUORVANE_BIN_DIR "../test-artifacts/";
             QDir().mkpath(shots);
             d.grab().save(shots + "import-window.png");

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/app/accessible_names.h"
 #include "app/app/messages.h"
 #include "app/app/user_prompts.h"
 #include "app/import/import_texts.h"
@@ -120,6 +121,7 @@ MenuImportWindow::~MenuImportWindow() {
 void MenuImportWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     TranslateWindow(this);
+    NameControls(this);
     if (lstMenus_->count() > 0 && lstMenus_->currentRow() < 0) {
         lstMenus_->setCurrentRow(0);
         lstMenus_->setFocus();
