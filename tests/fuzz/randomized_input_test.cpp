@@ -110,7 +110,7 @@ TEST(RandomizedInput, LangFile) {
 TEST(RandomizedInput, MenuImport) {
     std::mt19937 rng(20261213);
     for (const char* name : {"blog-press.html", "bootstrap-navbar.html", "sitemap.xml"}) {
-        std::ifstream in(std::string(QUORVANE_SOURCE_DIR) + "fuzz/seeds/menu_import_fuzz/" + name, std::ios::binary);
+        std::ifstream in(std::string(QUORVANE_SOURCE_DIR) + "tests/core/import/pages/" + name, std::ios::binary);
         const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         ASSERT_FALSE(page.empty()) << name;
         for (size_t cut = 0; cut <= page.size(); cut += 97) fuzz::CheckMenuImport(page.substr(0, cut));
