@@ -1,5 +1,6 @@
 #include "core/script/menu_script_writer.h"
 
+#include <functional>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -284,18 +285,16 @@ std::string MenuScriptWriter::callFor(int kind, size_t listIndex) const {
     return formatCall(diffRecord(list[listIndex], list[size_t(ref)]));
 }
 
-std::vector<std::string> MenuScriptWriter::buildScript() const {
-    std::vector<std::string> lines;
+void MenuScriptWriter::walkWritten(const std::function<void(int kind, size_t valueIndex, size_t listIndex)>& visit) const {
     size_t counter = 0;
-    // Per open sub-menu: whether its FreeLayer call was written, so that the
-    // closing InitDiv of a skipped (malformed) group is skipped too.
+    // Per open sub-menu: whether its group record is written, so that the
+    // closing "3" of a skipped (malformed) group is skipped too.
     std::vector<bool> openGroups;
     for (size_t v = 0; v < values_.size(); ++v) {
-        const std::string& value = values_[v];
-        const int kind = RecordKind(value);
+        const int kind = RecordKind(values_[v]);
         if (kind == 3) {
             if (openGroups.empty()) continue;
-            if (openGroups.back()) lines.push_back("InitDiv();");
+            if (openGroups.back()) visit(3, v, 0);
             openGroups.pop_back();
             continue;
         }
@@ -303,39 +302,34 @@ std::vector<std::string> MenuScriptWriter::buildScript() const {
         const bool writable = writable_[v];
         if (kind == 1) openGroups.push_back(writable);
         if (!writable) continue;
-        if (kind == 0)
-            lines.push_back(formatCall(LeadingFields(value, kGlobalFieldCount)));
-        else
-            lines.push_back(callFor(kind, positions_[counter++]));
+        visit(kind, v, kind == 0 ? 0 : positions_[counter++]);
     }
+}
+
+std::vector<std::string> MenuScriptWriter::buildScript() const {
+    std::vector<std::string> lines;
+    walkWritten([&](int kind, size_t v, size_t listIndex) {
+        if (kind == 3)
+            lines.push_back("InitDiv();");
+        else if (kind == 0)
+            lines.push_back(formatCall(LeadingFields(values_[v], kGlobalFieldCount)));
+        else
+            lines.push_back(callFor(kind, listIndex));
+    });
     lines.push_back("HideDiv();");
     return lines;
 }
 
 std::vector<std::string> MenuScriptWriter::scriptRecords() const {
     std::vector<std::string> records;
-    size_t counter = 0;
-    std::vector<bool> openGroups;
-    for (size_t v = 0; v < values_.size(); ++v) {
-        const std::string& value = values_[v];
-        const int kind = RecordKind(value);
-        if (kind == 3) {
-            if (openGroups.empty()) continue;
-            if (openGroups.back()) records.push_back(kEndGroupLine);
-            openGroups.pop_back();
-            continue;
-        }
-        if (kind < 0 || kind > 2) continue;
-        const bool writable = writable_[v];
-        if (kind == 1) openGroups.push_back(writable);
-        if (!writable) continue;
-        if (kind == 0) {
-            records.emplace_back(LeadingFields(value, kGlobalFieldCount));
-        } else {
-            const size_t index = positions_[counter++];
-            records.push_back(kind == 1 ? groups_[index] : items_[index]);
-        }
-    }
+    walkWritten([&](int kind, size_t v, size_t listIndex) {
+        if (kind == 3)
+            records.push_back(kEndGroupLine);
+        else if (kind == 0)
+            records.emplace_back(LeadingFields(values_[v], kGlobalFieldCount));
+        else
+            records.push_back(kind == 1 ? groups_[listIndex] : items_[listIndex]);
+    });
     return records;
 }
 

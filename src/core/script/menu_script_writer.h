@@ -1,6 +1,7 @@
 #pragma once
 // The menu script writer: reads the "menu" section of a project file and
 // writes the menu data script, one call of the menu run-time per record.
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -79,6 +80,10 @@ private:
     void loadText(std::string_view projectText);
     void loadRecords();
     std::string callFor(int kind, size_t listIndex) const;
+    // Visits the records the script is written from, in order: kind 0 to 2
+    // with the value's index and (groups, items) the index in its list, and 3
+    // for the end of a written sub-menu.
+    void walkWritten(const std::function<void(int kind, size_t valueIndex, size_t listIndex)>& visit) const;
 
     ScriptWriterSettings settings_;
     std::string loadError_;
