@@ -17,6 +17,7 @@
 #include "core/model/records.h"
 #include "designer_harness.h"
 #include "support/main_window_test_access.h"
+#include "support/page_script.h"
 
 using namespace qv;
 
@@ -74,17 +75,7 @@ QByteArray ProjectWithPictures(const QString& folder) {
     return text;
 }
 
-QVariant Evaluate(QWebEnginePage* page, const QString& script) {
-    QVariant result;
-    QEventLoop loop;
-    page->runJavaScript(script, [&](const QVariant& v) {
-        result = v;
-        loop.quit();
-    });
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    loop.exec();
-    return result;
-}
+using qv::testing::Evaluate;
 
 // "WIDTHxHEIGHT" of every picture of the page whose address names the
 // pictures' folder, in page order; "0x0" for one that did not load.

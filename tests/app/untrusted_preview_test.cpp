@@ -28,6 +28,7 @@
 #include "core/settings/preview_options.h"
 #include "designer_harness.h"
 #include "support/main_window_test_access.h"
+#include "support/page_script.h"
 
 using namespace qv;
 
@@ -140,17 +141,7 @@ struct Canary {
     Canary() { WriteFile(path, "secret: " + token + "\n"); }
 };
 
-QVariant Evaluate(QWebEnginePage* page, const QString& script) {
-    QVariant result;
-    QEventLoop loop;
-    page->runJavaScript(script, [&](const QVariant& v) {
-        result = v;
-        loop.quit();
-    });
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    loop.exec();
-    return result;
-}
+using qv::testing::Evaluate;
 
 // Both runs of the script report in the page when they are through; then
 // nothing of the canary may have reached the listener by any channel.
