@@ -17,6 +17,7 @@
 #include "app/import/menu_import_window.h"
 #include "app/preview/preview_pane.h"
 #include "core/model/records.h"
+#include "core/project/project_writer.h"
 #include "designer_harness.h"
 #include "support/main_window_test_access.h"
 
@@ -105,6 +106,21 @@ private slots:
         for (size_t pos : {GlobalField::Layout, GlobalField::BgColor, GlobalField::MenuType})
             QCOMPARE(GetField(w.tree().top()->text(colProperties), pos), GetField(global, pos));
         QVERIFY(!QFile::exists(h.workingFolder() + "imported.qvx"));
+    }
+
+    void yesThenACancelledSaveDialogKeepsTheMenu() {
+        DesignerHarness h;
+        MainWindow& w = h.window();
+        w.show();
+        w.editor().addItem();  // an unsaved change
+        const std::string before = BuildProjectText(w.tree(), w.paths(), false);
+        h.prompts.openNames.push_back(kPages + "cms-lists.html");
+        h.prompts.answers = {Answer::Yes};  // no name given: the save dialog is cancelled
+        QVERIFY(WithImportWindow([&] { TestAccess(w).actions().importMenu->trigger(); },
+                                 [&](MenuImportWindow& d) { d.findChild<QPushButton*>("btnOk")->click(); }));
+        QCOMPARE(h.prompts.questions.size(), 1);
+        QCOMPARE(BuildProjectText(w.tree(), w.paths(), false), before);
+        QVERIFY(w.documentModified());
     }
 
     void fileWithoutMenuGetsItsMessageAndKeepsTheMenu() {

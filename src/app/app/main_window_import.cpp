@@ -33,8 +33,8 @@ void MainWindow::importMenuCommand() {
     };
     MenuImportWindow window(host, std::move(found), this);
     if (window.exec() != QDialog::Accepted || window.projectText().empty()) return;
-    Answer answer = askSaveChanges();
-    if (answer == Answer::Cancel || (answer == Answer::Yes && saveCommand() == SaveOutcome::Failed)) return;
+    // Yes then a cancelled or failed save keeps the menu, as for New and Open.
+    if (!maySwitchDocument()) return;
     // The new menu is opened as a template is: from a file, without a name.
     const std::string path = JoinFolder(env_.workingFolder, "imported.qvx");
     std::string error;
