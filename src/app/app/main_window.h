@@ -46,6 +46,7 @@ class SettingsPanelArea;
 class StartFolderPrompts;
 class StructureView;
 class FontListDialog;
+struct TemplateChooserHost;
 
 enum class SaveOutcome { Saved, Cancelled, Failed };
 
@@ -207,6 +208,11 @@ private:
     void log(const std::string& message) const;
     bool saveTo(const std::string& path, bool templateForm = false);
     void templateTimerTick();
+    // The project file a save dialog's answer names (".qvx" completed); "" when
+    // the completed name is another file the user would not replace.
+    std::string projectNameFor(const QString& chosen);
+    // What the template chooser and the import window need to preview a menu.
+    TemplateChooserHost previewHost();
     std::string buildTemplatePreviewPage(const std::vector<std::string>& lines, const std::string& resourceFolder,
                                          const std::string& outputFile, std::string& error);
 

@@ -214,16 +214,22 @@ void MainWindow::savedAs(const std::string& fileName) {
     documentChanged();
 }
 
+std::string MainWindow::projectNameFor(const QString& chosen) {
+    const std::string name = ProjectSaveName(chosen.toStdString());
+    // The dialog asked about the name as typed; a different project file
+    // under the completed name is not replaced without asking.
+    const QString completed = QString::fromStdString(name);
+    if (completed != chosen && QFileInfo::exists(completed) &&
+        env_.prompts->askYesNoCancel(this, Message(Msg::ReplaceFile).arg(completed)) != Answer::Yes)
+        return {};
+    return name;
+}
+
 SaveOutcome MainWindow::saveAsCommand() {
     QString chosen = env_.prompts->saveFileName(this, Message(Msg::ProjectFileFilter));
     if (chosen.isEmpty()) return SaveOutcome::Cancelled;
-    std::string name = ProjectSaveName(chosen.toStdString());
-    // The dialog asked about the name as typed; a different project file
-    // under the completed name is not replaced without asking.
-    QString completed = QString::fromStdString(name);
-    if (completed != chosen && QFileInfo::exists(completed) &&
-        env_.prompts->askYesNoCancel(this, Message(Msg::ReplaceFile).arg(completed)) != Answer::Yes)
-        return SaveOutcome::Cancelled;
+    const std::string name = projectNameFor(chosen);
+    if (name.empty()) return SaveOutcome::Cancelled;
     if (!saveTo(name)) return SaveOutcome::Failed;
     savedAs(name);
     noteRecentFile(name);

@@ -20,18 +20,7 @@ void MainWindow::importMenuCommand() {
         env_.prompts->showError(this, QString::fromStdString(ImportFailureMessage(found, source.toStdString())));
         return;
     }
-    TemplateChooserHost host;
-    host.installFolder = env_.installFolder;
-    host.workingFolder = env_.workingFolder;
-    host.store = env_.store;
-    host.prompts = env_.prompts;
-    host.readPreviewOption = [this] { return settings_.preview; };
-    host.writePreviewOption = [this](const PreviewOptions& option) { settings_.preview = option; };
-    host.buildPreviewPage = [this](const std::vector<std::string>& lines, const std::string& resourceFolder,
-                                   const std::string& outputFile, std::string& error) {
-        return buildTemplatePreviewPage(lines, resourceFolder, outputFile, error);
-    };
-    MenuImportWindow window(host, std::move(found), this);
+    MenuImportWindow window(previewHost(), std::move(found), this);
     if (window.exec() != QDialog::Accepted || window.projectText().empty()) return;
     // Yes then a cancelled or failed save keeps the menu, as for New and Open.
     if (!maySwitchDocument()) return;

@@ -72,11 +72,8 @@ void MainWindow::saveAsTemplateCommand() {
     endCaptionEdit(true);
     QString chosen = startFolders_->saveFileNameIn(this, Message(Msg::ProjectFileFilter), folder);
     if (chosen.isEmpty()) return;
-    std::string name = ProjectSaveName(chosen.toStdString());
-    QString completed = QString::fromStdString(name);
-    if (completed != chosen && QFileInfo::exists(completed) &&
-        env_.prompts->askYesNoCancel(this, Message(Msg::ReplaceFile).arg(completed)) != Answer::Yes)
-        return;
+    const std::string name = projectNameFor(chosen);
+    if (name.empty()) return;
     // The document keeps its own name and state: a template is a copy.
     document_->renumberRepeatedGroupIds();
     saveTo(name, true);

@@ -26,17 +26,11 @@ std::string MainWindow::buildTemplatePreviewPage(const std::vector<std::string>&
     return address;
 }
 
-void MainWindow::fromTemplatesCommand() {
-    ForceFolders(TemplatesFolder(env_.installFolder));
+TemplateChooserHost MainWindow::previewHost() {
     TemplateChooserHost host;
     host.installFolder = env_.installFolder;
     host.workingFolder = env_.workingFolder;
     host.store = env_.store;
-    host.userTemplatesFolder =
-        env_.userTemplatesFolder.empty() ? UserTemplatesFolder().toStdString() : env_.userTemplatesFolder;
-    host.recentFiles = ExistingRecentFiles(ReadRecentFiles(*env_.store), [](const std::string& path) {
-        return QFileInfo(QString::fromStdString(path)).isFile();
-    });
     host.prompts = env_.prompts;
     host.readPreviewOption = [this] { return settings_.preview; };
     host.writePreviewOption = [this](const PreviewOptions& option) { settings_.preview = option; };
@@ -44,6 +38,17 @@ void MainWindow::fromTemplatesCommand() {
                                    const std::string& outputFile, std::string& error) {
         return buildTemplatePreviewPage(lines, resourceFolder, outputFile, error);
     };
+    return host;
+}
+
+void MainWindow::fromTemplatesCommand() {
+    ForceFolders(TemplatesFolder(env_.installFolder));
+    TemplateChooserHost host = previewHost();
+    host.userTemplatesFolder =
+        env_.userTemplatesFolder.empty() ? UserTemplatesFolder().toStdString() : env_.userTemplatesFolder;
+    host.recentFiles = ExistingRecentFiles(ReadRecentFiles(*env_.store), [](const std::string& path) {
+        return QFileInfo(QString::fromStdString(path)).isFile();
+    });
     TemplateChooser chooser(host, this);
     chooser.setShowAtStartup(settings_.showTemplates);
     chooser.exec();
@@ -80,11 +85,8 @@ void MainWindow::saveTemplateCommand() {
     }
     QString chosen = env_.prompts->saveFileName(this, Message(Msg::ProjectFileFilter));
     if (chosen.isEmpty()) return;
-    std::string name = ProjectSaveName(chosen.toStdString());
-    QString completed = QString::fromStdString(name);
-    if (completed != chosen && QFileInfo::exists(completed) &&
-        env_.prompts->askYesNoCancel(this, Message(Msg::ReplaceFile).arg(completed)) != Answer::Yes)
-        return;
+    const std::string name = projectNameFor(chosen);
+    if (name.empty()) return;
     if (!saveTo(name, true)) return;
     savedAs(name);
 }

@@ -61,6 +61,18 @@ static bool ReadPageBytes(const std::string& path, std::string& bytes, std::stri
     return CheckPageEncoding(path, bytes, error);
 }
 
+// A program that writes without asking for the lock (an editor) may have
+// changed the page since it was read: then nothing is written.
+static bool UnchangedSince(const std::string& path, const std::string& before, std::string& error) {
+    std::string now;
+    if (!ReadWholeFile(path, now, error)) return false;
+    if (now == before) return true;
+    error = "The page \"" + path +
+            "\" was changed by another program while the menu was being inserted; it was left as it is. "
+            "Please try again.";
+    return false;
+}
+
 bool ChangePage(const std::string& path, const std::function<void(PageLines&)>& change, std::string& error) {
     PageLock lock;
     if (!lock.acquire(path, error)) return false;
@@ -68,16 +80,7 @@ bool ChangePage(const std::string& path, const std::function<void(PageLines&)>& 
     if (!ReadPageBytes(path, before, error)) return false;
     PageLines page = PageLinesOfText(before);
     change(page);
-    // A program that writes without asking for the lock (an editor) may
-    // still have changed the page meanwhile.
-    std::string now;
-    if (!ReadWholeFile(path, now, error)) return false;
-    if (now != before) {
-        error = "The page \"" + path +
-                "\" was changed by another program while the menu was being inserted; it was left as it is. "
-                "Please try again.";
-        return false;
-    }
+    if (!UnchangedSince(path, before, error)) return false;
     return SavePage(path, page, error);
 }
 
@@ -91,14 +94,7 @@ bool ChangePageText(const std::string& path, const std::function<bool(std::strin
     std::string text = before;
     if (!change(text)) return false;
     if (text == before) return true;
-    std::string now;
-    if (!ReadWholeFile(path, now, error)) return false;
-    if (now != before) {
-        error = "The page \"" + path +
-                "\" was changed by another program while the menu was being inserted; it was left as it is. "
-                "Please try again.";
-        return false;
-    }
+    if (!UnchangedSince(path, before, error)) return false;
     if (!WriteFileAtomically(path, text, error)) return false;
     written = true;
     return true;
