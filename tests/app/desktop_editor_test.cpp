@@ -344,6 +344,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(UnnamedControls(&w).join("; "), QString());
         QCOMPARE(TestAccess(w).structureView()->accessibleName(), QString("Menu Structure"));
+        // The two Built-in buttons of the arrow card say which state they fill.
+        const QString out = w.findChild<QWidget*>("btnArrowBuiltIn")->accessibleName();
+        const QString over = w.findChild<QWidget*>("btnArrowOverBuiltIn")->accessibleName();
+        QVERIFY2(out.endsWith(": Built-in") && out.contains("Mouse Out"), qPrintable(out));
+        QVERIFY2(over.endsWith(": Built-in") && over.contains("Mouse Over"), qPrintable(over));
         w.hide();
     }
 

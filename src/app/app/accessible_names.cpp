@@ -82,6 +82,19 @@ QString FieldName(QWidget* w, QWidget* window, const QHash<QWidget*, QString>& b
     return {};
 }
 
+// The settings card field a control stands in ("File, Mouse Out"), or "".
+QString CardFieldName(QWidget* w, QWidget* window) {
+    for (QWidget* at = w->parentWidget(); at && at != window; at = at->parentWidget()) {
+        const QVariant label = at->property(kNameLabelProperty);
+        if (!label.isValid()) continue;
+        QString name = LabelText(label);
+        const QString state = LabelText(at->property(kNameStateProperty));
+        if (!state.isEmpty() && !name.isEmpty()) name += ", " + state;
+        return name;
+    }
+    return {};
+}
+
 QString OwnText(QWidget* w) {
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         const QString text = Clean(button->text());
@@ -127,8 +140,14 @@ void NameControls(QWidget* window) {
         if (label->buddy()) buddies.insert(label->buddy(), Clean(label->text()));
     for (QWidget* w : Controls(window)) {
         if (!w->accessibleName().isEmpty()) continue;
-        // A button that shows its text is named by it.
-        if (auto* button = qobject_cast<QAbstractButton*>(w); button && !Clean(button->text()).isEmpty()) continue;
+        // A button that shows its text is named by it; on a settings card the
+        // field it acts on comes first, so the Mouse Out and Mouse Over
+        // buttons of one row ("Browse", "Built-in") can be told apart.
+        if (auto* button = qobject_cast<QAbstractButton*>(w); button && !Clean(button->text()).isEmpty()) {
+            const QString field = CardFieldName(w, window);
+            if (!field.isEmpty()) w->setAccessibleName(field + ": " + Clean(button->text()));
+            continue;
+        }
         const QString name = NameFor(w, window, buddies);
         if (!name.isEmpty()) w->setAccessibleName(name);
     }
