@@ -2,15 +2,17 @@
 // to every selected node, no writes while filling, type changes, corrections
 // and the page buttons.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QFile>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -345,6 +347,23 @@ private slots:
         QCOMPARE(item(menu->products, I::ArrowHeight), std::string("10"));
         QVERIFY(area->findChild<QToolButton*>("btnIconOverBuiltIn"));
         QVERIFY(!area->findChild<QToolButton*>("btnImageBuiltIn"));
+
+        // By keyboard: Tab from the path field passes Browse to Built-in, and
+        // Space opens its menu and the arrow keys and Enter choose from it.
+        area->activateWindow();
+        auto* path = controls().get<QLineEdit>("edtArrow");
+        path->setFocus();
+        QTRY_VERIFY(path->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(button));
+        QTimer::singleShot(200, [&] {
+            QMenu* open = button->menu();
+            QTest::keyClick(open, Qt::Key_Up);  // the last entry, whether or not one was active
+            QTest::keyClick(open, Qt::Key_Return);
+        });
+        QTest::keyClick(button, Qt::Key_Space);
+        QTRY_COMPARE(item(menu->products, I::Arrow), (res.path() + "/arrow.gif").toStdString());
     }
 
     void faceListCommandsRestoreTheFace() {
