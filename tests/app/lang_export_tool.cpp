@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/app/application.h"
+#include "app/preview/preview_web_page.h"
 #include "core/lang/lang_startup.h"
 #include "designer_harness.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qv::PreviewWebPage::prepareBrowser();
     QApplication app(argc, argv);
     qv::InitAppResources();
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + "/";

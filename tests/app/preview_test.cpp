@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -13,9 +14,13 @@
 #include "support/main_window_test_access.h"
 #include "app/preview/preview_build_worker.h"
 #include "app/preview/preview_pane.h"
+#include "core/model/node_identity.h"
 #include "core/model/records.h"
 #include "core/model/tree_editor.h"
+#include "core/preview/preview_site.h"
+#include "core/script/web_paths.h"
 #include "designer_harness.h"
+#include "support/page_script.h"
 
 using namespace qv;
 
@@ -189,8 +194,85 @@ private slots:
         DesignerHarness h;
         h.window().show();
         QVERIFY(h.waitForPreview());
-        emit TestAccess(h.window()).preview()->view()->page()->linkHovered("https://example.org/a.htm");
-        QCOMPARE(TestAccess(h.window()).preview()->statusText(), QString("https://example.org/a.htm"));
+        PreviewPane* pane = TestAccess(h.window()).preview();
+        emit pane->view()->page()->linkHovered("https://example.org/a.htm");
+        QCOMPARE(pane->statusText(), QString("https://example.org/a.htm"));
+        // A link to a file beside the page is shown as that file's address,
+        // not as its address on the preview's own site.
+        const QUrl shown = pane->view()->url();
+        QCOMPARE(shown.scheme(), QString("qvpreview"));
+        emit pane->view()->page()->linkHovered(shown.scheme() + "://" + shown.host() + "/srv/a%20b.htm#top");
+        QCOMPARE(pane->statusText(), QString("file:///srv/a b.htm#top"));
+        emit pane->view()->page()->linkHovered("qvpreview://p999/srv/a.htm");
+        QCOMPARE(pane->statusText(), QString("qvpreview://p999/srv/a.htm"));
+    }
+
+    void aClickOnAnItemInDesignModeSelectsIt() {
+        DesignerHarness h;
+        MainWindow& w = h.window();
+        w.resize(1200, 800);
+        w.show();
+        QVERIFY(h.waitForPreview());
+        w.editor().addItem();  // kxe2, focused and selected
+        h.settle();
+        QVERIFY(h.waitForPreview());
+        TestAccess(w).actions().designMode->trigger();
+        QVERIFY(h.waitForPreview());
+        w.tree().focusOnly(w.tree().allNodes()[1]);  // kxe1
+        h.settle();
+        QVERIFY(h.waitForPreview());
+        QTRY_COMPARE(TestAccess(w).lastStatement(), QString("SysRemove(['kxe1'])"));
+
+        // The middle of kxe2 as the page lays it out, in the menu's shadow root or not.
+        QWebEngineView* view = TestAccess(w).preview()->view();
+        const QStringList middle = qv::testing::Evaluate(view->page(), R"JS(
+          (function find(root) {
+            var e = root.querySelector('[data-id=kxe2]');
+            if (e) { var r = e.getBoundingClientRect(); return Math.round(r.left + r.width / 2) + ',' + Math.round(r.top + r.height / 2); }
+            for (var h of root.querySelectorAll('*')) if (h.shadowRoot) { var f = find(h.shadowRoot); if (f) return f; }
+            return '';
+          })(document))JS").toString().split(',');
+        QCOMPARE(middle.size(), 2);
+        QWidget* input = view->focusProxy();
+        QVERIFY(input);
+        QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(middle[0].toInt(), middle[1].toInt()));
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(FieldOrEmpty(w.tree().selection().at(0)->text(colProperties),
+                                                                      ItemField::Id)),
+                                  QString("kxe2"), 10000);
+    }
+
+    void aUserPageShowsWithTheStylesAndPicturesItNames() {
+        // The menu previewed inside one of the user's own pages: the style
+        // sheet and the picture the page names show as they do from disk; a
+        // style sheet beside them that the page does not name is not handed out.
+        QTemporaryDir site;
+        auto write = [&](const QString& name, const QByteArray& bytes) {
+            QDir().mkpath(QFileInfo(site.filePath(name)).path());
+            QFile f(site.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        };
+        write("css/site.css", "body { background-color: rgb(1, 2, 3) }\n");
+        write("img/logo.gif", QByteArray::fromBase64("R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7"));
+        write("other.css", "body { color: rgb(9, 8, 7) }\n");
+        write("index.htm", "<html><head><title>Site</title><link rel=\"stylesheet\" href=\"css/site.css\"></head>\r\n"
+                           "<body>\r\n<img id=\"logo\" src=\"img/logo.gif\">\r\n</body></html>\r\n");
+        DesignerHarness h({}, false);
+        h.store.setValue("PreviewFile", site.filePath("index.htm").toStdString());
+        h.store.setValue("PosY", "2");
+        h.store.setValue("PosX", "0");
+        h.create();
+        h.window().show();
+        QVERIFY(h.waitForPreview());
+        QCOMPARE(QFileInfo(QString::fromStdString(TestAccess(h.window()).previewPagePath())).path(), site.path());
+        QWebEnginePage* page = TestAccess(h.window()).preview()->view()->page();
+        QTRY_COMPARE_WITH_TIMEOUT(qv::testing::Evaluate(page, "getComputedStyle(document.body).backgroundColor + ' ' +"
+                                                              " document.getElementById('logo').naturalWidth").toString(),
+                                  QString("rgb(1, 2, 3) 1"), 10000);
+        qv::testing::Evaluate(page, "var l = document.createElement('link'); l.rel = 'stylesheet';"
+                                    " l.href = 'other.css'; l.onerror = function () { window.qvDone = 'error'; };"
+                                    " l.onload = function () { window.qvDone = 'load'; }; document.head.appendChild(l); 0");
+        QTRY_COMPARE_WITH_TIMEOUT(qv::testing::Evaluate(page, "window.qvDone").toString(), QString("error"), 10000);
+        QVERIFY(qv::testing::Evaluate(page, "getComputedStyle(document.body).color").toString() != "rgb(9, 8, 7)");
     }
 
     void aBurstOfBuildRequestsShowsOnlyTheNewest() {
@@ -218,6 +300,18 @@ private slots:
         QByteArray text = page.readAll();
         QVERIFY(text.contains("Build 3"));
         QVERIFY(!text.contains("Build 1"));
+        // The file, for external browsers, loads the run-time by its file
+        // address; the embedded preview's page, on its own site, by its path.
+        QVERIFY(text.contains("src=\"file:///"));
+        {
+            QVERIFY(worker.currentSite());
+            const std::string& shown = worker.currentSite()->pageText();
+            QVERIFY(shown.find("Build 3") != std::string::npos);
+            QVERIFY(shown.find("file:") == std::string::npos);
+            QVERIFY(shown.find("src=\"" + SiteAddress(std::string(QUORVANE_BIN_DIR) + "res/menu.js") + "\"") !=
+                    std::string::npos);
+            QCOMPARE(worker.currentSite()->pageFile(), built[0].toStdString());
+        }
         QCOMPARE(QDir(work.path()).entryList({"*Preview.htm"}, QDir::Files).size(), 1);
     }
 };

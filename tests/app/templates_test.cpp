@@ -84,6 +84,7 @@ struct FakeHost {
             pageFilesSeen.push_back(option.previewFile);
             outputs.push_back(out);
             PreviewPageOptions page;
+            page.siteAddresses = true;
             std::string address;
             return BuildPreviewPage(lines, res, out, page, address, error) ? address : std::string();
         };
@@ -152,7 +153,10 @@ private slots:
         QCOMPARE(fake.option.previewFile, std::string("/home/user/site/index.htm"));
         QCOMPARE(QString::fromStdString(fake.outputs[0]), fake.work.path() + "/temppre.htm");
         QString page = ReadFile(fake.work.path() + "/temppre.htm");
-        QVERIFY2(page.contains("Amber Home") && page.contains("'file:///" + QString::fromStdString(install.folder()).mid(1) + "res/blank.gif'"),
+        // Written for the preview's own site: every local file by its path, no file address.
+        const QString folder = QString::fromStdString(install.folder());
+        QVERIFY2(page.contains("Amber Home") && page.contains("'" + folder + "res/blank.gif'") &&
+                     page.contains("src=\"" + folder + "res/menu.js\"") && !page.contains("file:"),
                  qPrintable(page));
     }
 

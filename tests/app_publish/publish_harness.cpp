@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "app/preview/preview_web_page.h"
 #include "core/script/resources.h"
 
 namespace qv {
@@ -139,6 +140,7 @@ WizardPage PublishHarness::start(PublishWay way) {
 
 int RunPublishTests(int argc, char* argv[], QObject* testObject) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    PreviewWebPage::prepareBrowser();
     QApplication app(argc, argv);
     return QTest::qExec(testObject, argc, argv);
 }

@@ -20,6 +20,7 @@
 #include "app/designer_harness.h"
 #include "app/panels/settings_panel_area.h"
 #include "app/templates/template_chooser.h"
+#include "app/preview/preview_web_page.h"
 #include "core/lang/lang_startup.h"
 #include "core/lang/messages.h"
 #include "core/settings/recent_files.h"
@@ -56,6 +57,7 @@ void Report(const char* what, QWidget* w) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    PreviewWebPage::prepareBrowser();
     QApplication app(argc, argv);
     InitAppResources();
     const QString out = argc > 1 ? QString(argv[1]) : QString(".");

@@ -27,6 +27,7 @@
 #include "core/panels/nav_list.h"
 #include "core/settings/settings_store.h"
 #include "app/designer_harness.h"
+#include "app/preview/preview_web_page.h"
 
 using namespace qv;
 
@@ -161,6 +162,7 @@ int Run(const QString& project) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    PreviewWebPage::prepareBrowser();
     QApplication app(argc, argv);
     InitAppResources();
     QApplication::setWindowIcon(QIcon(":/icons/quorvane.png"));

@@ -29,6 +29,7 @@
 #include "app/settings/options_dialog.h"
 #include "core/model/tree_editor.h"
 #include "app/designer_harness.h"
+#include "app/preview/preview_web_page.h"
 
 using namespace qv;
 
@@ -80,6 +81,7 @@ static int GrownTemplateShots(const QString& out, const QString& templatePath) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    PreviewWebPage::prepareBrowser();
     QApplication app(argc, argv);
     InitAppResources();
     const QString out = argc > 1 ? QString(argv[1]) : QString(".");

@@ -17,7 +17,7 @@ void MainWindow::startPreviewBuild(PreviewPageRequest request) {
         connect(previewWorker_, &PreviewBuildWorker::built, this, [this](const QString& page) {
             previewPage_ = page.toStdString();
             preview_->setPreparing(false);
-            preview_->navigate(page);
+            preview_->showSite(previewWorker_->currentSite());
         });
         // A user page that cannot be read or a folder that cannot be
         // written: the preview keeps what it shows and the status bar says why.

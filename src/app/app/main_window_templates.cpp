@@ -21,8 +21,9 @@ std::string MainWindow::buildTemplatePreviewPage(const std::vector<std::string>&
                                                const std::string& resourceFolder, const std::string& outputFile,
                                                std::string& error) {
     std::string address;
-    if (!BuildPreviewPage(lines, resourceFolder, outputFile, PageOptionsOf(settings_.preview), address, error))
-        return {};
+    PreviewPageOptions options = PageOptionsOf(settings_.preview);
+    options.siteAddresses = true;
+    if (!BuildPreviewPage(lines, resourceFolder, outputFile, options, address, error)) return {};
     return address;
 }
 

@@ -16,6 +16,7 @@
 #include "app/lang/form_texts.h"
 #include "app/lang/lang_properties.h"
 #include "app/preview/preview_pane.h"
+#include "core/preview/preview_site.h"
 #include "core/import/import_preview.h"
 #include "core/support/install_dir.h"
 #include "core/templates/template_list.h"
@@ -160,11 +161,13 @@ void MenuImportWindow::buildPreview() {
     option.previewFile = userPage;
     host_.writePreviewOption(option);
     ++previewBuilds_;
-    if (address.empty()) {
+    std::shared_ptr<PreviewSite> site =
+        address.empty() ? nullptr : PreviewSiteOfPageFile(address, JoinFolder(host_.installFolder, "res/"), error);
+    if (!site) {
         preview_->showStatus(QString::fromStdString(error));
         return;
     }
-    preview_->navigate(QString::fromStdString(address));
+    preview_->showSite(std::move(site));
 }
 
 void MenuImportWindow::btnOkClick() {

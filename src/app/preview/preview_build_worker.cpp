@@ -31,7 +31,7 @@ void PreviewBuildWorker::start(PreviewPageRequest request) {
     runningGeneration_ = generation;
     thread_ = std::thread([this, request = std::move(request), generation] {
         Result result;
-        result.ok = WritePreviewPage(request, result.page, result.error);
+        result.ok = WritePreviewPage(request, result.page, result.error, &result.site);
         {
             std::lock_guard<std::mutex> lock(resultMutex_);
             result_ = std::move(result);
@@ -46,6 +46,7 @@ void PreviewBuildWorker::takeResult(bool& ok, std::string& error) {
     running_ = false;
     anyBuilt_ = true;
     currentPage_ = result_.page;
+    currentSite_ = result_.ok ? std::move(result_.site) : nullptr;
     ok = result_.ok;
     error = result_.error;
 }

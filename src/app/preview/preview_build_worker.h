@@ -10,6 +10,7 @@
 // arrive on the thread that owns the worker, through its event loop.
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -31,6 +32,8 @@ public:
     bool busy() const { return running_ || pending_.has_value(); }
     // The page file written last ("" when none or when that build failed).
     const std::string& currentPage() const { return currentPage_; }
+    // The same page as the embedded preview shows it (null as the page is "").
+    const std::shared_ptr<const PreviewSite>& currentSite() const { return currentSite_; }
     // Number of requests made.
     quint64 generation() const { return generation_; }
     // Blocks until no build runs any more and drops any waiting request; used
@@ -55,6 +58,7 @@ private:
 
     struct Result {
         std::string page;
+        std::shared_ptr<const PreviewSite> site;
         std::string error;
         bool ok = false;
     };
@@ -65,6 +69,7 @@ private:
     bool running_ = false;
     std::optional<PreviewPageRequest> pending_;
     std::string currentPage_;
+    std::shared_ptr<const PreviewSite> currentSite_;
     bool anyBuilt_ = false;
     quint64 generation_ = 0;
     quint64 runningGeneration_ = 0;

@@ -4,6 +4,7 @@
 
 #include "core/preview/preview_page.h"
 #include "core/script/menu_script_writer.h"
+#include "core/support/file_io.h"
 #include "core/support/install_dir.h"
 
 namespace qv {
@@ -26,14 +27,18 @@ PreviewPageOptions PageOptionsOf(const PreviewOptions& option) {
     return options;
 }
 
-bool WritePreviewPage(const PreviewPageRequest& request, std::string& page, std::string& error) {
+bool WritePreviewPage(const PreviewPageRequest& request, std::string& page, std::string& error,
+                      std::shared_ptr<const PreviewSite>* site) {
+    // An unreadable project file gives the script of an empty menu.
+    std::string readText, readError;
+    if (request.projectText.empty()) ReadWholeFile(request.tempProjectPath, readText, readError);
+    const std::string& projectText = request.projectText.empty() ? readText : request.projectText;
+
     ScriptWriterSettings settings;
     settings.linkPrefix = request.linkPrefix;
     settings.flags = PreviewMode | (request.designMode ? DesignMode : 0u);
     settings.installFolder = request.installFolder;
-    std::vector<std::string> lines =
-        request.projectText.empty() ? MenuScriptWriter(request.tempProjectPath, settings).buildScript()
-                                    : MenuScriptWriter::fromText(request.projectText, settings)->buildScript();
+    const std::vector<std::string> lines = MenuScriptWriter::fromText(projectText, settings)->buildScript();
 
     PreviewPageOptions options = PageOptionsOf(request.option);
     options.floatingMenu = request.floatingMenu;
@@ -41,8 +46,19 @@ bool WritePreviewPage(const PreviewPageRequest& request, std::string& page, std:
     page = NewPreviewPageName(request.currentPage, request.option.previewFile, request.workingFolder,
                               RandomPageNumber, error);
     if (page.empty()) return false;
-    std::string address;
-    return BuildPreviewPage(lines, JoinFolder(request.installFolder, "res/"), page, options, address, error);
+    PageLines userPage;
+    if (!options.previewFile.empty() && !LoadPage(options.previewFile, userPage, error)) return false;
+    const PageLines* user = options.previewFile.empty() ? nullptr : &userPage;
+    const std::string resourceFolder = JoinFolder(request.installFolder, "res/");
+    if (!SavePage(page, PreviewPageLines(lines, resourceFolder, options, user), error)) return false;
+    if (!site) return true;
+
+    settings.siteAddresses = true;
+    options.siteAddresses = true;
+    const std::vector<std::string> siteLines = MenuScriptWriter::fromText(projectText, settings)->buildScript();
+    *site = PreviewSiteOfProject(page, PageText(PreviewPageLines(siteLines, resourceFolder, options, user)),
+                                 projectText, resourceFolder, options.previewFile, user);
+    return true;
 }
 
 }  // namespace qv

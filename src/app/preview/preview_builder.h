@@ -2,9 +2,11 @@
 // Builds the preview page of the current document: the menu data script of
 // the temporary project file, wrapped into a new preview page file. Only the
 // newest page file remains.
+#include <memory>
 #include <string>
 
 #include "core/preview/preview_page.h"
+#include "core/preview/preview_site.h"
 #include "core/settings/preview_options.h"
 
 namespace qv {
@@ -27,7 +29,11 @@ struct PreviewPageRequest {
 PreviewPageOptions PageOptionsOf(const PreviewOptions& option);
 
 // Writes a new page and returns it in page; false with error when the page
-// could not be written (the current page is gone then too).
-bool WritePreviewPage(const PreviewPageRequest& request, std::string& page, std::string& error);
+// could not be written (the current page is gone then too). With site, also
+// the page as the embedded preview shows it, on its own site
+// (PreviewSiteOfProject); the page file keeps file addresses, for the
+// external browsers.
+bool WritePreviewPage(const PreviewPageRequest& request, std::string& page, std::string& error,
+                      std::shared_ptr<const PreviewSite>* site = nullptr);
 
 }  // namespace qv

@@ -7,8 +7,10 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include "app/preview/preview_scheme.h"
 #include "app/preview/preview_texts.h"
 #include "app/preview/preview_web_page.h"
+#include "core/preview/preview_site.h"
 
 namespace qv {
 
@@ -28,7 +30,7 @@ public:
 };
 }  // namespace
 
-PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent) {
+PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent), host_(PreviewWebPage::siteHandler()->newHost()) {
     setObjectName("pnlPreview");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -57,18 +59,22 @@ PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent) {
 
     // A link followed inside the preview would replace the menu with a page
     // that is usually missing: its target is shown instead.
-    connect(page_, &PreviewWebPage::navigationRefused, this,
-            [this](const QUrl& target) { status_->showMessage(Message(Msg::LinkNotFollowed).arg(target.toString())); });
+    connect(page_, &PreviewWebPage::navigationRefused, this, [this](const QUrl& target) {
+        status_->showMessage(Message(Msg::LinkNotFollowed).arg(localAddress(target).toString()));
+    });
     connect(page_, &PreviewWebPage::itemClicked, this, &PreviewPane::itemClicked);
 
     connect(view_, &QWebEngineView::loadStarted, this, [this] { busy_ = true; });
     connect(view_, &QWebEngineView::loadFinished, this, [this](bool) {
         busy_ = false;
-        emit documentComplete(view_->url());
+        emit documentComplete(currentUrl());
     });
-    connect(view_->page(), &QWebEnginePage::linkHovered, this,
-            [this](const QString& url) { status_->showMessage(url); });
+    connect(view_->page(), &QWebEnginePage::linkHovered, this, [this](const QString& url) {
+        status_->showMessage(url.isEmpty() ? url : localAddress(QUrl(url)).toString());
+    });
 }
+
+PreviewPane::~PreviewPane() { PreviewWebPage::siteHandler()->removeSite(host_); }
 
 void PreviewPane::setPreparing(bool preparing) {
     const bool ended = preparing_ && !preparing;
@@ -76,12 +82,25 @@ void PreviewPane::setPreparing(bool preparing) {
     if (ended && !busy_) emit buildFailed();
 }
 
-void PreviewPane::navigate(const QString& localFile) {
-    if (!view_) return;
+void PreviewPane::showSite(std::shared_ptr<const PreviewSite> site) {
+    if (!view_ || !site) return;
     busy_ = true;
-    QUrl page = QUrl::fromLocalFile(localFile);
+    const QByteArray address = QByteArray::fromStdString(site->pageAddress());
+    PreviewWebPage::siteHandler()->setSite(host_, std::move(site));
+    const QUrl page = QUrl::fromEncoded(QByteArray(kPreviewScheme) + "://" + host_.toLatin1() + address);
     page_->expect(page);
     view_->load(page);
+}
+
+QUrl PreviewPane::localAddress(const QUrl& url) const {
+    std::string host, path;
+    if (!ParseSiteAddress(url.toString(QUrl::FullyEncoded).toStdString(), host, path) ||
+        QString::fromStdString(host) != host_)
+        return url;
+    QUrl local = QUrl::fromLocalFile(QString::fromStdString(path));
+    if (url.hasQuery()) local.setQuery(url.query(QUrl::FullyEncoded), QUrl::StrictMode);
+    if (url.hasFragment()) local.setFragment(url.fragment(QUrl::FullyEncoded), QUrl::StrictMode);
+    return local;
 }
 
 void PreviewPane::setPhoneWidth(bool phone) {
@@ -91,7 +110,7 @@ void PreviewPane::setPhoneWidth(bool phone) {
     view_->setMaximumWidth(phone ? kPhoneWidth : QWIDGETSIZE_MAX);
 }
 
-QUrl PreviewPane::currentUrl() const { return view_ ? view_->url() : QUrl(); }
+QUrl PreviewPane::currentUrl() const { return view_ ? localAddress(view_->url()) : QUrl(); }
 
 void PreviewPane::runStatement(const QString& statement) {
     if (!view_ || busy_ || view_->url().isEmpty()) return;
@@ -103,6 +122,7 @@ QString PreviewPane::statusText() const { return status_->currentMessage(); }
 void PreviewPane::showStatus(const QString& text) { status_->showMessage(text); }
 
 void PreviewPane::releaseBrowser() {
+    PreviewWebPage::siteHandler()->removeSite(host_);
     if (!view_) return;
     delete view_;
     view_ = nullptr;

@@ -1,29 +1,40 @@
 #pragma once
 // The embedded browser that shows the preview page, with the status bar
-// below it showing the hovered link.
+// below it showing the hovered link. The page is shown on the preview's own
+// site (core/preview/preview_site.h) under a host of this pane's; addresses
+// on it are reported as the local files they stand for.
 #include <QUrl>
 #include <QWidget>
+#include <memory>
 
 class QWebEngineView;
 class QStatusBar;
 
 namespace qv {
 
+class PreviewSite;
 class PreviewWebPage;
 
 class PreviewPane : public QWidget {
     Q_OBJECT
 public:
     explicit PreviewPane(QWidget* parent = nullptr);
+    ~PreviewPane() override;
 
-    void navigate(const QString& localFile);
+    // Shows the site's page; the site answers for this pane from now on.
+    void showSite(std::shared_ptr<const PreviewSite> site);
     // A page is being built or loaded.
     bool busy() const { return busy_ || preparing_; }
     // A new page is being built for the pane; ending it without a page
     // (the build failed) signals buildFailed.
     void setPreparing(bool preparing);
     bool hasDocument() const { return view_ && !currentUrl().isEmpty(); }
+    // The address shown, a site address as the file address of its local
+    // file (the page file the site's page was built into).
     QUrl currentUrl() const;
+    // An address of this pane's site as the file address of its local file;
+    // any other address as it is.
+    QUrl localAddress(const QUrl& url) const;
     // Runs a statement in the shown page; dropped while loading or empty.
     void runStatement(const QString& statement);
     QString statusText() const;
@@ -45,6 +56,7 @@ signals:
     void itemClicked(const QString& id);
 
 private:
+    QString host_;
     QWebEngineView* view_ = nullptr;
     PreviewWebPage* page_ = nullptr;
     QStatusBar* status_ = nullptr;

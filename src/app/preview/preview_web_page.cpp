@@ -12,7 +12,9 @@
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
 
+#include "app/preview/preview_scheme.h"
 #include "core/preview/design_click.h"
+#include "core/preview/preview_site.h"
 
 namespace qv {
 
@@ -20,10 +22,12 @@ namespace {
 
 // Whether a request of this kind hands what it loads to the page's script:
 // requests, fetches and beacons, frames, workers, objects and the like. The
-// page itself, its scripts, styles, pictures and fonts are what a preview
-// needs and load as in a browser (pictures and styles can be shown but not
-// read by a page's script).
-bool GivesContentToScript(QWebEngineUrlRequestInfo::ResourceType type, bool localFile) {
+// page itself, its scripts, styles, pictures, fonts and media are what a
+// preview needs and load as in a browser: from the web (where another
+// origin's pictures and styles can be shown but not read by the page's
+// script) and from the preview's site, which hands out only what the page
+// may read.
+bool GivesContentToScript(QWebEngineUrlRequestInfo::ResourceType type) {
     switch (type) {
         case QWebEngineUrlRequestInfo::ResourceTypeMainFrame:
         case QWebEngineUrlRequestInfo::ResourceTypeStylesheet:
@@ -31,33 +35,33 @@ bool GivesContentToScript(QWebEngineUrlRequestInfo::ResourceType type, bool loca
         case QWebEngineUrlRequestInfo::ResourceTypeImage:
         case QWebEngineUrlRequestInfo::ResourceTypeFontResource:
         case QWebEngineUrlRequestInfo::ResourceTypeFavicon:
-            return false;
         case QWebEngineUrlRequestInfo::ResourceTypeMedia:
-            return localFile;
+            return false;
         default:
             return true;
     }
 }
 
-// WebSocket connections, and every request whose answer script could read,
-// local or remote, are refused here.
+// WebSocket connections, every request whose answer script could read,
+// local or remote, every file address, and a page's requests for another
+// pane's site are refused here.
 class PreviewRequestFilter : public QWebEngineUrlRequestInterceptor {
 public:
     using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
     void interceptRequest(QWebEngineUrlRequestInfo& info) override {
-        const QString scheme = info.requestUrl().scheme();
+        const QUrl& url = info.requestUrl();
+        const QString scheme = url.scheme();
         if (info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeWebSocket || scheme == "ws" ||
-            scheme == "wss" || GivesContentToScript(info.resourceType(), scheme == "file"))
+            scheme == "wss" || scheme == "file" || GivesContentToScript(info.resourceType()) ||
+            (scheme == kPreviewScheme && info.firstPartyUrl().host() != url.host()))
             info.block(true);
     }
 };
 
 void LockDown(QWebEngineSettings* s) {
-    // A page from a local file may load pictures, styles, scripts and fonts
-    // from the web, as the published menu will; without this Qt WebEngine
-    // refuses every web address to a local page. What this would also open
-    // (reading other origins by request or frame) the request filter refuses.
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    // Preview pages are never local files; were one shown, it would reach no
+    // other file.
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     s->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
     s->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
@@ -73,6 +77,7 @@ void LockDown(QWebEngineSettings* s) {
 }  // namespace
 
 void PreviewWebPage::prepareBrowser() {
+    RegisterPreviewScheme();
     // WebTransport has no request the filter could refuse: the preview's
     // browser is started without it. Chromium reads these flags once, when
     // the first page is made.
@@ -92,9 +97,15 @@ QWebEngineProfile* PreviewWebPage::previewProfile() {
         QObject::connect(p, &QWebEngineProfile::downloadRequested, p,
                          [](QWebEngineDownloadRequest* download) { download->cancel(); });
         LockDown(p->settings());
+        p->installUrlSchemeHandler(kPreviewScheme, new PreviewSchemeHandler(p));
         return p;
     }();
     return profile;
+}
+
+PreviewSchemeHandler* PreviewWebPage::siteHandler() {
+    return qobject_cast<PreviewSchemeHandler*>(
+        const_cast<QWebEngineUrlSchemeHandler*>(previewProfile()->urlSchemeHandler(kPreviewScheme)));
 }
 
 PreviewWebPage::PreviewWebPage(QObject* parent) : QWebEnginePage(previewProfile(), parent) {

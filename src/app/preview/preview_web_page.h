@@ -5,11 +5,13 @@
 // reported with the item's identifier.
 //
 // A project or template may come from anyone, and its HTML captions run as
-// script in this page. The page therefore lets script read nothing, local or
-// remote, by request, fetch, beacon, frame, worker or object (only the
-// page's own loads of pictures, styles, fonts and scripts reach files and
-// web addresses), opens no WebSocket or WebTransport connection, asks the
-// user for no permission (camera, microphone, location, notifications,
+// script in this page. The page is shown on the preview's own site
+// (app/preview/preview_scheme.h), never as a local file, so it reaches no
+// local file but those the site hands out. It lets script read nothing,
+// local or remote, by request, fetch, beacon, frame, worker or object (only
+// the page's own loads of pictures, styles, fonts and scripts reach the site
+// and web addresses), opens no WebSocket or WebTransport connection, asks
+// the user for no permission (camera, microphone, location, notifications,
 // clipboard), opens no popup and downloads nothing.
 #include <QUrl>
 #include <QWebEnginePage>
@@ -17,6 +19,8 @@
 class QWebEngineProfile;
 
 namespace qv {
+
+class PreviewSchemeHandler;
 
 class PreviewWebPage : public QWebEnginePage {
     Q_OBJECT
@@ -27,10 +31,12 @@ public:
     void expect(const QUrl& page) { expected_ = page; }
 
     // The profile every preview page of the run shares: off the record,
-    // downloads cancelled, requests filtered as said above.
+    // downloads cancelled, requests filtered as said above, the preview's
+    // site answered by siteHandler().
     static QWebEngineProfile* previewProfile();
+    static PreviewSchemeHandler* siteHandler();
     // Called before the application object is made: the browser flags the
-    // preview needs (WebTransport off).
+    // preview needs (WebTransport off) and the site's address scheme.
     static void prepareBrowser();
 
 signals:

@@ -18,6 +18,7 @@
 #include "app/lang/form_texts.h"
 #include "app/lang/lang_properties.h"
 #include "app/preview/preview_pane.h"
+#include "core/preview/preview_site.h"
 #include "app/templates/template_texts.h"
 #include "core/settings/app_settings.h"
 #include "core/settings/settings_store.h"
@@ -216,7 +217,14 @@ void TemplateChooser::buildPreview(const QString& chosen) {
         preview_->showStatus(QString::fromStdString(error));
         return;
     }
-    preview_->navigate(QString::fromStdString(address));
+    std::string readError;
+    std::shared_ptr<PreviewSite> site =
+        PreviewSiteOfPageFile(address, JoinFolder(host_.installFolder, "res/"), readError);
+    if (!site) {
+        preview_->showStatus(QString::fromStdString(readError));
+        return;
+    }
+    preview_->showSite(std::move(site));
     if (!error.empty()) preview_->showStatus(QString::fromStdString(error));
 }
 

@@ -35,8 +35,9 @@ struct TemplateChooserHost {
     UserPrompts* prompts = nullptr;
     std::function<PreviewOptions()> readPreviewOption;
     std::function<void(const PreviewOptions&)> writePreviewOption;
-    // Builds a preview page from script lines into outputFile; returns its
-    // address, or "" with error.
+    // Builds a preview page from script lines into outputFile, as the
+    // embedded preview shows it (PreviewPageOptions::siteAddresses); returns
+    // its address, or "" with error.
     std::function<std::string(const std::vector<std::string>& lines, const std::string& resourceFolder,
                               const std::string& outputFile, std::string& error)>
         buildPreviewPage;

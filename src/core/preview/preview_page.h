@@ -17,6 +17,9 @@ struct PreviewPageOptions {
     long posY = 0;            // line of the user's page that receives the menu
     long posX = 0;            // character position within that line
     bool floatingMenu = false;  // MenuType "1": the default page gets a tall table to scroll
+    // The page is shown by the embedded preview on its own site: the
+    // run-time is loaded from SiteAddress(resourceFolder), not from a file address.
+    bool siteAddresses = false;
 };
 
 // The default page's viewport tag, so phones lay it out at their own width.
@@ -24,7 +27,7 @@ inline constexpr const char* kViewportMeta = "<meta name=\"viewport\" content=\"
 
 // The page lines: the default page, or userPage when given, with the body
 // code at (1, 0) or (posY, posX) and the head tag loading
-// FileUrl(resourceFolder) + "menu.js".
+// FileUrl(resourceFolder) + "menu.js" (SiteAddress with options.siteAddresses).
 PageLines PreviewPageLines(const std::vector<std::string>& script, const std::string& resourceFolder,
                            const PreviewPageOptions& options, const PageLines* userPage = nullptr);
 

@@ -163,8 +163,9 @@ std::string MenuScriptWriter::mapFilePath(std::string_view field) const {
         mapped = EncodeUrlPath(ReplaceAll(settings_.imagePath, "\\", "/"), true) +
                  EncodeUrlPath(FileNamePart(path));
     } else {
-        mapped = FileUrl(path == kBlankImage ? JoinFolder(settings_.installFolder, "res/blank.gif") : std::string(path),
-                         true);
+        const std::string file =
+            path == kBlankImage ? JoinFolder(settings_.installFolder, "res/blank.gif") : std::string(path);
+        mapped = settings_.siteAddresses ? SiteAddress(file) : FileUrl(file, true);
     }
     return ScriptStringBody(mapped);
 }

@@ -15,7 +15,7 @@ namespace qv {
 
 // Writer flags (bit values).
 enum ScriptFlag : unsigned {
-    PreviewMode = 1,  // file references are local file addresses
+    PreviewMode = 1,  // file references are local file addresses (or site addresses)
     PublishMode = 2,  // file references are built from the image path
     DesignMode = 4,   // the global record is written in its static form
 };
@@ -26,6 +26,9 @@ struct ScriptWriterSettings {
     std::string linkPrefix;     // put in front of relative item links
     unsigned flags = PreviewMode;
     std::string installFolder;  // with its trailing separator ("C:\Prog\" or "/opt/quorvane/")
+    // Preview mode: local files are addressed on the embedded preview's own
+    // site (SiteAddress) instead of by file addresses.
+    bool siteAddresses = false;
 };
 
 // A record prepared for writing, with the fields that equal the reference's.

@@ -36,20 +36,27 @@ bool IsPublishablePicture(const std::string& path) {
     return ReadFileHead(path, kPictureSniffBytes, head, error) && !PictureKindOfContent(head).empty();
 }
 
-std::vector<std::string> ResourceFiles(const std::vector<std::string>& nodeRecords,
-                                       const std::string& installFolder, const FileExistsFn& exists) {
+std::vector<std::string> NamedFiles(const std::vector<std::string>& nodeRecords) {
     std::vector<std::string> files;
-    std::set<std::string> seen;  // lower-case paths
+    std::set<std::string> seen;
     for (const std::string& record : nodeRecords) {
         const int kind = RecordKind(record);
         const Fields fields = SplitRecord(record);
         for (size_t position : FileFieldsOfKind(kind)) {
             if (position >= fields.size()) continue;
-            const std::string path = UnescapePathText(fields[position]);
-            if (!NamesFile(kind, position, path) || !exists(path)) continue;
-            if (seen.insert(ToLowerAscii(path)).second) files.push_back(path);
+            std::string path = UnescapePathText(fields[position]);
+            if (NamesFile(kind, position, path) && seen.insert(path).second) files.push_back(std::move(path));
         }
     }
+    return files;
+}
+
+std::vector<std::string> ResourceFiles(const std::vector<std::string>& nodeRecords,
+                                       const std::string& installFolder, const FileExistsFn& exists) {
+    std::vector<std::string> files;
+    std::set<std::string> seen;  // lower-case paths
+    for (std::string& path : NamedFiles(nodeRecords))
+        if (exists(path) && seen.insert(ToLowerAscii(path)).second) files.push_back(std::move(path));
     (void)installFolder;
     return files;
 }

@@ -22,6 +22,10 @@ bool LocalFileExists(const std::string& path);
 // a private key or a password file named as an image off the site.
 bool IsPublishablePicture(const std::string& path);
 
+// Every path a file field of the records names (cursor keywords and empty
+// fields are no names), in record and field order, each once.
+std::vector<std::string> NamedFiles(const std::vector<std::string>& nodeRecords);
+
 // Every publishable picture named by a file field of the records, once (paths
 // compared without regard to letter case). The installation's res/blank.gif
 // is not among them: the run-time draws nothing for a blank.gif and never

@@ -19,11 +19,29 @@ std::string WebFolder(std::string_view text);
 // a file's name goes through here.
 std::string EncodeUrlPath(std::string_view text, bool keepEscapes = false);
 
+// The reverse of EncodeUrlPath: every "%" and two hexadecimal digits become
+// the byte they stand for ("c%20d%25e%3F.gif" -> "c d%e?.gif"). False, with
+// nothing decoded, for a "%" not followed by two hexadecimal digits, or for
+// the NUL byte, written or escaped, which no file name holds.
+bool DecodeUrlPath(std::string_view text, std::string& decoded);
+
 // A local path as a file address: "\" becomes "/", the path is encoded by
 // EncodeUrlPath, with barForColon the first ":" becomes "|", one leading "/"
 // of a POSIX path is dropped, and "file:///" goes in front
 // ("C:\Prog\res\" -> "file:///C|/Prog/res/", "/srv/a#1.gif" -> "file:///srv/a%231.gif").
 std::string FileUrl(std::string_view path, bool barForColon);
+
+// A local path as the designer's embedded preview addresses it on its own
+// site (core/preview/preview_site.h), where a file's address is its path:
+// "\" becomes "/", a relative path counts from the root as it does in a file
+// address, "." and ".." steps are resolved by the text alone (as a browser
+// resolves them in an address), and "//" counts as "/". A final "/" stays.
+// SitePath gives the path ("/srv/pics/../a#1.gif" -> "/srv/a#1.gif",
+// "C:\Prog\res\" -> "/C:/Prog/res/"), SiteAddress the same encoded by
+// EncodeUrlPath ("/srv/a%231.gif"), an address without scheme and host that
+// a page on the site resolves to the file.
+std::string SitePath(std::string_view path);
+std::string SiteAddress(std::string_view path);
 
 // A local folder proposed for a web path: rootFolder followed by webPath,
 // lexically normalized, when webPath is a single folder name (or "." / "..");

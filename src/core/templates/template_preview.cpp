@@ -9,7 +9,7 @@
 namespace qv {
 
 std::string ResourceAddress(const std::string& installFolder) {
-    return FileUrl(JoinFolder(installFolder, "res/"), true);
+    return SiteAddress(JoinFolder(installFolder, "res/"));
 }
 
 std::vector<std::string> TemplatePreviewScript(const std::string& path, const std::string& installFolder,

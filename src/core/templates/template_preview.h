@@ -1,7 +1,9 @@
 #pragma once
 // The preview of a template in the chooser: the menu data script written as
 // for publishing, with the installation's res folder as the image folder, so
-// every "<res>\" reference of the template shows the shipped file.
+// every "<res>\" reference of the template shows the shipped file. The
+// chooser shows it on the embedded preview's own site
+// (core/preview/preview_site.h), where every picture is a file of res.
 #include <string>
 #include <vector>
 
@@ -12,8 +14,8 @@ namespace qv {
 // The page the chooser shows: "temppre.htm" of the working folder.
 inline constexpr const char* kTemplatePreviewPage = "temppre.htm";
 
-// "file:///" + installFolder (first ":" as "|") + "res" + separator:
-// "C:\Apps\X\" gives "file:///C|/Apps/X/res/", "/opt/q/" gives "file:///opt/q/res/".
+// The res folder's address on the preview's site (SiteAddress):
+// "C:\Apps\X\" gives "/C:/Apps/X/res/", "/opt/my q/" gives "/opt/my%20q/res/".
 std::string ResourceAddress(const std::string& installFolder);
 
 // The menu data script of the template at path, in publish mode with the

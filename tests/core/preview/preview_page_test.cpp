@@ -65,6 +65,10 @@ TEST(PreviewPage, UserPageReceivesTheMenuAtItsPosition) {
     page = PreviewPageLines(kScript, "/opt/qv/res/", options, &user);
     EXPECT_EQ(page[page.size() - 4], "<script type=\"text/javascript\" language=\"JavaScript1.2\">BuildLayer('v')");
     EXPECT_NE(page[2].find("src=\"file:///opt/qv/res/menu.js\""), std::string::npos);
+    // The embedded preview's page loads it from its own site.
+    options.siteAddresses = true;
+    page = PreviewPageLines(kScript, "/opt/my qv/res/", options, &user);
+    EXPECT_NE(page[2].find("src=\"/opt/my%20qv/res/menu.js\""), std::string::npos) << page[2];
 }
 
 class PreviewFilesTest : public ::testing::Test {

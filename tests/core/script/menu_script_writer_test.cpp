@@ -141,21 +141,37 @@ TEST(ScriptWriter, FilePathsBecomeFileAddressesOrImageFolderReferences) {
     posixInstall.installFolder = "/opt/qv/";
     EXPECT_EQ(ItemArgument(DefaultItem("kxe1", "x"), ItemField::Arrow, posixInstall),
               "'file:///opt/qv/res/blank.gif'");
+
+    // On the embedded preview's own site a file is addressed by its path.
+    ScriptWriterSettings site = posixInstall;
+    site.siteAddresses = true;
+    EXPECT_EQ(ItemArgument(item, ItemField::Icon, site), "'/C:/My%20Site/a%281%29.gif'");
+    EXPECT_EQ(ItemArgument(posix, ItemField::Image, site), "'/srv/a%20b.gif'");
+    EXPECT_EQ(ItemArgument(DefaultItem("kxe1", "x"), ItemField::Arrow, site), "'/opt/qv/res/blank.gif'");
+    // Publishing ignores it.
+    site.flags = PublishMode;
+    site.imagePath = "images/";
+    EXPECT_EQ(ItemArgument(item, ItemField::Icon, site), "'images/a%281%29.gif'");
 }
 
 // "#", "?", "%" and non-ASCII letters in a picture's name are encoded in
 // both forms, so the browser asks for the file that is there.
 TEST(ScriptWriter, SpecialCharactersInFileNamesAreEncoded) {
     struct Case {
-        std::string path, preview, published;
+        std::string path, preview, site, published;
     } cases[] = {
-        {"/pics/a#b.gif", "'file:///pics/a%23b.gif'", "'img%20dir/a%23b.gif'"},
-        {"/pics/c d%e?.gif", "'file:///pics/c%20d%25e%3F.gif'", "'img%20dir/c%20d%25e%3F.gif'"},
-        {"/b\xC3\xBCro/\xC3\xBC.png", "'file:///b%C3%BCro/%C3%BC.png'", "'img%20dir/%C3%BC.png'"},
+        {"/pics/a#b.gif", "'file:///pics/a%23b.gif'", "'/pics/a%23b.gif'", "'img%20dir/a%23b.gif'"},
+        {"/pics/c d%e?.gif", "'file:///pics/c%20d%25e%3F.gif'", "'/pics/c%20d%25e%3F.gif'",
+         "'img%20dir/c%20d%25e%3F.gif'"},
+        {"/b\xC3\xBCro/\xC3\xBC.png", "'file:///b%C3%BCro/%C3%BC.png'", "'/b%C3%BCro/%C3%BC.png'",
+         "'img%20dir/%C3%BC.png'"},
     };
+    ScriptWriterSettings site = Preview();
+    site.siteAddresses = true;
     for (const Case& c : cases) {
         std::string item = SetField(DefaultItem("kxe1", "x"), ItemField::Image, c.path);
         EXPECT_EQ(ItemArgument(item, ItemField::Image), c.preview) << c.path;
+        EXPECT_EQ(ItemArgument(item, ItemField::Image, site), c.site) << c.path;
         EXPECT_EQ(ItemArgument(item, ItemField::Image, Publish("img dir/")), c.published) << c.path;
     }
     // An image folder typed with escapes is not encoded twice.

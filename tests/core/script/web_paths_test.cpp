@@ -43,6 +43,45 @@ TEST(WebPaths, EncodeUrlPathEncodesWhatWouldBreakAnAddress) {
     EXPECT_EQ(FileUrl("C:\\a#b\\", true), "file:///C|/a%23b/");
 }
 
+// The preview's own site addresses a local file by its path: the path as a
+// file address would read it, with its "." and ".." steps resolved.
+TEST(WebPaths, SitePathsAndAddresses) {
+    struct Case {
+        std::string path, sitePath, address;
+    } cases[] = {
+        {"/srv/pics/a#b.gif", "/srv/pics/a#b.gif", "/srv/pics/a%23b.gif"},
+        {"/srv/pics/c d%e?.gif", "/srv/pics/c d%e?.gif", "/srv/pics/c%20d%25e%3F.gif"},
+        {"/srv/pics/../a.gif", "/srv/a.gif", "/srv/a.gif"},
+        {"/srv/./pics//a.gif", "/srv/pics/a.gif", "/srv/pics/a.gif"},
+        {"/../../etc/x.png", "/etc/x.png", "/etc/x.png"},
+        {"/opt/q/res/", "/opt/q/res/", "/opt/q/res/"},
+        {"C:\\Prog\\res\\", "/C:/Prog/res/", "/C:/Prog/res/"},
+        {"pics/a.gif", "/pics/a.gif", "/pics/a.gif"},
+        {"/b\xC3\xBCro/\xC3\xBC.png", "/b\xC3\xBCro/\xC3\xBC.png", "/b%C3%BCro/%C3%BC.png"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SitePath(c.path), c.sitePath) << c.path;
+        EXPECT_EQ(SiteAddress(c.path), c.address) << c.path;
+    }
+}
+
+TEST(WebPaths, DecodeUrlPathUndoesTheEncoding) {
+    for (const char* name : {"a#b.gif", "c d%e?.gif", "Joe's (1).gif", "caf\xC3\xA9.png", "100%/a%2/"}) {
+        std::string decoded;
+        ASSERT_TRUE(DecodeUrlPath(EncodeUrlPath(name), decoded)) << name;
+        EXPECT_EQ(decoded, name);
+    }
+    std::string decoded = "kept";
+    EXPECT_TRUE(DecodeUrlPath("%2e%2E/%2Fx", decoded));
+    EXPECT_EQ(decoded, "..//x");
+    // Malformed escapes and NUL decode to nothing, and leave the output alone.
+    for (const std::string& bad : std::vector<std::string>{"a%", "a%4", "a%zz.gif", "a%00.gif", std::string("a\0b", 3)}) {
+        decoded = "kept";
+        EXPECT_FALSE(DecodeUrlPath(bad, decoded)) << bad;
+        EXPECT_EQ(decoded, "kept");
+    }
+}
+
 TEST(WebPaths, SuggestFolder) {
     struct Case {
         std::string root, web, expected;

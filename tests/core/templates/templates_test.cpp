@@ -84,18 +84,24 @@ TEST(TemplateSave, RepeatedGroupIdentifiersAreRenumberedFirstKept) {
 }
 
 TEST(TemplatePreview, PublishFormWithTheResourceAddressAsImageFolder) {
-    EXPECT_EQ(ResourceAddress("C:\\Apps\\X\\"), "file:///C|/Apps/X/res/");
-    EXPECT_EQ(ResourceAddress("/opt/q/"), "file:///opt/q/res/");
+    // Addresses on the preview's own site.
+    EXPECT_EQ(ResourceAddress("C:\\Apps\\X\\"), "/C:/Apps/X/res/");
+    EXPECT_EQ(ResourceAddress("/opt/q/"), "/opt/q/res/");
+    EXPECT_EQ(ResourceAddress("/opt/my q#2/"), "/opt/my%20q%232/res/");
 
     TempFolder dir;
-    const std::string item = SetField(Item("kxe1", "Home"), ItemField::Arrow, "<res>\\chevron-right-dark.png");
+    // A picture named outside res is looked for in res all the same.
+    const std::string item = SetField(SetField(Item("kxe1", "Home"), ItemField::Arrow, "<res>\\chevron-right-dark.png"),
+                                      ItemField::Icon, "/home/someone/private.png");
     const std::string path = dir.write("t.qvx", kHeader + "mi0=" + DefaultGlobalRecord() + "\r\nmi1=" + item + "\r\n");
     std::string error;
     std::vector<std::string> lines = TemplatePreviewScript(path, "/opt/q/", error);
     EXPECT_TRUE(error.empty()) << error;
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_NE(lines[1].find("'file:///opt/q/res/chevron-right-dark.png'"), std::string::npos) << lines[1];
-    EXPECT_NE(lines[1].find("'file:///opt/q/res/blank.gif'"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("'/opt/q/res/chevron-right-dark.png'"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("'/opt/q/res/blank.gif'"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("'/opt/q/res/private.png'"), std::string::npos) << lines[1];
+    EXPECT_EQ(lines[1].find("/home/someone"), std::string::npos) << lines[1];
     EXPECT_EQ(lines.back(), "HideDiv();");
 
     EXPECT_FALSE(IsContextMenuTemplate(path));
