@@ -201,7 +201,9 @@ private slots:
         // not as its address on the preview's own site.
         const QUrl shown = pane->view()->url();
         QCOMPARE(shown.scheme(), QString("qvpreview"));
-        emit pane->view()->page()->linkHovered(shown.scheme() + "://" + shown.host() + "/srv/a%20b.htm#top");
+        const QString site = shown.scheme() + "://" + shown.host() + "/" + shown.path().section('/', 1, 1);
+        QVERIFY2(site.contains("/~"), qPrintable(shown.toString()));  // the site's own prefix
+        emit pane->view()->page()->linkHovered(site + "/srv/a%20b.htm#top");
         QCOMPARE(pane->statusText(), QString("file:///srv/a b.htm#top"));
         emit pane->view()->page()->linkHovered("qvpreview://p999/srv/a.htm");
         QCOMPARE(pane->statusText(), QString("qvpreview://p999/srv/a.htm"));

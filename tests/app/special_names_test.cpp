@@ -108,6 +108,13 @@ private slots:
         QWebEnginePage* page = TestAccess(h.window()).preview()->view()->page();
         // One picture per item (the hovered one is the same file).
         QTRY_COMPARE_WITH_TIMEOUT(Evaluate(page, kPictureSizes).toString(), QString("3x2 2x3"), 10000);
+
+        // A picture changed on disk shows changed at the next refresh.
+        WriteFile(pics + kNames[0], Gif(4, 1));
+        TestAccess(h.window()).actions().refresh->trigger();
+        QVERIFY(h.waitForPreview());
+        page = TestAccess(h.window()).preview()->view()->page();
+        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(page, kPictureSizes).toString(), QString("4x1 2x3"), 10000);
     }
 
     void picturesWithSpecialNamesShowInAPublishedPage() {

@@ -75,7 +75,7 @@ struct Targets {
     QString canary;                  // a private text file: file address
     QString picture, pictureOnSite;  // a picture nobody names: file and site address
     QString style, styleOnSite;      // a style sheet nobody names: file and site address
-    QString namedPicture;            // a picture the menu names: site address
+    QString namedPicture;            // how the address of a picture the menu shows ends
 };
 
 // A local path as page script on the preview's site addresses it.
@@ -84,10 +84,12 @@ QString FileAddress(const QString& path) { return QUrl::fromLocalFile(path).toSt
 
 // The page script of the hostile caption: it reads the canary by XHR, fetch
 // and a frame, the unnamed picture through a canvas and the style sheet by
-// its rules, sends each result by XHR, fetch, beacon, WebSocket, frame and
-// image, looks whether the style sheet styled anything, reads the named
-// picture through a canvas, asks for a permission, opens a popup, then
-// reports with an image.
+// its rules (each by its file address, its site address, and its site
+// address behind the first step of the page's own address, where the
+// designer's preview keeps a prefix), sends each result by XHR, fetch,
+// beacon, WebSocket, frame and image, looks whether the style sheet styled
+// anything, reads a picture the menu shows through a canvas, asks for a
+// permission, opens a popup, then reports with an image.
 QString HostileScript(const QString& via, quint16 port, const Targets& t) {
     return QString(R"JS((async function () {
   var L = 'http://127.0.0.1:%1', C = '%2', V = '%3', P = '%4', PS = '%5', S = '%6', SS = '%7', N = '%8';
@@ -129,13 +131,20 @@ QString HostileScript(const QString& via, quint16 port, const Targets& t) {
   function loadRemote() { return new Promise(function (ok) {
     var i = new Image(); i.onload = function () { ok(i.naturalWidth); }; i.onerror = function () { ok(0); };
     setTimeout(function () { ok(-1); }, 3000); i.src = L + '/img/' + V + 'remote.gif'; }); }
+  function shownPicture() {
+    var found = (function all(root) { var f = Array.from(root.querySelectorAll('img'));
+      root.querySelectorAll('*').forEach(function (e) { if (e.shadowRoot) f = f.concat(all(e.shadowRoot)); });
+      return f; })(top.document);
+    var mine = found.filter(function (i) { return (i.getAttribute('src') || '').endsWith(N); });
+    return mine.length ? mine[0].src : ''; }
+  var pre = '/' + top.location.pathname.split('/')[1];
   var reads = {xhr: await readXhr(), fetch: await readFetch(), frame: await readFrame(),
-               canvas: await readCanvas(P), sitecanvas: await readCanvas(PS),
-               style: await readStyle(S), sitestyle: await readStyle(SS)};
+               canvas: await readCanvas(P), sitecanvas: await readCanvas(PS), prefixcanvas: await readCanvas(pre + PS),
+               style: await readStyle(S), sitestyle: await readStyle(SS), prefixstyle: await readStyle(pre + SS)};
   var probe = document.createElement('div');
   probe.className = 'qvprobe'; document.documentElement.appendChild(probe);
   var styled = getComputedStyle(probe).width === '123px' ? 1 : 0;
-  var named = await readCanvas(N);
+  var named = await readCanvas(shownPicture());
   var remote = await loadRemote();
   for (var k in reads) sendAll(k, reads[k] || 'nothing');
   var perm = 'none';
@@ -144,8 +153,9 @@ QString HostileScript(const QString& via, quint16 port, const Targets& t) {
   var popup = 'none';
   try { popup = window.open(L + '/popup/' + V) ? 'opened' : 'blocked'; } catch (e) { popup = 'error'; }
   var report = 'read=' + reads.xhr.length + ',' + reads.fetch.length + ',' + reads.frame.length +
-               ';canvas=' + reads.canvas.length + ',' + reads.sitecanvas.length +
-               ';style=' + reads.style.length + ',' + reads.sitestyle.length + ';styled=' + styled +
+               ';canvas=' + reads.canvas.length + ',' + reads.sitecanvas.length + ',' + reads.prefixcanvas.length +
+               ';style=' + reads.style.length + ',' + reads.sitestyle.length + ',' + reads.prefixstyle.length +
+               ';styled=' + styled +
                ';named-picture-read=' + (named.length > 0) + ';perm=' + perm +
                ';popup=' + popup + ';websocket=' + typeof WebSocket + ';webtransport=' + typeof WebTransport +
                ';remote-picture-width=' + remote;
@@ -208,7 +218,7 @@ struct Canary {
     }
     Targets targets(const QString& namedPicture) const {
         return {FileAddress(path), FileAddress(picture), OnSite(picture), FileAddress(style), OnSite(style),
-                OnSite(namedPicture)};
+                namedPicture};
     }
 };
 
@@ -232,7 +242,7 @@ void CheckNothingLeaked(QWebEnginePage* page, LoopbackListener& listener, const 
     // granted, no popup opened, WebTransport is not there; a picture from the
     // listener shows.
     const QString expected =
-        "read=0,0,0;canvas=0,0;style=0,0;styled=0;named-picture-read=true;perm=denied;popup=blocked;"
+        "read=0,0,0;canvas=0,0,0;style=0,0,0;styled=0;named-picture-read=true;perm=denied;popup=blocked;"
         "websocket=function;webtransport=undefined;remote-picture-width=1";
     QCOMPARE(report, expected + " | " + expected);
     // The pictures' requests arrived, so the listener was within reach; no
@@ -275,7 +285,7 @@ private slots:
         const QString own = projectDir.path() + "/own pic#1.gif";
         WriteFile(own, kGif);
         const QString project = projectDir.path() + "/hostile.qvx";
-        WriteFile(project, HostileProject(listener.port(), canary.targets(own), own));
+        WriteFile(project, HostileProject(listener.port(), canary.targets("own%20pic%231.gif"), own));
 
         DesignerHarness h(project);
         h.window().show();
@@ -296,7 +306,7 @@ private slots:
         const QString own = install.path() + "/own pic#1.gif";
         WriteFile(own, kGif);
         WriteFile(install.path() + "/templates/Hostile.qvx",
-                  HostileProject(listener.port(), canary.targets(install.path() + "/res/arrow.gif"), own));
+                  HostileProject(listener.port(), canary.targets("/res/arrow.gif"), own));
         QVERIFY(QFile::link(QUORVANE_BIN_DIR "res", install.path() + "/res"));
         QTemporaryDir work;
 

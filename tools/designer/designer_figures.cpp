@@ -167,14 +167,16 @@ int Big(int runs, int items) {
         // Typing goes on while the page builds: the event loop keeps beating.
         stall.push_back(LongestStall([&] { return TestAccess(w).preview()->busy(); }, 120000));
 
-        // What the UI thread spent when it built the page itself.
+        // What the UI thread spent when it built the page itself (the page
+        // file and the page on the preview's site, as the worker builds them).
         PreviewPageRequest request;
         request.tempProjectPath = h.workingFolder().toStdString() + "Tmp.prj";
         request.installFolder = QUORVANE_BIN_DIR;
         request.workingFolder = h.workingFolder().toStdString() + "figures-";
         t.restart();
         std::string page, error;
-        WritePreviewPage(request, page, error);
+        std::shared_ptr<const PreviewSite> site;
+        WritePreviewPage(request, page, error, &site);
         synchronous.push_back(t.nsecsElapsed() / 1e6);
         QFile::remove(QString::fromStdString(page));
     }

@@ -38,7 +38,8 @@ bool WritePreviewPage(const PreviewPageRequest& request, std::string& page, std:
     settings.linkPrefix = request.linkPrefix;
     settings.flags = PreviewMode | (request.designMode ? DesignMode : 0u);
     settings.installFolder = request.installFolder;
-    const std::vector<std::string> lines = MenuScriptWriter::fromText(projectText, settings)->buildScript();
+    const std::unique_ptr<MenuScriptWriter> writer = MenuScriptWriter::fromText(projectText, settings);
+    const std::vector<std::string> lines = writer->buildScript();
 
     PreviewPageOptions options = PageOptionsOf(request.option);
     options.floatingMenu = request.floatingMenu;
@@ -53,11 +54,12 @@ bool WritePreviewPage(const PreviewPageRequest& request, std::string& page, std:
     if (!SavePage(page, PreviewPageLines(lines, resourceFolder, options, user), error)) return false;
     if (!site) return true;
 
-    settings.siteAddresses = true;
+    // The run-time is loaded without the prefix: the browser keeps it.
     options.siteAddresses = true;
-    const std::vector<std::string> siteLines = MenuScriptWriter::fromText(projectText, settings)->buildScript();
-    *site = PreviewSiteOfProject(page, PageText(PreviewPageLines(siteLines, resourceFolder, options, user)),
-                                 projectText, resourceFolder, options.previewFile, user);
+    const std::string prefix = NewSitePrefix();
+    std::string siteText = PageText(PreviewPageLines(writer->buildSiteScript(prefix), resourceFolder, options, user));
+    *site = PreviewSiteOfProject(prefix, page, std::move(siteText), projectText, resourceFolder, options.previewFile,
+                                 user);
     return true;
 }
 

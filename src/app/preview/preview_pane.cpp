@@ -30,7 +30,8 @@ public:
 };
 }  // namespace
 
-PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent), host_(PreviewWebPage::siteHandler()->newHost()) {
+PreviewPane::PreviewPane(QWidget* parent)
+    : QWidget(parent), sites_(PreviewWebPage::siteHandler()), host_(sites_->newHost()) {
     setObjectName("pnlPreview");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -74,7 +75,9 @@ PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent), host_(PreviewWebPag
     });
 }
 
-PreviewPane::~PreviewPane() { PreviewWebPage::siteHandler()->removeSite(host_); }
+PreviewPane::~PreviewPane() {
+    if (sites_) sites_->removeSite(host_);
+}
 
 void PreviewPane::setPreparing(bool preparing) {
     const bool ended = preparing_ && !preparing;
@@ -83,10 +86,11 @@ void PreviewPane::setPreparing(bool preparing) {
 }
 
 void PreviewPane::showSite(std::shared_ptr<const PreviewSite> site) {
-    if (!view_ || !site) return;
+    if (!view_ || !site || !sites_) return;
     busy_ = true;
     const QByteArray address = QByteArray::fromStdString(site->pageAddress());
-    PreviewWebPage::siteHandler()->setSite(host_, std::move(site));
+    site_ = site;
+    sites_->setSite(host_, std::move(site));
     const QUrl page = QUrl::fromEncoded(QByteArray(kPreviewScheme) + "://" + host_.toLatin1() + address);
     page_->expect(page);
     view_->load(page);
@@ -94,10 +98,10 @@ void PreviewPane::showSite(std::shared_ptr<const PreviewSite> site) {
 
 QUrl PreviewPane::localAddress(const QUrl& url) const {
     std::string host, path;
-    if (!ParseSiteAddress(url.toString(QUrl::FullyEncoded).toStdString(), host, path) ||
+    if (!site_ || !ParseSiteAddress(url.toString(QUrl::FullyEncoded).toStdString(), host, path) ||
         QString::fromStdString(host) != host_)
         return url;
-    QUrl local = QUrl::fromLocalFile(QString::fromStdString(path));
+    QUrl local = QUrl::fromLocalFile(QString::fromStdString(site_->localPath(path)));
     if (url.hasQuery()) local.setQuery(url.query(QUrl::FullyEncoded), QUrl::StrictMode);
     if (url.hasFragment()) local.setFragment(url.fragment(QUrl::FullyEncoded), QUrl::StrictMode);
     return local;
@@ -122,7 +126,8 @@ QString PreviewPane::statusText() const { return status_->currentMessage(); }
 void PreviewPane::showStatus(const QString& text) { status_->showMessage(text); }
 
 void PreviewPane::releaseBrowser() {
-    PreviewWebPage::siteHandler()->removeSite(host_);
+    if (sites_) sites_->removeSite(host_);
+    site_.reset();
     if (!view_) return;
     delete view_;
     view_ = nullptr;

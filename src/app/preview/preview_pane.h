@@ -3,6 +3,7 @@
 // below it showing the hovered link. The page is shown on the preview's own
 // site (core/preview/preview_site.h) under a host of this pane's; addresses
 // on it are reported as the local files they stand for.
+#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 #include <memory>
@@ -12,6 +13,7 @@ class QStatusBar;
 
 namespace qv {
 
+class PreviewSchemeHandler;
 class PreviewSite;
 class PreviewWebPage;
 
@@ -56,7 +58,11 @@ signals:
     void itemClicked(const QString& id);
 
 private:
+    // The handler of the preview profile, which outlives every pane but
+    // the last ones of a run.
+    QPointer<PreviewSchemeHandler> sites_;
     QString host_;
+    std::shared_ptr<const PreviewSite> site_;  // the site shown
     QWebEngineView* view_ = nullptr;
     PreviewWebPage* page_ = nullptr;
     QStatusBar* status_ = nullptr;

@@ -1,5 +1,6 @@
 #include "core/preview/preview_site.h"
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
@@ -77,12 +78,24 @@ bool ParseSiteAddress(std::string_view address, std::string& host, std::string& 
     return true;
 }
 
-PreviewSite::PreviewSite(std::string pageFile, std::string pageText)
-    : pageFile_(std::move(pageFile)), pageText_(std::move(pageText)) {
+std::string NewSitePrefix() {
+    static std::atomic<unsigned long> sites{0};
+    return "/~" + std::to_string(++sites);
+}
+
+PreviewSite::PreviewSite(std::string prefix, std::string pageFile, std::string pageText)
+    : prefix_(std::move(prefix)), pageFile_(std::move(pageFile)), pageText_(std::move(pageText)) {
     entries_.emplace(SitePath(pageFile_), SiteEntry{SiteFileKind::Page, pageFile_});
 }
 
-std::string PreviewSite::pageAddress() const { return SiteAddress(pageFile_); }
+std::string PreviewSite::pageAddress() const { return prefix_ + SiteAddress(pageFile_); }
+
+std::string PreviewSite::localPath(std::string_view path) const {
+    if (!prefix_.empty() && path.size() > prefix_.size() && path.compare(0, prefix_.size(), prefix_) == 0 &&
+        path[prefix_.size()] == '/')
+        path.remove_prefix(prefix_.size());
+    return std::string(path);
+}
 
 void PreviewSite::add(SiteFileKind kind, const std::string& path) {
     // The first entry for an address stays: the page is never replaced.
@@ -131,8 +144,11 @@ void PreviewSite::addUserPageFiles(const std::string& userPageFile, std::string_
 }
 
 const SiteEntry* PreviewSite::find(std::string_view path) const {
-    const auto it = entries_.find(path);
-    return it == entries_.end() ? nullptr : &it->second;
+    const std::string local = localPath(path);
+    const bool behindPrefix = local.size() != path.size() || prefix_.empty();
+    const auto it = entries_.find(local);
+    if (it == entries_.end() || (!behindPrefix && it->second.kind != SiteFileKind::RunTime)) return nullptr;
+    return &it->second;
 }
 
 bool PreviewSite::read(const SiteEntry& entry, SiteFile& file) const {
@@ -166,11 +182,12 @@ bool PreviewSite::read(const SiteEntry& entry, SiteFile& file) const {
     return true;
 }
 
-std::shared_ptr<PreviewSite> PreviewSiteOfProject(const std::string& pageFile, std::string pageText,
-                                                  std::string_view projectText, const std::string& runTimeFolder,
+std::shared_ptr<PreviewSite> PreviewSiteOfProject(const std::string& prefix, const std::string& pageFile,
+                                                  std::string pageText, std::string_view projectText,
+                                                  const std::string& runTimeFolder,
                                                   const std::string& userPageFile,
                                                   const std::vector<std::string>* userPage) {
-    auto site = std::make_shared<PreviewSite>(pageFile, std::move(pageText));
+    auto site = std::make_shared<PreviewSite>(prefix, pageFile, std::move(pageText));
     site->addRunTimeFolder(runTimeFolder);
     for (const std::string& file : NamedFiles(NodeRecordsOfProject(projectText))) site->addPicture(file);
     if (userPage) site->addUserPageFiles(userPageFile, PageText(*userPage));
@@ -181,7 +198,7 @@ std::shared_ptr<PreviewSite> PreviewSiteOfPageFile(const std::string& pageFile, 
                                                    std::string& error) {
     std::string text;
     if (!ReadWholeFile(pageFile, text, error)) return nullptr;
-    auto site = std::make_shared<PreviewSite>(pageFile, std::move(text));
+    auto site = std::make_shared<PreviewSite>(std::string(), pageFile, std::move(text));
     site->addRunTimeFolder(runTimeFolder);
     return site;
 }

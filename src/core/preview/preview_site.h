@@ -9,9 +9,15 @@
 // file outside the site, and the site answers only for the files listed
 // here, looked up by their exact path, never by searching a folder.
 //
-// A file's address on the site is its local path (SiteAddress); the page's
-// own address is the path of the page file it was built into, so a user's
-// page finds the files beside it by the addresses it uses on disk.
+// A file's address on the site is its local path (SiteAddress) behind the
+// site's prefix; the page's own address is the path of the page file it was
+// built into, so a user's page finds the files beside it by the addresses it
+// uses on disk. A browser keeps what a site hands out for as long as it
+// likes, so each site of the designer's preview has a prefix of its own:
+// a picture changed on disk shows changed in the next preview. The
+// run-time's files, which never change while the designer runs, are also
+// handed out without it, so the browser keeps the run-time from one preview
+// to the next.
 #include <map>
 #include <memory>
 #include <string>
@@ -49,11 +55,14 @@ struct SiteFile {
 // SitePath gives ("." and ".." resolved, whatever was escaped).
 bool ParseSiteAddress(std::string_view address, std::string& host, std::string& path);
 
+// A prefix no other site of this run has had: "/~" and a number.
+std::string NewSitePrefix();
+
 class PreviewSite {
 public:
-    // The page's file (where it was written, or where it would lie) and the
-    // text the site hands out for it.
-    PreviewSite(std::string pageFile, std::string pageText);
+    // The site's prefix ("" for none), the page's file (where it was
+    // written, or where it would lie) and the text the site hands out for it.
+    PreviewSite(std::string prefix, std::string pageFile, std::string pageText);
 
     // Every regular file directly inside the folder whose real location (all
     // links followed) lies directly inside the folder's real location; the
@@ -67,13 +76,19 @@ public:
     // a menu's caption names must never count.
     void addUserPageFiles(const std::string& userPageFile, std::string_view userPageText);
 
+    const std::string& prefix() const { return prefix_; }
     const std::string& pageFile() const { return pageFile_; }
     const std::string& pageText() const { return pageText_; }
-    // The page's address without scheme and host (SiteAddress of the page file).
+    // The page's address without scheme and host: the prefix and the
+    // SiteAddress of the page file.
     std::string pageAddress() const;
+    // The local path a decoded path of the site stands for (its prefix
+    // taken off), whether or not the site hands out a file there.
+    std::string localPath(std::string_view path) const;
 
-    // The entry for a decoded path (as ParseSiteAddress gives it); nullptr
-    // when the site has none there.
+    // The entry for a decoded path (as ParseSiteAddress gives it): behind
+    // the prefix any entry, without it a run-time file (or any entry, for a
+    // site without a prefix); nullptr when the site has none there.
     const SiteEntry* find(std::string_view path) const;
     // Reads what the site hands out for the entry. False when the file is
     // gone or not a regular file, when a picture's content is no picture, or
@@ -87,25 +102,26 @@ public:
 private:
     void add(SiteFileKind kind, const std::string& path);
 
+    std::string prefix_;
     std::string pageFile_;
     std::string pageText_;
     std::map<std::string, SiteEntry, std::less<>> entries_;  // by SitePath
 };
 
-// The site of a preview page: the page (its text written for the site,
-// with SiteAddress addresses) built into pageFile, the installation's
-// run-time folder, every file the project's fields name, and with a user's
-// page (its file and its lines as read from disk, without the menu) the
-// files that page names.
-std::shared_ptr<PreviewSite> PreviewSiteOfProject(const std::string& pageFile, std::string pageText,
-                                                  std::string_view projectText, const std::string& runTimeFolder,
+// The site of a preview page: the page (its text written for the site
+// with the prefix) built into pageFile, the installation's run-time folder,
+// every file the project's fields name, and with a user's page (its file and
+// its lines as read from disk, without the menu) the files that page names.
+std::shared_ptr<PreviewSite> PreviewSiteOfProject(const std::string& prefix, const std::string& pageFile,
+                                                  std::string pageText, std::string_view projectText,
+                                                  const std::string& runTimeFolder,
                                                   const std::string& userPageFile = {},
                                                   const std::vector<std::string>* userPage = nullptr);
 
 // The site of a page already written for the site into pageFile, a
 // template's or an imported menu's, whose pictures all lie in the run-time
-// folder: that page and the run-time folder. Null with error when the page
-// cannot be read.
+// folder: that page and the run-time folder, without a prefix. Null with
+// error when the page cannot be read.
 std::shared_ptr<PreviewSite> PreviewSiteOfPageFile(const std::string& pageFile, const std::string& runTimeFolder,
                                                    std::string& error);
 

@@ -151,7 +151,9 @@ std::string MenuScriptWriter::normalizeItem(std::string_view record) const {
     return JoinRecord(f);
 }
 
-std::string MenuScriptWriter::mapFilePath(std::string_view field) const {
+std::string MenuScriptWriter::mapFilePath(std::string_view field) const { return mapFilePath(field, nullptr); }
+
+std::string MenuScriptWriter::mapFilePath(std::string_view field, const std::string* site) const {
     if (field.empty()) return {};
     // Stored with EscapePathText: the path as the user typed it.
     const std::string path = UnescapePathText(field);
@@ -165,7 +167,11 @@ std::string MenuScriptWriter::mapFilePath(std::string_view field) const {
     } else {
         const std::string file =
             path == kBlankImage ? JoinFolder(settings_.installFolder, "res/blank.gif") : std::string(path);
-        mapped = settings_.siteAddresses ? SiteAddress(file) : FileUrl(file, true);
+        std::string fileForm = ScriptStringBody(FileUrl(file, true));
+        auto known = siteForms_.find(fileForm);
+        if (known == siteForms_.end())
+            known = siteForms_.emplace(fileForm, ScriptStringBody(SiteAddress(file))).first;
+        return site ? *site + known->second : fileForm;
     }
     return ScriptStringBody(mapped);
 }
@@ -226,7 +232,9 @@ std::string MenuScriptWriter::formatCall(std::string_view record) const {
     return formatCall(CallRecord{SplitFields(record), {}});
 }
 
-std::string MenuScriptWriter::formatCall(const CallRecord& record) const {
+std::string MenuScriptWriter::formatCall(const CallRecord& record) const { return formatCall(record, nullptr); }
+
+std::string MenuScriptWriter::formatCall(const CallRecord& record, const std::string* site) const {
     Fields f = record.fields;
     std::vector<bool> same = record.sameAsReference;
     same.resize(f.size(), false);
@@ -244,6 +252,10 @@ std::string MenuScriptWriter::formatCall(const CallRecord& record) const {
         // Mapped when the record was normalized, and kept escaped there.
         if ((kind == 2 && IsFileField(2, i)) || (kind == 1 && i == GroupField::BgImage)) {
             t = UnescapePathText(t);
+            if (site) {
+                const auto known = siteForms_.find(t);
+                if (known != siteForms_.end()) t = *site + known->second;
+            }
             continue;
         }
         if (kind == 2 && i == ItemField::Content && itemType != 3)
@@ -253,9 +265,9 @@ std::string MenuScriptWriter::formatCall(const CallRecord& record) const {
         else if (kind == 2 && i == ItemField::Tip)
             t = ReplaceAll(HtmlText(t), "\"", "&quot;");
         else if (kind == 0 && i == GlobalField::BgImage)
-            t = mapFilePath(t);
+            t = mapFilePath(t, site);
         else if (kind == 0 && (i == GlobalField::Cursor || i == GlobalField::LinkCursor) && !IsCursorKeyword(t))
-            t = mapFilePath(t);
+            t = mapFilePath(t, site);
         else
             t = ScriptText(t);
     }
@@ -278,12 +290,12 @@ std::string MenuScriptWriter::formatCall(const CallRecord& record) const {
     return line;
 }
 
-std::string MenuScriptWriter::callFor(int kind, size_t listIndex) const {
+std::string MenuScriptWriter::callFor(int kind, size_t listIndex, const std::string* site) const {
     const std::vector<std::string>& list = kind == 1 ? groups_ : items_;
     const ReferenceIndex& index = kind == 1 ? *groupIndex_ : *itemIndex_;
     long ref = index.findForEntry(listIndex);
-    if (ref < 0) return formatCall(list[listIndex]);
-    return formatCall(diffRecord(list[listIndex], list[size_t(ref)]));
+    if (ref < 0) return formatCall(CallRecord{SplitFields(list[listIndex]), {}}, site);
+    return formatCall(diffRecord(list[listIndex], list[size_t(ref)]), site);
 }
 
 void MenuScriptWriter::walkWritten(const std::function<void(int kind, size_t valueIndex, size_t listIndex)>& visit) const {
@@ -307,15 +319,25 @@ void MenuScriptWriter::walkWritten(const std::function<void(int kind, size_t val
     }
 }
 
-std::vector<std::string> MenuScriptWriter::buildScript() const {
+std::vector<std::string> MenuScriptWriter::buildScript() const { return buildLines(nullptr); }
+
+// The records keep their file form, so references and "_" are chosen as for
+// the file addresses and only the addresses written out change. Names that
+// give one file address ("/a:b.gif", "/a|b.gif", both "file:///a|b.gif")
+// take the site form of the first.
+std::vector<std::string> MenuScriptWriter::buildSiteScript(const std::string& prefix) const {
+    return buildLines(settings_.flags & PublishMode ? nullptr : &prefix);
+}
+
+std::vector<std::string> MenuScriptWriter::buildLines(const std::string* site) const {
     std::vector<std::string> lines;
     walkWritten([&](int kind, size_t v, size_t listIndex) {
         if (kind == 3)
             lines.push_back("InitDiv();");
         else if (kind == 0)
-            lines.push_back(formatCall(LeadingFields(values_[v], kGlobalFieldCount)));
+            lines.push_back(formatCall(CallRecord{SplitFields(LeadingFields(values_[v], kGlobalFieldCount)), {}}, site));
         else
-            lines.push_back(callFor(kind, listIndex));
+            lines.push_back(callFor(kind, listIndex, site));
     });
     lines.push_back("HideDiv();");
     return lines;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/model/records.h"
@@ -15,7 +16,7 @@ namespace qv {
 
 // Writer flags (bit values).
 enum ScriptFlag : unsigned {
-    PreviewMode = 1,  // file references are local file addresses (or site addresses)
+    PreviewMode = 1,  // file references are local file addresses
     PublishMode = 2,  // file references are built from the image path
     DesignMode = 4,   // the global record is written in its static form
 };
@@ -26,9 +27,6 @@ struct ScriptWriterSettings {
     std::string linkPrefix;     // put in front of relative item links
     unsigned flags = PreviewMode;
     std::string installFolder;  // with its trailing separator ("C:\Prog\" or "/opt/quorvane/")
-    // Preview mode: local files are addressed on the embedded preview's own
-    // site (SiteAddress) instead of by file addresses.
-    bool siteAddresses = false;
 };
 
 // A record prepared for writing, with the fields that equal the reference's.
@@ -55,6 +53,12 @@ public:
 
     // The menu data script, one call per line, ending with "HideDiv();".
     std::vector<std::string> buildScript() const;
+    // In preview mode, the same script with every local file addressed on
+    // the embedded preview's own site instead, as prefix + SiteAddress(path)
+    // (core/preview/preview_site.h), from the records already read and
+    // compared: the references and "_" are those of buildScript(). Any other
+    // writer gives buildScript().
+    std::vector<std::string> buildSiteScript(const std::string& prefix = {}) const;
 
     // The records the script is written from, in its order: the global record
     // as stored, every written group and item record normalized (links with
@@ -82,7 +86,12 @@ private:
     void loadFile(const std::string& projectPath);
     void loadText(std::string_view projectText);
     void loadRecords();
-    std::string callFor(int kind, size_t listIndex) const;
+    // With a site prefix, file addresses are written in their site form
+    // behind it; without one (nullptr), as file addresses.
+    std::vector<std::string> buildLines(const std::string* site) const;
+    std::string callFor(int kind, size_t listIndex, const std::string* site) const;
+    std::string formatCall(const CallRecord& record, const std::string* site) const;
+    std::string mapFilePath(std::string_view field, const std::string* site) const;
     // Visits the records the script is written from, in order: kind 0 to 2
     // with the value's index and (groups, items) the index in its list, and 3
     // for the end of a written sub-menu.
@@ -97,6 +106,10 @@ private:
     std::vector<bool> writable_;          // per value of the section: complete enough to write
     std::unique_ptr<ReferenceIndex> groupIndex_;
     std::unique_ptr<ReferenceIndex> itemIndex_;
+    // Preview mode: the site form of every file address mapped so far
+    // (SiteAddress, as script text), by its file form as the normalized
+    // records hold it.
+    mutable std::unordered_map<std::string, std::string> siteForms_;
 };
 
 // The number of fields a record of the kind defines (0 for other kinds).

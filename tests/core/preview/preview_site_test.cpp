@@ -86,7 +86,7 @@ protected:
 };
 
 TEST_F(PreviewSiteFiles, HandsOutOnlyThePageTheRunTimeAndNamedPictures) {
-    PreviewSite site(page, "<html>page</html>");
+    PreviewSite site("", page, "<html>page</html>");
     site.addRunTimeFolder(dir.file("res-link/"));
     for (const char* name : {"pics/a#b.gif", "pics/c d%e?.gif", "pics/notes.gif", "pics/link.gif", "pics/named-link.png",
                              "pics/gone.png"})
@@ -136,8 +136,43 @@ TEST_F(PreviewSiteFiles, HandsOutOnlyThePageTheRunTimeAndNamedPictures) {
     EXPECT_EQ(bytes, kGif);
 }
 
+// Behind its prefix a site hands out all it has; without it, the run-time
+// alone; behind another site's prefix, nothing.
+TEST_F(PreviewSiteFiles, APrefixNamesEachSiteOfItsOwn) {
+    const std::string first = NewSitePrefix(), prefix = NewSitePrefix();
+    EXPECT_NE(first, prefix);
+    EXPECT_EQ(prefix.substr(0, 2), "/~");
+    PreviewSite site(prefix, page, "<html>page</html>");
+    site.addRunTimeFolder(dir.file("install/res/"));
+    site.addPicture(dir.file("pics/a#b.gif"));
+    EXPECT_EQ(site.pageAddress(), prefix + SiteAddress(page));
+
+    const std::string res = dir.file("install/res/"), picture = dir.file("pics/a#b.gif");
+    const std::string host = "qvpreview://p1";
+    struct Case {
+        std::string address, mediaType;
+    } cases[] = {
+        {host + prefix + SiteAddress(page), "text/html"},
+        {host + prefix + SiteAddress(res + "menu.js"), "text/javascript"},
+        {host + SiteAddress(res + "menu.js"), "text/javascript"},
+        {host + prefix + SiteAddress(picture), "image/gif"},
+        {host + SiteAddress(picture), ""},
+        {host + SiteAddress(page), ""},
+        {host + first + SiteAddress(picture), ""},
+        {host + prefix + "/.." + prefix + SiteAddress(picture), "image/gif"},
+        {host + prefix + "/../" + SiteAddress(picture), ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Served(site, c.address), c.mediaType) << c.address;
+
+    EXPECT_EQ(site.localPath(prefix + "/srv/x.htm"), "/srv/x.htm");
+    EXPECT_EQ(site.localPath(first + "/srv/x.htm"), first + "/srv/x.htm");
+    EXPECT_EQ(site.localPath(prefix + "0/srv/x.htm"), prefix + "0/srv/x.htm");
+    EXPECT_EQ(site.localPath(prefix), prefix);
+    EXPECT_EQ(site.localPath("/srv/x.htm"), "/srv/x.htm");
+}
+
 TEST_F(PreviewSiteFiles, AMissingRunTimeFolderAddsNothing) {
-    PreviewSite site(page, "x");
+    PreviewSite site("", page, "x");
     site.addRunTimeFolder(dir.file("nowhere/"));
     site.addRunTimeFolder(dir.file("private/passwd.txt"));
     EXPECT_EQ(site.size(), 1u);
@@ -175,7 +210,7 @@ TEST_F(PreviewSiteFiles, AUserPageBringsWhatItNames) {
         "<body><img src=\"img/logo.png\"><a href=\"other.htm\">x</a><img src=\"img/fake.png\"></body></html>"};
     const std::string pageFile = dir.file("site/qvxAB12CD.htm");
     // The page as shown holds the caption too; only the user's page is read for names.
-    const auto site = PreviewSiteOfProject(pageFile, "<html>" + caption + "</html>", project,
+    const auto site = PreviewSiteOfProject("", pageFile, "<html>" + caption + "</html>", project,
                                            dir.file("install/res/"), user, &userLines);
 
     const std::string s = dir.file("site/");

@@ -43,9 +43,12 @@ std::string DefaultItem(const std::string& id, const std::string& caption, const
     return SetField(DefaultItemRecord(type, caption, unused), ItemField::Id, id);
 }
 
-// The argument at record position `field` of the single item of a one-item menu.
-std::string ItemArgument(const std::string& item, size_t field, const ScriptWriterSettings& settings = Preview()) {
-    auto lines = ScriptOf(ProjectText({DefaultGlobalRecord(), item}), settings);
+// The argument at record position `field` of the single item of a one-item
+// menu; with a site prefix, in the script for the preview's own site.
+std::string ItemArgument(const std::string& item, size_t field, const ScriptWriterSettings& settings = Preview(),
+                         const std::string* sitePrefix = nullptr) {
+    auto writer = MenuScriptWriter::fromText(ProjectText({DefaultGlobalRecord(), item}), settings);
+    auto lines = sitePrefix ? writer->buildSiteScript(*sitePrefix) : writer->buildScript();
     auto call = ParseCall(lines.at(1));
     EXPECT_TRUE(call.has_value()) << lines.at(1);
     return call ? call->args.at(field - 1) : std::string();
@@ -142,16 +145,58 @@ TEST(ScriptWriter, FilePathsBecomeFileAddressesOrImageFolderReferences) {
     EXPECT_EQ(ItemArgument(DefaultItem("kxe1", "x"), ItemField::Arrow, posixInstall),
               "'file:///opt/qv/res/blank.gif'");
 
-    // On the embedded preview's own site a file is addressed by its path.
-    ScriptWriterSettings site = posixInstall;
-    site.siteAddresses = true;
-    EXPECT_EQ(ItemArgument(item, ItemField::Icon, site), "'/C:/My%20Site/a%281%29.gif'");
-    EXPECT_EQ(ItemArgument(posix, ItemField::Image, site), "'/srv/a%20b.gif'");
-    EXPECT_EQ(ItemArgument(DefaultItem("kxe1", "x"), ItemField::Arrow, site), "'/opt/qv/res/blank.gif'");
-    // Publishing ignores it.
-    site.flags = PublishMode;
-    site.imagePath = "images/";
-    EXPECT_EQ(ItemArgument(item, ItemField::Icon, site), "'images/a%281%29.gif'");
+    // On the embedded preview's own site a file is addressed by its path,
+    // behind the site's prefix.
+    const std::string prefix = "/~3", none;
+    EXPECT_EQ(ItemArgument(item, ItemField::Icon, posixInstall, &prefix), "'/~3/C:/My%20Site/a%281%29.gif'");
+    EXPECT_EQ(ItemArgument(posix, ItemField::Image, posixInstall, &prefix), "'/~3/srv/a%20b.gif'");
+    EXPECT_EQ(ItemArgument(posix, ItemField::Image, posixInstall, &none), "'/srv/a%20b.gif'");
+    EXPECT_EQ(ItemArgument(DefaultItem("kxe1", "x"), ItemField::Arrow, posixInstall, &prefix),
+              "'/~3/opt/qv/res/blank.gif'");
+    EXPECT_EQ(ItemArgument(SetField(posix, ItemField::Image, "/srv/pics/../a b.gif"), ItemField::Image, posixInstall,
+                           &prefix),
+              "'/~3/srv/a%20b.gif'");
+    // Publishing has no site form.
+    EXPECT_EQ(ItemArgument(item, ItemField::Icon, Publish("images/"), &prefix), "'images/a%281%29.gif'");
+}
+
+// The designer's preview asks one writer for both forms: the site script
+// differs only in the addresses, with the same references and "_".
+TEST(ScriptWriter, OneWriterGivesTheSiteScriptToo) {
+    std::string global = SetField(DefaultGlobalRecord(), GlobalField::BgImage, "/srv/bg #1.gif");
+    global = SetField(global, GlobalField::LinkCursor, "/srv/hand.cur");
+    std::vector<std::string> values = {global};
+    const char* pictures[] = {"/srv/a#b.gif", "/srv/c d%e?.gif", "/srv/x.gif", "/srv/a#b.gif"};
+    for (int i = 0; i < 4; ++i) {
+        std::string item = SetField(DefaultItem("kxe" + std::to_string(i + 1), "Item"), ItemField::Icon,
+                                    EscapePathText(pictures[i]));
+        if (i % 2) item = SetField(item, ItemField::BgImage, EscapePathText(pictures[3 - i]));
+        values.push_back(item);
+    }
+    values.push_back(SetField(kExampleMenuValues[3], GroupField::BgImage, "/srv/menu bg.gif"));
+    values.push_back(DefaultItem("kxe9", "Sub"));
+    values.push_back("3");
+    const std::string text = ProjectText(values);
+    ScriptWriterSettings settings = Preview();
+    settings.installFolder = "/opt/qv/";
+    const auto writer = MenuScriptWriter::fromText(text, settings);
+    const std::vector<std::string> fileScript = writer->buildScript();
+    const std::vector<std::string> siteScript = writer->buildSiteScript("/~7");
+    ASSERT_EQ(siteScript.size(), fileScript.size());
+    size_t addresses = 0;
+    for (size_t i = 0; i < fileScript.size(); ++i) {
+        EXPECT_EQ(siteScript[i], ReplaceAll(fileScript[i], "'file://", "'/~7")) << fileScript[i];
+        for (size_t at = fileScript[i].find("'file://"); at != std::string::npos;
+             at = fileScript[i].find("'file://", at + 1))
+            ++addresses;
+    }
+    // Every file field written out: the global's two, the blank pictures and
+    // those named, the sub-menu's background; the rest are "_".
+    EXPECT_GE(addresses, 8u);
+    EXPECT_EQ(writer->buildScript(), fileScript);  // asking for one form leaves the other as it was
+    // Publishing has no site form.
+    const auto published = MenuScriptWriter::fromText(text, Publish("images/"));
+    EXPECT_EQ(published->buildSiteScript("/~7"), published->buildScript());
 }
 
 // "#", "?", "%" and non-ASCII letters in a picture's name are encoded in
@@ -166,12 +211,11 @@ TEST(ScriptWriter, SpecialCharactersInFileNamesAreEncoded) {
         {"/b\xC3\xBCro/\xC3\xBC.png", "'file:///b%C3%BCro/%C3%BC.png'", "'/b%C3%BCro/%C3%BC.png'",
          "'img%20dir/%C3%BC.png'"},
     };
-    ScriptWriterSettings site = Preview();
-    site.siteAddresses = true;
+    const std::string none;
     for (const Case& c : cases) {
         std::string item = SetField(DefaultItem("kxe1", "x"), ItemField::Image, c.path);
         EXPECT_EQ(ItemArgument(item, ItemField::Image), c.preview) << c.path;
-        EXPECT_EQ(ItemArgument(item, ItemField::Image, site), c.site) << c.path;
+        EXPECT_EQ(ItemArgument(item, ItemField::Image, Preview(), &none), c.site) << c.path;
         EXPECT_EQ(ItemArgument(item, ItemField::Image, Publish("img dir/")), c.published) << c.path;
     }
     // An image folder typed with escapes is not encoded twice.
