@@ -16,8 +16,8 @@
 #include "app/lang/form_texts.h"
 #include "app/lang/lang_properties.h"
 #include "app/preview/preview_pane.h"
-#include "core/preview/preview_site.h"
 #include "core/import/import_preview.h"
+#include "core/preview/preview_site.h"
 #include "core/support/install_dir.h"
 #include "core/templates/template_list.h"
 #include "core/templates/template_preview.h"
@@ -162,7 +162,8 @@ void MenuImportWindow::buildPreview() {
     host_.writePreviewOption(option);
     ++previewBuilds_;
     std::shared_ptr<PreviewSite> site =
-        address.empty() ? nullptr : PreviewSiteOfPageFile(address, JoinFolder(host_.installFolder, "res/"), error);
+        address.empty() ? nullptr
+                        : PreviewSiteOfPageFile(address, JoinFolder(host_.installFolder, "res/"), error);
     if (!site) {
         preview_->showStatus(QString::fromStdString(error));
         return;

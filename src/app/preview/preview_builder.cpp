@@ -38,8 +38,15 @@ bool WritePreviewPage(const PreviewPageRequest& request, std::string& page, std:
     settings.linkPrefix = request.linkPrefix;
     settings.flags = PreviewMode | (request.designMode ? DesignMode : 0u);
     settings.installFolder = request.installFolder;
+    // The page on the preview's site loads the run-time without the
+    // prefix: the browser keeps it from one preview to the next.
+    const std::string prefix = site ? NewSitePrefix() : std::string();
+    std::vector<std::string> lines, siteLines;
     const std::unique_ptr<MenuScriptWriter> writer = MenuScriptWriter::fromText(projectText, settings);
-    const std::vector<std::string> lines = writer->buildScript();
+    if (site)
+        writer->buildScripts(prefix, lines, siteLines);
+    else
+        lines = writer->buildScript();
 
     PreviewPageOptions options = PageOptionsOf(request.option);
     options.floatingMenu = request.floatingMenu;
@@ -54,12 +61,10 @@ bool WritePreviewPage(const PreviewPageRequest& request, std::string& page, std:
     if (!SavePage(page, PreviewPageLines(lines, resourceFolder, options, user), error)) return false;
     if (!site) return true;
 
-    // The run-time is loaded without the prefix: the browser keeps it.
     options.siteAddresses = true;
-    const std::string prefix = NewSitePrefix();
-    std::string siteText = PageText(PreviewPageLines(writer->buildSiteScript(prefix), resourceFolder, options, user));
-    *site = PreviewSiteOfProject(prefix, page, std::move(siteText), projectText, resourceFolder, options.previewFile,
-                                 user);
+    std::string siteText = PageText(PreviewPageLines(siteLines, resourceFolder, options, user));
+    *site = PreviewSiteOfProject(prefix, page, std::move(siteText), projectText, resourceFolder,
+                                 options.previewFile, user);
     return true;
 }
 

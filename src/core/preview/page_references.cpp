@@ -77,7 +77,8 @@ std::vector<std::string> ReferencesInPage(std::string_view html) {
                 // "a.png 1x, b.png 2x": the first word of each candidate.
                 for (std::string candidate : SplitLines(ReplaceAll(value, ",", "\n"))) {
                     candidate = TrimBlanks(candidate);
-                    if (!candidate.empty()) out.push_back(candidate.substr(0, candidate.find_first_of(" \t")));
+                    if (!candidate.empty())
+                        out.push_back(candidate.substr(0, candidate.find_first_of(" \t")));
                 }
             } else if (!value.empty()) {
                 out.push_back(value);

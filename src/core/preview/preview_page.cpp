@@ -32,7 +32,8 @@ PageLines PreviewPageLines(const std::vector<std::string>& script, const std::st
         page.push_back("</body></HTML>");
         InsertBodyCode(page, script, 1, 0);
     }
-    InsertHeadTag(page, ScriptTag(options.siteAddresses ? SiteAddress(resourceFolder) : FileUrl(resourceFolder, true)));
+    InsertHeadTag(
+        page, ScriptTag(options.siteAddresses ? SiteAddress(resourceFolder) : FileUrl(resourceFolder, true)));
     return page;
 }
 

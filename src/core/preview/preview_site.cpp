@@ -64,7 +64,8 @@ std::string MediaTypeOfPicture(std::string_view bytes) {
 
 bool ParseSiteAddress(std::string_view address, std::string& host, std::string& path) {
     const std::string prefix = std::string(kPreviewScheme) + "://";
-    if (address.size() < prefix.size() || !EqualsNoCase(address.substr(0, prefix.size()), prefix)) return false;
+    if (address.size() < prefix.size() || !EqualsNoCase(address.substr(0, prefix.size()), prefix))
+        return false;
     std::string_view rest = address.substr(prefix.size());
     rest = rest.substr(0, rest.find_first_of("?#"));
     const size_t slash = rest.find('/');
@@ -121,7 +122,8 @@ void PreviewSite::addPicture(const std::string& path) { add(SiteFileKind::Pictur
 
 void PreviewSite::addUserPageFiles(const std::string& userPageFile, std::string_view userPageText) {
     std::vector<std::pair<std::string, int>> waiting;  // file, depth
-    auto collect = [&waiting](const std::vector<std::string>& references, const std::string& from, int depth) {
+    auto collect = [&waiting](const std::vector<std::string>& references, const std::string& from,
+                              int depth) {
         for (const std::string& reference : references) {
             std::string file = LocalFileOfReference(reference, from);
             if (!file.empty()) waiting.emplace_back(std::move(file), depth);
@@ -135,8 +137,8 @@ void PreviewSite::addUserPageFiles(const std::string& userPageFile, std::string_
         add(SiteFileKind::PageFile, file);
         ++added;
         std::error_code ec;
-        if (Extension(file) != "css" || depth >= kStyleSheetDepth || fs::file_size(file, ec) > kLargestStyleSheetRead ||
-            ec)
+        if (Extension(file) != "css" || depth >= kStyleSheetDepth ||
+            fs::file_size(file, ec) > kLargestStyleSheetRead || ec)
             continue;
         std::string css, error;
         if (ReadWholeFile(file, css, error)) collect(ReferencesInStyleSheet(css), file, depth + 1);
@@ -194,8 +196,8 @@ std::shared_ptr<PreviewSite> PreviewSiteOfProject(const std::string& prefix, con
     return site;
 }
 
-std::shared_ptr<PreviewSite> PreviewSiteOfPageFile(const std::string& pageFile, const std::string& runTimeFolder,
-                                                   std::string& error) {
+std::shared_ptr<PreviewSite> PreviewSiteOfPageFile(const std::string& pageFile,
+                                                   const std::string& runTimeFolder, std::string& error) {
     std::string text;
     if (!ReadWholeFile(pageFile, text, error)) return nullptr;
     auto site = std::make_shared<PreviewSite>(std::string(), pageFile, std::move(text));

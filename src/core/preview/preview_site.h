@@ -122,7 +122,7 @@ std::shared_ptr<PreviewSite> PreviewSiteOfProject(const std::string& prefix, con
 // template's or an imported menu's, whose pictures all lie in the run-time
 // folder: that page and the run-time folder, without a prefix. Null with
 // error when the page cannot be read.
-std::shared_ptr<PreviewSite> PreviewSiteOfPageFile(const std::string& pageFile, const std::string& runTimeFolder,
-                                                   std::string& error);
+std::shared_ptr<PreviewSite> PreviewSiteOfPageFile(const std::string& pageFile,
+                                                   const std::string& runTimeFolder, std::string& error);
 
 }  // namespace qv

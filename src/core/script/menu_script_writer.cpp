@@ -151,7 +151,9 @@ std::string MenuScriptWriter::normalizeItem(std::string_view record) const {
     return JoinRecord(f);
 }
 
-std::string MenuScriptWriter::mapFilePath(std::string_view field) const { return mapFilePath(field, nullptr); }
+std::string MenuScriptWriter::mapFilePath(std::string_view field) const {
+    return mapFilePath(field, nullptr);
+}
 
 std::string MenuScriptWriter::mapFilePath(std::string_view field, const std::string* site) const {
     if (field.empty()) return {};
@@ -232,7 +234,9 @@ std::string MenuScriptWriter::formatCall(std::string_view record) const {
     return formatCall(CallRecord{SplitFields(record), {}});
 }
 
-std::string MenuScriptWriter::formatCall(const CallRecord& record) const { return formatCall(record, nullptr); }
+std::string MenuScriptWriter::formatCall(const CallRecord& record) const {
+    return formatCall(record, nullptr);
+}
 
 std::string MenuScriptWriter::formatCall(const CallRecord& record, const std::string* site) const {
     Fields f = record.fields;
@@ -290,12 +294,12 @@ std::string MenuScriptWriter::formatCall(const CallRecord& record, const std::st
     return line;
 }
 
-std::string MenuScriptWriter::callFor(int kind, size_t listIndex, const std::string* site) const {
+CallRecord MenuScriptWriter::callRecordFor(int kind, size_t listIndex) const {
     const std::vector<std::string>& list = kind == 1 ? groups_ : items_;
     const ReferenceIndex& index = kind == 1 ? *groupIndex_ : *itemIndex_;
     long ref = index.findForEntry(listIndex);
-    if (ref < 0) return formatCall(CallRecord{SplitFields(list[listIndex]), {}}, site);
-    return formatCall(diffRecord(list[listIndex], list[size_t(ref)]), site);
+    if (ref < 0) return CallRecord{SplitFields(list[listIndex]), {}};
+    return diffRecord(list[listIndex], list[size_t(ref)]);
 }
 
 void MenuScriptWriter::walkWritten(const std::function<void(int kind, size_t valueIndex, size_t listIndex)>& visit) const {
@@ -319,28 +323,43 @@ void MenuScriptWriter::walkWritten(const std::function<void(int kind, size_t val
     }
 }
 
-std::vector<std::string> MenuScriptWriter::buildScript() const { return buildLines(nullptr); }
-
-// The records keep their file form, so references and "_" are chosen as for
-// the file addresses and only the addresses written out change. Names that
-// give one file address ("/a:b.gif", "/a|b.gif", both "file:///a|b.gif")
-// take the site form of the first.
-std::vector<std::string> MenuScriptWriter::buildSiteScript(const std::string& prefix) const {
-    return buildLines(settings_.flags & PublishMode ? nullptr : &prefix);
-}
-
-std::vector<std::string> MenuScriptWriter::buildLines(const std::string* site) const {
+std::vector<std::string> MenuScriptWriter::buildScript() const {
     std::vector<std::string> lines;
     walkWritten([&](int kind, size_t v, size_t listIndex) {
         if (kind == 3)
             lines.push_back("InitDiv();");
         else if (kind == 0)
-            lines.push_back(formatCall(CallRecord{SplitFields(LeadingFields(values_[v], kGlobalFieldCount)), {}}, site));
+            lines.push_back(formatCall(LeadingFields(values_[v], kGlobalFieldCount)));
         else
-            lines.push_back(callFor(kind, listIndex, site));
+            lines.push_back(formatCall(callRecordFor(kind, listIndex)));
     });
     lines.push_back("HideDiv();");
     return lines;
+}
+
+// The records keep their file form, so references and "_" are chosen as for
+// the file addresses and only the addresses written out change. Names that
+// give one file address ("/a:b.gif", "/a|b.gif", both "file:///a|b.gif")
+// take the site form of the first.
+void MenuScriptWriter::buildScripts(const std::string& sitePrefix, std::vector<std::string>& script,
+                                    std::vector<std::string>& siteScript) const {
+    const std::string* site = settings_.flags & PublishMode ? nullptr : &sitePrefix;
+    script.clear();
+    siteScript.clear();
+    walkWritten([&](int kind, size_t v, size_t listIndex) {
+        if (kind == 3) {
+            script.push_back("InitDiv();");
+            siteScript.push_back(script.back());
+            return;
+        }
+        const CallRecord record = kind == 0
+                                      ? CallRecord{SplitFields(LeadingFields(values_[v], kGlobalFieldCount)), {}}
+                                      : callRecordFor(kind, listIndex);
+        script.push_back(formatCall(record, nullptr));
+        siteScript.push_back(formatCall(record, site));
+    });
+    script.push_back("HideDiv();");
+    siteScript.push_back(script.back());
 }
 
 std::vector<std::string> MenuScriptWriter::scriptRecords() const {

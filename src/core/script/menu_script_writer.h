@@ -53,12 +53,13 @@ public:
 
     // The menu data script, one call per line, ending with "HideDiv();".
     std::vector<std::string> buildScript() const;
-    // In preview mode, the same script with every local file addressed on
-    // the embedded preview's own site instead, as prefix + SiteAddress(path)
-    // (core/preview/preview_site.h), from the records already read and
-    // compared: the references and "_" are those of buildScript(). Any other
-    // writer gives buildScript().
-    std::vector<std::string> buildSiteScript(const std::string& prefix = {}) const;
+    // The script and, for the designer's preview, which needs both, the same
+    // script with every local file addressed on the embedded preview's own
+    // site instead, as prefix + SiteAddress(path) (core/preview/
+    // preview_site.h): the references and "_" are the same, only the
+    // addresses written out differ. Outside preview mode both are the script.
+    void buildScripts(const std::string& sitePrefix, std::vector<std::string>& script,
+                      std::vector<std::string>& siteScript) const;
 
     // The records the script is written from, in its order: the global record
     // as stored, every written group and item record normalized (links with
@@ -88,8 +89,7 @@ private:
     void loadRecords();
     // With a site prefix, file addresses are written in their site form
     // behind it; without one (nullptr), as file addresses.
-    std::vector<std::string> buildLines(const std::string* site) const;
-    std::string callFor(int kind, size_t listIndex, const std::string* site) const;
+    CallRecord callRecordFor(int kind, size_t listIndex) const;
     std::string formatCall(const CallRecord& record, const std::string* site) const;
     std::string mapFilePath(std::string_view field, const std::string* site) const;
     // Visits the records the script is written from, in order: kind 0 to 2

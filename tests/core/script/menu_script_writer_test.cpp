@@ -48,7 +48,13 @@ std::string DefaultItem(const std::string& id, const std::string& caption, const
 std::string ItemArgument(const std::string& item, size_t field, const ScriptWriterSettings& settings = Preview(),
                          const std::string* sitePrefix = nullptr) {
     auto writer = MenuScriptWriter::fromText(ProjectText({DefaultGlobalRecord(), item}), settings);
-    auto lines = sitePrefix ? writer->buildSiteScript(*sitePrefix) : writer->buildScript();
+    std::vector<std::string> lines = writer->buildScript(), siteLines;
+    if (sitePrefix) {
+        std::vector<std::string> fileLines;
+        writer->buildScripts(*sitePrefix, fileLines, siteLines);
+        EXPECT_EQ(fileLines, lines);
+        lines = siteLines;
+    }
     auto call = ParseCall(lines.at(1));
     EXPECT_TRUE(call.has_value()) << lines.at(1);
     return call ? call->args.at(field - 1) : std::string();
@@ -180,8 +186,9 @@ TEST(ScriptWriter, OneWriterGivesTheSiteScriptToo) {
     ScriptWriterSettings settings = Preview();
     settings.installFolder = "/opt/qv/";
     const auto writer = MenuScriptWriter::fromText(text, settings);
-    const std::vector<std::string> fileScript = writer->buildScript();
-    const std::vector<std::string> siteScript = writer->buildSiteScript("/~7");
+    std::vector<std::string> fileScript, siteScript;
+    writer->buildScripts("/~7", fileScript, siteScript);
+    EXPECT_EQ(fileScript, writer->buildScript());
     ASSERT_EQ(siteScript.size(), fileScript.size());
     size_t addresses = 0;
     for (size_t i = 0; i < fileScript.size(); ++i) {
@@ -193,10 +200,11 @@ TEST(ScriptWriter, OneWriterGivesTheSiteScriptToo) {
     // Every file field written out: the global's two, the blank pictures and
     // those named, the sub-menu's background; the rest are "_".
     EXPECT_GE(addresses, 8u);
-    EXPECT_EQ(writer->buildScript(), fileScript);  // asking for one form leaves the other as it was
     // Publishing has no site form.
     const auto published = MenuScriptWriter::fromText(text, Publish("images/"));
-    EXPECT_EQ(published->buildSiteScript("/~7"), published->buildScript());
+    published->buildScripts("/~7", fileScript, siteScript);
+    EXPECT_EQ(fileScript, published->buildScript());
+    EXPECT_EQ(siteScript, fileScript);
 }
 
 // "#", "?", "%" and non-ASCII letters in a picture's name are encoded in
