@@ -1,10 +1,12 @@
 #include "app/panels/control_registry.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPlainTextEdit>
 
 #include "app/lang/lang_properties.h"
@@ -42,6 +44,11 @@ void ControlRegistry::add(const QString& name, QWidget* w) {
         });
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         connect(button, &QAbstractButton::toggled, this, notify);
+        // A click on a toggle shown mixed decides it for every item.
+        connect(button, &QAbstractButton::clicked, this, [this, button, name] {
+            if (!mixed_.remove(name)) return;
+            setMixedLook(button, false, {});
+        });
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
         // The last entry of a cursor list shows the custom cursor's file name.
         list->setProperty(kHoldsDataProperty, true);
@@ -81,6 +88,23 @@ void ControlRegistry::setMixedLook(QWidget* w, bool mixed, const QString& placeh
         } else {
             check->setTristate(false);
         }
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        // A toggle has no third state: mixed, it stands up with its caption
+        // dimmed, and tells assistive technology so.
+        if (mixed) {
+            QButtonGroup* group = button->group();
+            const bool exclusive = group && group->exclusive();
+            if (exclusive) group->setExclusive(false);  // else the checked one cannot be raised
+            button->setChecked(false);
+            if (exclusive) group->setExclusive(true);
+            QPalette dimmed = button->palette();
+            for (auto colorGroup : {QPalette::Active, QPalette::Inactive})
+                dimmed.setColor(colorGroup, QPalette::ButtonText, dimmed.color(colorGroup, QPalette::PlaceholderText));
+            button->setPalette(dimmed);
+        } else {
+            button->setPalette(QPalette());  // back to the panel's own palette
+        }
+        button->setAccessibleDescription(shown);
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
         if (mixed) list->setCurrentRow(-1);
     }
