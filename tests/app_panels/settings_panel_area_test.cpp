@@ -317,15 +317,18 @@ private slots:
         QVERIFY(!controls().isMixed("btnUnderline"));
         QVERIFY(!bold->isChecked() && !overline->isChecked() && underline->isChecked());
         QCOMPARE(bold->accessibleDescription(), QString("Mixed"));
-        QVERIFY(bold->palette().color(QPalette::ButtonText) != underline->palette().color(QPalette::ButtonText));
         QCOMPARE(item(menu->products, I::FontWeight), std::string("bold"));  // showing wrote nothing
+        const QImage mixedLook = bold->grab().toImage();
 
         click("btnBold");  // decides it for both
         QCOMPARE(item(menu->products, I::FontWeight), std::string("bold"));
         QCOMPARE(item(menu->news, I::FontWeight), std::string("bold"));
         QVERIFY(bold->isChecked() && !controls().isMixed("btnBold"));
         QCOMPARE(bold->accessibleDescription(), QString());
-        QCOMPARE(bold->palette().color(QPalette::ButtonText), underline->palette().color(QPalette::ButtonText));
+        click("btnBold");  // off again for both: now it looks like any raised toggle, not mixed
+        QCOMPARE(item(menu->news, I::FontWeight), std::string("normal"));
+        QVERIFY(!bold->isChecked());
+        QVERIFY(bold->grab().toImage() != mixedLook);
 
         click("btnOverline");  // one word of the decoration, the others kept
         QCOMPARE(item(menu->products, I::TextDecoration), std::string("underline overline"));

@@ -6,7 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPalette>
+#include <QStyle>
 #include <QPlainTextEdit>
 
 #include "app/lang/lang_properties.h"
@@ -15,6 +15,9 @@
 namespace qv {
 
 namespace {
+// Read by the panel's style sheet.
+constexpr const char* kMixedProperty = "mixed";
+
 QString Flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 }  // namespace
 
@@ -89,20 +92,20 @@ void ControlRegistry::setMixedLook(QWidget* w, bool mixed, const QString& placeh
             check->setTristate(false);
         }
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-        // A toggle has no third state: mixed, it stands up with its caption
-        // dimmed, and tells assistive technology so.
+        // A toggle has no third state: mixed, it stands up with a dimmed
+        // caption and a dashed border (the panel's style sheet draws the
+        // "mixed" property), and tells assistive technology so.
         if (mixed) {
             QButtonGroup* group = button->group();
             const bool exclusive = group && group->exclusive();
             if (exclusive) group->setExclusive(false);  // else the checked one cannot be raised
             button->setChecked(false);
             if (exclusive) group->setExclusive(true);
-            QPalette dimmed = button->palette();
-            for (auto colorGroup : {QPalette::Active, QPalette::Inactive})
-                dimmed.setColor(colorGroup, QPalette::ButtonText, dimmed.color(colorGroup, QPalette::PlaceholderText));
-            button->setPalette(dimmed);
-        } else {
-            button->setPalette(QPalette());  // back to the panel's own palette
+        }
+        if (button->property(kMixedProperty).toBool() != mixed) {
+            button->setProperty(kMixedProperty, mixed);
+            button->style()->unpolish(button);
+            button->style()->polish(button);
         }
         button->setAccessibleDescription(shown);
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
