@@ -16,17 +16,6 @@
 
 namespace qv::cli {
 
-// Shipped images named through the marker and images named relative to the
-// project's folder get their full paths, as in the designer; a project that
-// names neither keeps its bytes exactly.
-static void ResolvePortableReferences(std::string& text, const std::string& path, const std::string& installDir) {
-    MenuTree tree;
-    ProjectPaths paths;
-    IdCounter ids = 0;
-    RestoreTreeFromText(text, tree, paths, ids);
-    if (ResolvePortablePaths(tree, installDir, path)) text = BuildProjectText(tree, paths, false);
-}
-
 bool LoadMenuProject(const std::string& path, MenuProject& project, Io& io, const std::string& installDir) {
     std::string error;
     if (!ReadWholeFile(path, project.text, error)) {
@@ -40,7 +29,10 @@ bool LoadMenuProject(const std::string& path, MenuProject& project, Io& io, cons
         return false;
     }
     project.text.erase(0, project.text.size() - WithoutByteOrderMark(project.text).size());
-    ResolvePortableReferences(project.text, path, installDir);
+    // Shipped images named through the marker and images named relative to
+    // the project's folder get their full paths, as in the designer; every
+    // other byte of the text stays as read.
+    project.text = ResolvePortableProjectText(project.text, installDir, path);
     project.path = path;
     project.paths = ReadProjectPathSettings(project.text);
     return true;

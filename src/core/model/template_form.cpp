@@ -160,13 +160,33 @@ bool ResolveMarkedResourcePaths(MenuTree& tree, const std::string& installDir) {
     });
 }
 
-bool ResolveProjectRelativePaths(MenuTree& tree, const std::string& projectFolder) {
-    if (projectFolder.empty()) return false;
-    return ResolvePathFields(tree, [&](std::string& path) {
-        if (!IsRelativeFilePath(path)) return false;
+
+// A relative path into projectFolder (when given), a "<res>\" reference into
+// installDir's res folder. Returns whether the path changed.
+static bool ResolvePortablePath(std::string& path, const std::string& installDir, const std::string& projectFolder) {
+    if (!projectFolder.empty() && IsRelativeFilePath(path))
         path = JoinFolder(projectFolder, path);
-        return true;
+    else if (IsMarked(path))
+        path = ResourcePath(installDir, path);
+    else
+        return false;
+    return true;
+}
+
+std::string ResolvePortableRecord(const std::string& record, const std::string& installDir,
+                                  const std::string& projectFolder) {
+    Fields fields = SplitRecord(record);
+    if (fields.empty()) return record;
+    const std::string& kind = fields[0];
+    if (kind != kGlobalRecordType && kind != kGroupRecordType && kind != kItemRecordType) return record;
+    bool changed = false;
+    ForEachPathField(fields, [&](std::string& value) {
+        std::string path = UnescapePathText(value);
+        if (!ResolvePortablePath(path, installDir, projectFolder)) return;
+        value = EscapePathText(path);
+        changed = true;
     });
+    return changed ? JoinRecord(fields) : record;
 }
 
 std::string AbsoluteFilePath(const std::string& projectFile) {
@@ -177,11 +197,11 @@ std::string AbsoluteFilePath(const std::string& projectFile) {
 }
 
 bool ResolvePortablePaths(MenuTree& tree, const std::string& installDir, const std::string& projectFile) {
-    // Relative paths first: a marker resolved against an empty installation
-    // folder reads "res/x.png", which must not be taken for the project's own.
-    bool changed = ResolveProjectRelativePaths(tree, FolderOfPath(AbsoluteFilePath(projectFile)));
-    changed |= ResolveMarkedResourcePaths(tree, installDir);
-    return changed;
+    // One pass, each path resolved once: a marker resolved against an empty
+    // installation folder reads "res/x.png", which must not be taken for a
+    // path relative to the project.
+    const std::string folder = FolderOfPath(AbsoluteFilePath(projectFile));
+    return ResolvePathFields(tree, [&](std::string& path) { return ResolvePortablePath(path, installDir, folder); });
 }
 
 }  // namespace qv

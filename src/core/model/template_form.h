@@ -32,13 +32,13 @@ std::string MarkProjectRelative(const std::string& record, const std::string& pr
 // no "scheme:" or drive ("http://...", "data:", "C:\"), not the "<res>\" marker.
 bool IsRelativeFilePath(std::string_view path);
 
-// Points every relative path field of every record into projectFolder:
-// the form MarkProjectRelative writes, read back. Nothing changes when
-// projectFolder is empty. Returns whether anything changed.
-bool ResolveProjectRelativePaths(MenuTree& tree, const std::string& projectFolder);
-
 // projectFile made absolute against the current folder ("" stays "").
 std::string AbsoluteFilePath(const std::string& projectFile);
+
+// A record with its "<res>\" references pointed into installDir's res folder
+// and, when projectFolder is given, its relative paths into projectFolder.
+std::string ResolvePortableRecord(const std::string& record, const std::string& installDir,
+                                  const std::string& projectFolder);
 
 // The full paths of a project opened from projectFile: installation marker
 // and project-relative references resolved. Returns whether anything changed.

@@ -212,5 +212,22 @@ TEST(TemplateForm, AProjectMovedWithItsFolderKeepsItsOwnImagesAndTheInstallation
     EXPECT_FALSE(ResolvePortablePaths(moved, "/usr/lib/second/", "/media/stick/site/menu.qvx"));
 }
 
+TEST(TemplateForm, AProjectTextIsResolvedFieldByFieldAndKeepsEveryOtherByte) {
+    IdCounter ids = 0;
+    const std::string item = WithFields(DefaultItemRecord("1", "Home", ids),
+                                        {{ItemField::Icon, "img/home.gif"}, {ItemField::Arrow, "<res>\\chevron.png"}});
+    const std::string plain = WithFields(DefaultItemRecord("2", "News", ids), {{ItemField::Icon, "/srv/a.gif"}});
+    const std::string text = "[ver]\r\nver=1.1\r\n[global]\r\nImagePath=img/x\r\n[menu]\r\nmi0=" + item +
+                             "\r\nMI1=" + plain + "\nmi2=3,\r\n; odd=line,img/home.gif\r\n";
+    const std::string resolved = ResolvePortableProjectText(text, "/opt/q/", "/home/u/site/menu.qvx");
+    const std::string want = WithFields(item, {{ItemField::Icon, "/home/u/site/img/home.gif"},
+                                               {ItemField::Arrow, "/opt/q/res/chevron.png"}});
+    EXPECT_EQ(resolved, "[ver]\r\nver=1.1\r\n[global]\r\nImagePath=img/x\r\n[menu]\r\nmi0=" + want + "\r\nMI1=" + plain +
+                            "\nmi2=3,\r\n; odd=line,img/home.gif\r\n");
+    // Nothing to resolve: the same bytes.
+    const std::string none = "[menu]\r\nmi0=" + plain + "\r\n";
+    EXPECT_EQ(ResolvePortableProjectText(none, "/opt/q/", "/home/u/site/menu.qvx"), none);
+}
+
 }  // namespace
 }  // namespace qv
