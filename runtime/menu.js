@@ -17,9 +17,14 @@
  * A published page carries the menu as plain HTML (nav.qvnav, nested lists of
  * links) right before its data script; the run-time takes that nav over, so
  * every link is in the page from its first byte. Only the top-level bar is
- * drawn while the page loads; an item's sub-menu list holds the page's plain
- * links (or nothing, in the preview) until it first opens, and an item's
- * arguments are only resolved then, which keeps large menus cheap to start.
+ * drawn while the page loads: the page's list items become the bar's, and the
+ * list under each becomes its sub-menu, which keeps the page's plain links
+ * where they stand until it first opens (in the preview it is empty until
+ * then). An item's arguments are only resolved when it is drawn, which keeps
+ * large menus cheap to start.
+ * A published page loads this file with defer: a small script in its head
+ * (core/publish/script_tags.h) queues the data script's calls, with the
+ * script that made each, and this file works through the queue when it runs.
  * A bar that does not fit the window's width, and a vertical or floating menu
  * on a narrow screen, folds into a toggle button that opens the menu as an
  * accordion in the page flow.
@@ -28,8 +33,12 @@
 (function (win, doc) {
   'use strict';
 
-  // The marker: a frozen object, so no string ever equals it.
-  var MARK = Object.freeze({ toString: function () { return ''; } });
+  // The head script's queue and marker, if the page has that script; a
+  // second copy of this file on the same page leaves the first in charge.
+  var early = win.QuorvaneMenu;
+  if (early && early.menus) return;
+  // The marker: an object, so no string ever equals it.
+  var MARK = early && early.mark || Object.freeze({ toString: function () { return ''; } });
   var NS = { menus: [], version: '1.1' };
   var menus = NS.menus;
   var cur = null;          // the menu whose calls are still arriving
@@ -39,18 +48,21 @@
   var pointerType = 'mouse';
   var lastPos = null, prevPos = null;  // pointer track [x, y], for aiming at sub-menus
   var under = null;                    // the item under the pointer
+  var from = null;                     // the script whose queued calls are being made
   var TOP_Z = 2147483000;
 
   // ---------------------------------------------------------------- helpers
 
-  // Each public entry point swallows its own errors so a faulty data script
-  // never stops the rest of the page.
+  // Each public entry point and handler swallows its own errors so a faulty
+  // data script never stops the rest of the page.
+  function run(fn, x) {
+    try { return fn(x); } catch (e) {
+      if (win.console) win.console.error('menu.js:', e);
+    }
+  }
+  // A handler of one argument.
   function guard(fn) {
-    return function () {
-      try { return fn.apply(null, arguments); } catch (e) {
-        if (win.console) win.console.error('menu.js:', e);
-      }
-    };
+    return function (x) { return run(fn, x); };
   }
 
   // Whole numbers from the data's texts; anything else counts as 0.
@@ -214,9 +226,11 @@
     GLOBAL.shadowSize, GLOBAL.alpha
   ];
 
-  function BuildLayer() {
+  // The calls take their caller's arguments object as it is (a large menu's
+  // data script passes 57 arguments a call), never a copy of it.
+  function BuildLayer(r) {
     if (cur) finish(cur);
-    var g = take(arguments, ARGS.global), a = Array.from(BAR_FIELDS, function (k) { return k == null ? '' : g[k]; });
+    var g = take(r, ARGS.global), a = Array.from(BAR_FIELDS, function (k) { return k == null ? '' : g[k]; });
     var n = menus.length;
     var m = {
       n: n, g: g, items: Object.create(null), groups: Object.create(null), stack: [], last: null,
@@ -227,9 +241,9 @@
     };
     m.root = { a: a, items: [], depth: 0, m: m, parent: null, domId: 'qv' + n };
     m.kind = menuType(g);
-    var s = doc.currentScript, nav = s ? s.previousElementSibling : doc.querySelector('nav.qvnav');
+    var s = from || doc.currentScript, nav = s ? s.previousElementSibling : doc.querySelector('nav.qvnav');
     if (nav && nav.matches('nav.qvnav')) {
-      // the page's own markup: its lists wait in the bar until drawn
+      // the page's own markup: its list becomes the bar
       m.plain = nav.querySelector('ul');
       nav.className = 'qvhost';
       m.host = nav;
@@ -253,10 +267,10 @@
     return t === '3' ? 3 : 0;
   }
 
-  function SwapDiv() {
+  function SwapDiv(r) {
     var m = cur;
     if (!m) return;
-    var r = arguments, grp = m.stack[m.stack.length - 1] || m.root, id = r[ITEM.id];
+    var grp = m.stack[m.stack.length - 1] || m.root, id = r[ITEM.id];
     var it = { r: r, ref: m.items[r[ITEM.ref]], grp: grp, m: m, sub: null };
     id = it.id = typeof id === 'string' ? id : '';
     // the kind (item, image, separator) is needed now; the other arguments wait
@@ -267,11 +281,11 @@
     m.last = it;
   }
 
-  function FreeLayer() {
+  function FreeLayer(r) {
     var m = cur;
     if (!m) return;
-    var ref = m.groups[arguments[GROUP.ref]];
-    var a = take(arguments, ARGS.group, ref && ref.a), owner = m.last;
+    var ref = m.groups[r[GROUP.ref]];
+    var a = take(r, ARGS.group, ref && ref.a), owner = m.last;
     var g = { a: a, items: [], m: m, parent: null, depth: 0 };
     // A sub-menu without an item to open it is kept off the page, so that the
     // nesting of the calls that follow stays right.
@@ -470,9 +484,12 @@
     if (!bo) el.append(img(over, w, h, border, cls + ' qvv', alt));
   }
 
-  function drawSeparator(it, a, horizontal) {
+  function drawSeparator(it, a, horizontal, e) {
     // a rule for the eye only: a list holds nothing but list items
-    var e = make('li', 'qvs'), n = int(a[ITEM.height]) || 1;
+    var n = int(a[ITEM.height]) || 1;
+    e = e || make('li');
+    e.className = 'qvs';
+    e.textContent = '';
     attr(e, 'aria-hidden', 'true');
     if (!isBlank(a[ITEM.icon])) {
       e.append(img(a[ITEM.icon], a[ITEM.iconWidth], a[ITEM.iconHeight], 0));
@@ -486,10 +503,15 @@
     return e;
   }
 
-  function drawItem(it, horizontal) {
+  // Draws an item into the page's list item li (its link or caption and the
+  // list under it), or into a new one.
+  function drawItem(it, horizontal, li) {
     var a = fields(it);
-    if (it.kind === 2) return drawSeparator(it, a, horizontal);
-    var li = make('li', 'qvl'), el = make('a', 'qvi ' + itemClass(it, a));
+    if (it.kind === 2) return drawSeparator(it, a, horizontal, li);
+    li = li || make('li');
+    var el = make('a', 'qvi ' + itemClass(it, a)), old = li.children[0], list = li.children[1];
+    li.className = 'qvl';
+    li.removeAttribute('aria-hidden');
     attr(el, 'data-id', it.id);
     if (a[ITEM.link]) {
       el.href = a[ITEM.link];
@@ -511,7 +533,8 @@
       } else c.innerHTML = a[ITEM.content];
       el.append(c);
     }
-    li.append(el);
+    if (old) old.replaceWith(el);
+    else li.append(el);
     if (it.sub) {
       imagePair(el, a, ITEM.arrow, a[ITEM.arrowBorder], '', 'qva');
       var d = it.sub.a[GROUP.popupDirection], f = make('span', 'qvf qvf' + (/^[2468]$/.test(d) ? d : horizontal ? 2 : 6));
@@ -519,12 +542,13 @@
       el.append(f);
       attr(el, 'aria-expanded', 'false');
       attr(el, 'aria-controls', it.sub.domId);
-      // the sub-menu's list exists from the start; its items come when it first opens
-      var box = it.sub.el = make('ul', 'qvm'), links = it.plain && it.plain.querySelector('ul');
+      // the sub-menu's list exists from the start, the page's own list with
+      // its plain links where there is one; its items are drawn when it first opens
+      var box = it.sub.el = list || make('ul');
+      box.className = 'qvm';
       box.id = it.sub.domId;
-      if (links) box.append.apply(box, links.children);
-      li.append(box);
-    }
+      if (!list) li.append(box);
+    } else if (list) list.remove();
     el._q = it;
     it.el = el;
     return li;
@@ -551,16 +575,17 @@
     var alpha = parseInt(a[GROUP.alpha], 10), fade = alpha >= 0 && alpha < 100;
     if (fade) s.backgroundColor = 'color-mix(in srgb,' + s.backgroundColor + ' ' + alpha + '%,transparent)';
     g.fx = parseEffect(a[GROUP.effect]);
-    // the page's plain list items of this box, one per item, give their lists
-    // of links to the sub-menus until those are drawn
-    var plain = Array.from(el.children);
-    el.textContent = '';
-    el.append.apply(el, g.items.map(function (it, i) {
-      if (plain.length === g.items.length) it.plain = plain[i];
-      var li = drawItem(it, horizontal);
+    // the page's plain list items, one per item, are drawn in place; a list
+    // that does not match the items (or none) gives way to new ones
+    var plain = Array.from(el.children), lis = g.items.map(function (it, i) {
+      var li = drawItem(it, horizontal, plain.length === g.items.length ? plain[i] : null);
       if (fade) it.el.style.opacity = alpha / 100;
       return li;
-    }));
+    });
+    if (plain.length !== g.items.length) {
+      el.textContent = '';
+      el.append.apply(el, lis);
+    }
     el._m = g.m;
     g.drawn = true;
     return el;
@@ -571,14 +596,11 @@
     m.done = true;
     if (cur === m) cur = null;
     ensureSheet();
-    var root = m.root, bar = root.el = make('ul', 'qvb'), s = bar.style, g = m.g, t = m.kind;
+    var root = m.root, bar = root.el = m.plain || make('ul'), s = bar.style, g = m.g, t = m.kind;
+    bar.className = 'qvb';
     bar.id = root.domId;
-    if (m.plain) {
-      bar.append.apply(bar, m.plain.children);
-      m.host.textContent = '';
-    }
     drawBox(root, bar);
-    m.host.append(bar);
+    if (!m.plain) m.host.append(bar);
     if (t === 0 || t === 3) {
       m.host.style.justifyContent = HALIGN[g[GLOBAL.menuAlign]] || 'flex-start';
       if (t === 3) {
@@ -1346,7 +1368,8 @@
 
   // Marks exactly the named items and opens the sub-menus that hold them;
   // an empty list clears the marks. Unknown identifiers are ignored.
-  function SysRemove(ids) {
+  function SysRemove(r) {
+    var ids = r[0];
     HaltDown();
     ids = [].concat(ids == null ? [] : ids);
     menus.forEach(function (m) {
@@ -1387,13 +1410,19 @@
   // A data script that never reached HideDiv is completed once the page is parsed.
   doc.addEventListener('DOMContentLoaded', guard(function () { if (cur) finish(cur); }));
 
-  win._ = MARK;
-  win.BuildLayer = guard(BuildLayer);
-  win.SwapDiv = guard(SwapDiv);
-  win.FreeLayer = guard(FreeLayer);
-  win.InitDiv = guard(InitDiv);
-  win.HideDiv = guard(HideDiv);
-  win.SysRemove = guard(SysRemove);
-  win.HaltDown = guard(HaltDown);
+  // A page's own _ (a library loaded earlier) stays: its value marks too.
+  if (win._ == null) win._ = MARK;
+  var calls = { BuildLayer: BuildLayer, SwapDiv: SwapDiv, FreeLayer: FreeLayer, InitDiv: InitDiv, HideDiv: HideDiv,
+    SysRemove: SysRemove, HaltDown: HaltDown };
+  Object.keys(calls).forEach(function (k) {
+    win[k] = function () { run(calls[k], arguments); };
+  });
   win.QuorvaneMenu = NS;
+  // the calls that arrived before this file: name, arguments and the script
+  // that made it, one after another
+  for (var q = early ? early.queue : [], i = 0; i < q.length; i += 3) {
+    from = q[i + 2];
+    run(calls[q[i]], q[i + 1]);
+  }
+  from = null;
 })(window, document);

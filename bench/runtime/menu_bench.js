@@ -5,9 +5,12 @@
 //   - start of a 1,010-item menu: from the first of the menu's scripts (run-time
 //     fetch and compile, the data script's compile and run) to a drawn, working
 //     menu, our run-time and the peer alternating in one browser, medians; ours
-//     both as the preview has it (the data script alone) and as published (the
-//     menu's links as a nested list in the page before the script, which the
-//     run-time takes over; the peer's page holds the same kind of list);
+//     both as the preview has it (the run-time loaded at once, the data script
+//     alone) and as published (the head script and the run-time with defer, the
+//     menu's links as a nested list in the page before the data script, which
+//     the run-time takes over; the peer's page holds the same kind of list);
+//     with QV_BENCH_BASELINE=FILE another run-time (an earlier version) in the
+//     preview's form, in the same rounds;
 //   - the first opening of a sub-menu, with its layout;
 //   - at 375 px: collapsing to the toggle button and expanding the accordion.
 // Run: node bench/runtime/menu_bench.js [rounds]
@@ -18,7 +21,7 @@ const zlib = require('node:zlib');
 
 const root = path.resolve(__dirname, '../..');
 const tests = path.join(root, 'tests/runtime');
-const { launch } = require(path.join(tests, 'support/browser'));
+const { launch, cppString, publishedHead } = require(path.join(tests, 'support/browser'));
 const s = require(path.join(tests, 'support/script'));
 const peer = path.join(__dirname, 'node_modules');
 
@@ -61,11 +64,12 @@ function ourScript() {
   return s.buildScript(s.globalRecord({ 1: 'h', 5: '0', 6: '0' }), entries(tree(), 0));
 }
 
-// The nested list publishing writes before the data script (NavMarkup).
+// The nested list publishing writes before the data script (NavMarkup), with its style.
 function ourMarkup() {
   const list = (items) => '<ul>\r\n' + items.map((e) => '<li>' + (e.link ? `<a href="${e.link}">${e.caption}</a>` :
     `<span>${e.caption}</span>`) + (e.items ? '\r\n' + list(e.items) : '') + '</li>\r\n').join('') + '</ul>';
-  return '<nav class="qvnav" aria-label="Menu">' + list(tree()) + '\r\n</nav>\r\n';
+  return '<nav class="qvnav" aria-label="Menu">' + cppString('src/core/script/nav_markup.cpp', 'kPlainStyle') +
+    '\r\n' + list(tree()) + '\r\n</nav>\r\n';
 }
 
 function peerMarkup() {
@@ -76,17 +80,24 @@ function peerMarkup() {
 
 // Each page notes t0 right before the menu's first script and t1 once the
 // menu is drawn (after a forced layout) and its handlers are in place.
-function pages(dir, minified) {
+function pages(dir, minified, baseline) {
   const head = '<!DOCTYPE html><html><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">';
-  const ourPage = (markup) => head + '<title>ours</title></head><body><p>Page</p>' +
+  const ourPage = (runtime) => head + '<title>ours</title></head><body><p>Page</p>' +
     '<script>window.t0 = performance.now();</script>' +
-    `<script src="${url(minified)}"></script>` + markup +
+    `<script src="${url(runtime)}"></script>` +
     // one script block, as the peer's start below: the parser gets no chance to
     // draw a frame between the data script and the measurement
     '<script>window.tA = performance.now();' + ourScript() +
     'window.tB = performance.now(); document.body.offsetHeight; window.t1 = performance.now();</script>' +
     '<p>Text after the menu</p></body></html>';
-  const ours = ourPage('');
+  // as published: the run-time runs once the page is parsed, then a deferred
+  // script after it takes the time
+  const end = path.join(dir, 'end.js');
+  fs.writeFileSync(end, 'document.body.offsetHeight; window.t1 = performance.now();');
+  const published = head + '<title>published</title><script>window.t0 = performance.now();</script>' +
+    publishedHead(url(minified)) + '</head><body><p>Page</p>' + ourMarkup() +
+    '<script>window.tA = performance.now();' + ourScript() + 'window.tB = performance.now();</script>' +
+    `<p>Text after the menu</p><script src="${url(end)}" defer></script></body></html>`;
   const css = ['sm-core-css.css', 'sm-simple/sm-simple.css'].map((f) =>
     `<link rel="stylesheet" href="${url(path.join(peer, 'smartmenus/dist/css', f))}">`).join('');
   const theirs = head + css + '<title>peer</title></head><body><p>Page</p>' + peerMarkup() +
@@ -95,11 +106,12 @@ function pages(dir, minified) {
     `<script src="${url(path.join(peer, 'smartmenus/dist/jquery.smartmenus.min.js'))}"></script>` +
     '<script>$("#peer").smartmenus(); document.body.offsetHeight; window.t1 = performance.now();</script>' +
     '<p>Text after the menu</p></body></html>';
-  fs.writeFileSync(path.join(dir, 'ours.htm'), ours);
-  fs.writeFileSync(path.join(dir, 'published.htm'), ourPage(ourMarkup()));
+  fs.writeFileSync(path.join(dir, 'ours.htm'), ourPage(minified));
+  fs.writeFileSync(path.join(dir, 'published.htm'), published);
   fs.writeFileSync(path.join(dir, 'peer.htm'), theirs);
+  if (baseline) fs.writeFileSync(path.join(dir, 'baseline.htm'), ourPage(baseline));
   return { ours: url(path.join(dir, 'ours.htm')), published: url(path.join(dir, 'published.htm')),
-    peer: url(path.join(dir, 'peer.htm')) };
+    peer: url(path.join(dir, 'peer.htm')), baseline: baseline && url(path.join(dir, 'baseline.htm')) };
 }
 
 function size(minified) {
@@ -111,14 +123,21 @@ function size(minified) {
     peerMinGzip: gzip(sm), peerWithJqueryGzip: gzip(sm) + gzip(jq) };
 }
 
-async function speed(minified) {
+async function speed(minified, baseline) {
   const b = await launch();
   try {
-    const at = pages(b.dir, minified);
+    const at = pages(b.dir, minified, baseline);
     const page = b.page;
     await page.setViewportSize(DESKTOP);
     const ours = [], theirs = [], open = [], peerOpen = [], runtimeLoad = [], dataScript = [], published = [];
+    const earlier = [], queued = [];
     for (let r = 0; r < ROUNDS; r++) {
+      if (baseline) {
+        await page.goto(at.baseline);
+        const t = await page.evaluate(() => [window.t1 - window.t0, document.querySelectorAll('.qvb > *').length]);
+        if (t[1] !== 10) throw new Error('baseline menu not built');
+        earlier.push(t[0]);
+      }
       await page.goto(at.ours);
       const t = await page.evaluate(() => [window.t1 - window.t0, document.querySelectorAll('.qvb > *').length,
         window.tA - window.t0, window.tB - window.tA]);
@@ -135,9 +154,10 @@ async function speed(minified) {
       }));
       await page.goto(at.published);
       const p = await page.evaluate(() => [window.t1 - window.t0, document.querySelectorAll('.qvb > *').length,
-        document.querySelectorAll('a[href]').length]);
+        document.querySelectorAll('a[href]').length, window.tB - window.tA]);
       if (p[1] !== 10 || p[2] !== 900) throw new Error('published menu not built: ' + p);
       published.push(p[0]);
+      queued.push(p[3]);
       await page.goto(at.peer);
       theirs.push(await page.evaluate(() => window.t1 - window.t0));
       peerOpen.push(await page.evaluate(() => {
@@ -175,7 +195,9 @@ async function speed(minified) {
     return { rounds: ROUNDS, startMs: median(ours), peerStartMs: median(theirs), ratio: median(ours) / median(theirs),
       startQuartiles: quartiles(ours), peerStartQuartiles: quartiles(theirs),
       publishedStartMs: median(published), publishedRatio: median(published) / median(theirs),
-      publishedQuartiles: quartiles(published),
+      publishedQuartiles: quartiles(published), queuedDataScriptMs: median(queued),
+      ...(baseline ? { baselineStartMs: median(earlier), baselineRatio: median(earlier) / median(theirs),
+        baselineQuartiles: quartiles(earlier) } : {}),
       runtimeLoadMs: median(runtimeLoad), dataScriptMs: median(dataScript),
       firstOpenMs: median(open), peerFirstOpenMs: median(peerOpen), collapse375Ms: median(collapse),
       expand375Ms: median(expand), firstOpenQuartiles: quartiles(open), peerFirstOpenQuartiles: quartiles(peerOpen),
@@ -189,7 +211,9 @@ async function speed(minified) {
   // QV_BENCH_RUNTIME names another run-time file to compare (for example an
   // earlier version); the 375 px part needs the toggle button and is left out then.
   const minified = process.env.QV_BENCH_RUNTIME || path.join(root, 'runtime/minified/menu.js');
-  const result = { ...size(minified), ...(await speed(minified)), chromium: '/usr/bin/chromium', cpus: os.cpus().length,
+  const baseline = process.env.QV_BENCH_BASELINE;
+  const result = { ...size(minified), ...(await speed(minified, baseline)), chromium: '/usr/bin/chromium',
+    cpus: os.cpus().length,
     load: os.loadavg()[0] };
   for (const [k, v] of Object.entries(result)) console.log(k.padEnd(20), typeof v === 'number' ? +v.toFixed(2) : v);
 })().catch((e) => { console.error(e); process.exit(1); });
