@@ -25,7 +25,10 @@
 #include "core/lang/messages.h"
 #include "core/lang/translator.h"
 #include "core/model/records.h"
+#include "core/model/tree_commands.h"
 #include "core/panels/show_hide_page.h"
+#include "core/project/project_reader.h"
+#include "core/project/project_writer.h"
 #include "core/settings/app_settings.h"
 #include "core/settings/recent_files.h"
 #include "designer_harness.h"
@@ -170,6 +173,42 @@ private slots:
         a.clearRecent->trigger();
         QCOMPARE(MenuTexts(a.openRecent), QStringList({"Clear"}));
         QVERIFY(ReadRecentFiles(h.store).empty());
+    }
+
+    // Open Recent asks about unsaved changes like Open: Cancel keeps the
+    // changed menu, No opens the project and leaves the file as it was.
+    void openRecentOnAChangedMenuAsksAndCancelKeepsIt() {
+        DesignerHarness h;
+        MainWindow& w = h.window();
+        const MainWindowActions& a = TestAccess(w).actions();
+        const QString first = h.tempPath("first.qvx"), second = h.tempPath("second.qvx");
+        h.prompts.saveNames = {first};
+        QCOMPARE(w.saveAsCommand(), SaveOutcome::Saved);
+        h.prompts.saveNames = {second};
+        QCOMPARE(w.saveAsCommand(), SaveOutcome::Saved);
+        const std::string savedText = BuildProjectText(w.tree(), w.paths(), false);
+        w.document().runCommand(TreeCommand::AddItem);
+        const std::string changedText = BuildProjectText(w.tree(), w.paths(), false);
+        QAction* firstEntry = a.openRecent->actions().at(1);
+        QCOMPARE(firstEntry->toolTip(), first);
+
+        h.prompts.answers = {Answer::Cancel};
+        firstEntry->trigger();
+        QCOMPARE(h.prompts.questions.size(), 1);
+        QCOMPARE(QString::fromStdString(w.documentFileName()), second);
+        QVERIFY(w.documentModified());
+        QCOMPARE(BuildProjectText(w.tree(), w.paths(), false), changedText);
+
+        h.prompts.answers = {Answer::No};
+        firstEntry->trigger();
+        QCOMPARE(h.prompts.questions.size(), 2);
+        QCOMPARE(QString::fromStdString(w.documentFileName()), first);
+        QVERIFY(!w.documentModified());
+        MenuTree reread;
+        ProjectPaths paths;
+        IdCounter ids = 0;
+        RestoreTree(second.toStdString(), reread, paths, ids);
+        QCOMPARE(BuildProjectText(reread, paths, false), savedText);
     }
 
     void theChooserListsRecentProjectsAndOpensThemAsThemselves() {

@@ -241,6 +241,19 @@ TEST_F(ScriptCommandsTest, ResourcesListsTheMenuFilesThenTheRuntime) {
                              "res/menu.js\n");
 }
 
+TEST_F(ScriptCommandsTest, ImagesNamedRelativeToTheProjectAreFoundFromAnyWorkingFolder) {
+    // The designer writes pics/home.gif for a project saved in dir.
+    std::string home = SetField(testing::kExampleMenuValues[1], ItemField::Icon, "pics/home.gif");
+    const std::string project = (dir / "relative.qvx").string();
+    Write(project, testing::ProjectText({testing::kExampleMenuValues[0], home}, "", ""));
+    const fs::path before = fs::current_path();
+    fs::current_path(dir / "site");
+    const int code = run({"resources", project});
+    fs::current_path(before);
+    ASSERT_EQ(code, 0) << err.str();
+    EXPECT_EQ(out.str(), (dir / "pics/home.gif").string() + "\n" + (dir / "install").string() + "/res/menu.js\n");
+}
+
 }  // namespace
 }  // namespace qv
 

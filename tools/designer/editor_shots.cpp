@@ -107,7 +107,9 @@ int main(int argc, char* argv[]) {
         QTimer watch;
         watch.setInterval(50);
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            auto* chooser = qobject_cast<TemplateChooser*>(QApplication::activeModalWidget());
+            TemplateChooser* chooser = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* c = qobject_cast<TemplateChooser*>(top); c && c->isVisible()) chooser = c;
             if (!chooser) return;
             watch.stop();
             Settle(1500);

@@ -16,15 +16,15 @@
 
 namespace qv::cli {
 
-// Only a project that names shipped images is rewritten; any other keeps its
-// bytes exactly.
-static void ResolveShippedImages(std::string& text, const std::string& installDir) {
-    if (text.find("<res>") == std::string::npos) return;
+// Shipped images named through the marker and images named relative to the
+// project's folder get their full paths, as in the designer; a project that
+// names neither keeps its bytes exactly.
+static void ResolvePortableReferences(std::string& text, const std::string& path, const std::string& installDir) {
     MenuTree tree;
     ProjectPaths paths;
     IdCounter ids = 0;
     RestoreTreeFromText(text, tree, paths, ids);
-    if (ResolveMarkedResourcePaths(tree, installDir)) text = BuildProjectText(tree, paths, false);
+    if (ResolvePortablePaths(tree, installDir, path)) text = BuildProjectText(tree, paths, false);
 }
 
 bool LoadMenuProject(const std::string& path, MenuProject& project, Io& io, const std::string& installDir) {
@@ -40,7 +40,7 @@ bool LoadMenuProject(const std::string& path, MenuProject& project, Io& io, cons
         return false;
     }
     project.text.erase(0, project.text.size() - WithoutByteOrderMark(project.text).size());
-    ResolveShippedImages(project.text, installDir);
+    ResolvePortableReferences(project.text, path, installDir);
     project.path = path;
     project.paths = ReadProjectPathSettings(project.text);
     return true;
