@@ -283,6 +283,31 @@ private slots:
 
     // Every toolbar command is also in a menu, so none is reachable only
     // through the overflow arrow of a narrow window.
+    // Too narrow for every caption (a longer language, a small window), the
+    // bar shows icons rather than hiding commands behind its overflow arrow.
+    void theToolbarShowsEveryCommandAtAnyWidth() {
+        DesignerHarness h;
+        MainWindow& w = h.window();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* bar = w.findChild<QToolBar*>("tbMain");
+        for (int width : {1280, 801}) {
+            w.resize(width, 700);
+            QTRY_COMPARE(w.width(), width);
+            QTRY_VERIFY(bar->sizeHint().width() <= bar->width());
+            for (QAction* action : bar->actions()) {
+                if (action->isSeparator() || !action->isVisible()) continue;
+                QWidget* button = bar->widgetForAction(action);
+                QTRY_VERIFY2(button && button->isVisible() && bar->rect().contains(button->geometry()),
+                             qPrintable(action->text() + " at " + QString::number(width)));
+            }
+            const auto style = bar->toolButtonStyle();
+            QCOMPARE(style, width == 1280 ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+            // The buttons with a drop-down follow the bar.
+            QCOMPARE(w.findChild<QToolButton*>("tbtnPreview")->toolButtonStyle(), style);
+        }
+    }
+
     void everyToolbarCommandIsInAMenu() {
         DesignerHarness h;
         MainWindow& w = h.window();
