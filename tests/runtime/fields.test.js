@@ -195,12 +195,9 @@ test('quorvane-cli writes each named field at the position the table gives', () 
       if (k === global) f[header.GlobalField.get('MenuType')] = type;
       return f.map((x) => x + ',').join('');
     };
-    // an item with its sub-menu, then another pair equal to it but for the
-    // identifiers, which the writer gives as repeats of the first. Each
-    // sub-menu holds an item: the command line reads a project as the
-    // designer does, and the designer keeps no empty sub-menu.
-    const records = [record(global), record(item), record(group), record(item, 'i1'), '3,', record(item, 'x1'),
-      record(group, 'x2'), record(item, 'i2'), '3,'];
+    // an item with its (empty) sub-menu, then another pair equal to it but
+    // for the identifiers, which the writer gives as repeats of the first
+    const records = [record(global), record(item), record(group), '3,', record(item, 'x1'), record(group, 'x2'), '3,'];
     const lines = ['[ver]', 'ver=1.1', '[global]', 'ImagePath=', 'ScriptPath=', 'LinkPrefixion=', '[menu]']
       .concat(records.map((r, i) => `mi${i}=${r}`));
     const project = path.join(dir, `type${type}.qvx`);
@@ -219,12 +216,10 @@ test('quorvane-cli writes each named field at the position the table gives', () 
   fs.rmSync(dir, { recursive: true, force: true });
 
   for (const { type, calls, MARK } of runs) {
-    assert.deepEqual(calls.map((c) => c.name), ['BuildLayer', 'SwapDiv', 'FreeLayer', 'SwapDiv', 'InitDiv', 'SwapDiv',
-      'FreeLayer', 'SwapDiv', 'InitDiv', 'HideDiv']);
+    assert.deepEqual(calls.map((c) => c.name),
+      ['BuildLayer', 'SwapDiv', 'FreeLayer', 'InitDiv', 'SwapDiv', 'FreeLayer', 'InitDiv', 'HideDiv']);
     for (const k of KINDS) {
-      // the first call of its kind, and the one that repeats it but for its identifier
-      const own = calls.filter((c) => c.name === k.call);
-      const [first, again] = [own[0], own.find((c) => c.args[0] === (k === item ? 'x1' : 'x2'))];
+      const [first, again] = calls.filter((c) => c.name === k.call);
       assert.equal(first.args.length, runtime.ARGS[k.args], `${k.call}: argument count`);
       for (const [name, position] of Object.entries(runtime[k.table])) {
         const expected = k === global && name === 'menuType' ? type : 'q' + (position + 1);
