@@ -17,9 +17,14 @@
  * A published page carries the menu as plain HTML (nav.qvnav, nested lists of
  * links) right before its data script; the run-time takes that nav over, so
  * every link is in the page from its first byte. Only the top-level bar is
- * drawn while the page loads; an item's sub-menu list holds the page's plain
- * links (or nothing, in the preview) until it first opens, and an item's
- * arguments are only resolved then, which keeps large menus cheap to start.
+ * drawn while the page loads: the page's list items become the bar's, and the
+ * list under each becomes its sub-menu, which keeps the page's plain links
+ * where they stand until it first opens (in the preview it is empty until
+ * then). An item's arguments are only resolved when it is drawn, which keeps
+ * large menus cheap to start.
+ * A published page loads this file with defer: a small script in its head
+ * (core/publish/script_tags.h) queues the data script's calls, with the
+ * script that made each, and this file works through the queue when it runs.
  * A bar that does not fit the window's width, and a vertical or floating menu
  * on a narrow screen, folds into a toggle button that opens the menu as an
  * accordion in the page flow.
@@ -28,8 +33,12 @@
 (function (win, doc) {
   'use strict';
 
-  // The marker: a frozen object, so no string ever equals it.
-  var MARK = Object.freeze({ toString: function () { return ''; } });
+  // The head script's queue and marker, if the page has that script; a
+  // second copy of this file on the same page leaves the first in charge.
+  var early = win.QuorvaneMenu;
+  if (early && early.menus) return;
+  // The marker: an object, so no string ever equals it.
+  var MARK = early ? early.mark : {};
   var NS = { menus: [], version: '1.1' };
   var menus = NS.menus;
   var cur = null;          // the menu whose calls are still arriving
@@ -39,18 +48,21 @@
   var pointerType = 'mouse';
   var lastPos = null, prevPos = null;  // pointer track [x, y], for aiming at sub-menus
   var under = null;                    // the item under the pointer
+  var from = null;                     // the script whose queued calls are being made
   var TOP_Z = 2147483000;
 
   // ---------------------------------------------------------------- helpers
 
-  // Each public entry point swallows its own errors so a faulty data script
-  // never stops the rest of the page.
+  // Each public entry point and handler swallows its own errors so a faulty
+  // data script never stops the rest of the page.
+  function attempt(fn, x) {
+    try { return fn(x); } catch (e) {
+      win.console.error('menu.js:', e);
+    }
+  }
+  // A handler of one argument.
   function guard(fn) {
-    return function () {
-      try { return fn.apply(null, arguments); } catch (e) {
-        if (win.console) win.console.error('menu.js:', e);
-      }
-    };
+    return function (x) { return attempt(fn, x); };
   }
 
   // Whole numbers from the data's texts; anything else counts as 0.
@@ -101,8 +113,7 @@
   }
 
   function repeat(h, v) {
-    h = h === '1'; v = v === '1';
-    return h && v ? 'repeat' : h ? 'repeat-x' : v ? 'repeat-y' : 'no-repeat';
+    return ['no-repeat', 'repeat-x', 'repeat-y', 'repeat'][(h === '1') + 2 * (v === '1')];
   }
 
   var CURSORS = /^(default|pointer|crosshair|help|text|move|wait)$/i;
@@ -126,7 +137,7 @@
 
   // Moves the focus without scrolling the page.
   function focusQuietly(e) {
-    if (e && e.focus) e.focus({ preventScroll: true });
+    if (e) e.focus({ preventScroll: true });
   }
 
   function whenBody(fn) {
@@ -214,28 +225,29 @@
     GLOBAL.shadowSize, GLOBAL.alpha
   ];
 
-  function BuildLayer() {
+  // The calls take their caller's arguments object as it is (a large menu's
+  // data script passes 57 arguments a call), never a copy of it.
+  function BuildLayer(r) {
     if (cur) finish(cur);
-    var g = take(arguments, ARGS.global), a = Array.from(BAR_FIELDS, function (k) { return k == null ? '' : g[k]; });
+    var g = take(r, ARGS.global), a = Array.from(BAR_FIELDS, function (k) { return k == null ? '' : g[k]; });
     var n = menus.length;
     var m = {
-      n: n, g: g, items: Object.create(null), groups: Object.create(null), stack: [], last: null,
-      open: [], pinned: [], showT: 0, hideT: 0,
+      n: n, g: g, items: Object.create(null), groups: Object.create(null), stack: [], open: [], pinned: [],
       click: g[GLOBAL.clickToShow],       // '' hover, '1' click + highlight, '0' click only
       showDelay: int(g[GLOBAL.showDelay]),
       hideDelay: int(g[GLOBAL.hideDelay])
     };
-    m.root = { a: a, items: [], depth: 0, m: m, parent: null, domId: 'qv' + n };
+    m.root = { a: a, items: [], depth: 0, m: m, domId: 'qv' + n };
     m.kind = menuType(g);
-    var s = doc.currentScript, nav = s ? s.previousElementSibling : doc.querySelector('nav.qvnav');
+    var s = from || doc.currentScript, nav = s ? s.previousElementSibling : doc.querySelector('nav.qvnav');
     if (nav && nav.matches('nav.qvnav')) {
-      // the page's own markup: its lists wait in the bar until drawn
+      // the page's own markup: its list becomes the bar
       m.plain = nav.querySelector('ul');
       nav.className = 'qvhost';
       m.host = nav;
     } else {
       m.host = make('nav', 'qvhost');
-      if (s && s.parentNode && doc.body && doc.body.contains(s)) s.before(m.host);
+      if (doc.body && doc.body.contains(s)) s.before(m.host);
       else whenBody(function () { doc.body.prepend(m.host); });
     }
     attr(m.host, 'aria-label', n ? 'Menu ' + (n + 1) : 'Menu');
@@ -253,11 +265,11 @@
     return t === '3' ? 3 : 0;
   }
 
-  function SwapDiv() {
+  function SwapDiv(r) {
     var m = cur;
     if (!m) return;
-    var r = arguments, grp = m.stack[m.stack.length - 1] || m.root, id = r[ITEM.id];
-    var it = { r: r, ref: m.items[r[ITEM.ref]], grp: grp, m: m, sub: null };
+    var grp = m.stack[m.stack.length - 1] || m.root, id = r[ITEM.id];
+    var it = { r: r, ref: m.items[r[ITEM.ref]], grp: grp, m: m };
     id = it.id = typeof id === 'string' ? id : '';
     // the kind (item, image, separator) is needed now; the other arguments wait
     // until the item is drawn. A repeated kind is the reference's.
@@ -267,12 +279,12 @@
     m.last = it;
   }
 
-  function FreeLayer() {
+  function FreeLayer(r) {
     var m = cur;
     if (!m) return;
-    var ref = m.groups[arguments[GROUP.ref]];
-    var a = take(arguments, ARGS.group, ref && ref.a), owner = m.last;
-    var g = { a: a, items: [], m: m, parent: null, depth: 0 };
+    var ref = m.groups[r[GROUP.ref]];
+    var a = take(r, ARGS.group, ref && ref.a), owner = m.last;
+    var g = { a: a, items: [], m: m, depth: 0 };
     // A sub-menu without an item to open it is kept off the page, so that the
     // nesting of the calls that follow stays right.
     if (owner && !owner.sub && owner.kind !== 2) {
@@ -322,7 +334,7 @@
     // the caption keeps room for the font of the other state, so hovering never resizes an item
     '.qvg{display:grid}.qvg>*,.qvg:after{grid-area:1/1}.qvg:after{content:attr(data-g);visibility:hidden;white-space:pre}' +
     '.qvi>.qvv,.qvo>.qvn{display:none}.qvo>.qvv{display:block}' +
-    '.qvi:focus-visible{outline:2px solid #1A73E8}' +
+    '.qvi:focus-visible{outline:2px solid}' +
     '.qvt:focus-visible{outline:2px solid;outline-offset:-5px}' +
     '.qvr .qva{transform:scaleX(-1)}' +
     // the arrow drawn in the text colour where images are no help (forced colours)
@@ -330,7 +342,7 @@
     '.qvf2{rotate:90deg}.qvf8{rotate:-90deg}.qvf4,.qvr .qvf6{rotate:180deg}.qvr .qvf4{rotate:0deg}' +
     '.qvk{outline:2px dashed #E00000' + IMP + '}' +
     // the toggle button and the accordion of a folded bar; a context menu's trigger
-    '.qvt{display:none;place-content:center;width:44px;height:44px;margin:0;padding:0;border:0;cursor:pointer}' +
+    '.qvt{display:none;width:44px;height:44px;margin:0;padding:0;border:0;cursor:pointer}' +
     '.qvt svg{margin:auto}' +
     '.qva2>.qvt,.qvt.qvct{display:flex}' +
     '.qva2>.qvb{display:none' + IMP + '}' +
@@ -470,60 +482,63 @@
     if (!bo) el.append(img(over, w, h, border, cls + ' qvv', alt));
   }
 
-  function drawSeparator(it, a, horizontal) {
-    // a rule for the eye only: a list holds nothing but list items
-    var e = make('li', 'qvs'), n = int(a[ITEM.height]) || 1;
-    attr(e, 'aria-hidden', 'true');
-    if (!isBlank(a[ITEM.icon])) {
-      e.append(img(a[ITEM.icon], a[ITEM.iconWidth], a[ITEM.iconHeight], 0));
-      e.style.alignSelf = 'center';
+  // Draws an item into the page's list item li (its link or caption and the
+  // list under it), or into a new one.
+  function drawItem(it, horizontal, li) {
+    var a = fields(it), el = li = li || make('li'), old = li.children[0], list = li.children[1];
+    if (it.kind === 2) {
+      // a rule for the eye only: a list holds nothing but list items
+      li.className = 'qvs';
+      li.textContent = '';
+      attr(li, 'aria-hidden', 'true');
+      if (!isBlank(a[ITEM.icon])) {
+        li.append(img(a[ITEM.icon], a[ITEM.iconWidth], a[ITEM.iconHeight], 0));
+        li.style.alignSelf = 'center';
+      } else {
+        li.style[horizontal ? 'width' : 'height'] = (int(a[ITEM.height]) || 1) + 'px';
+        li.style.backgroundColor = a[ITEM.bgColor] || '#000000';
+      }
     } else {
-      e.style[horizontal ? 'width' : 'height'] = n + 'px';
-      e.style.backgroundColor = a[ITEM.bgColor] || '#000000';
-    }
-    e._q = it;
-    it.el = e;
-    return e;
-  }
-
-  function drawItem(it, horizontal) {
-    var a = fields(it);
-    if (it.kind === 2) return drawSeparator(it, a, horizontal);
-    var li = make('li', 'qvl'), el = make('a', 'qvi ' + itemClass(it, a));
-    attr(el, 'data-id', it.id);
-    if (a[ITEM.link]) {
-      el.href = a[ITEM.link];
-      if (a[ITEM.target] && a[ITEM.target] !== '_self') el.target = a[ITEM.target];
-    } else {
-      el.tabIndex = 0;
-      if (it.sub) attr(el, 'role', 'button');
-    }
-    if (a[ITEM.tip]) el.title = decode(a[ITEM.tip]);
-    imagePair(el, a, ITEM.icon, a[ITEM.iconBorder]);
-    if (it.kind === 1) {
-      imagePair(el, a, ITEM.image, a[ITEM.imageBorder], decode(a[ITEM.content]));
-    } else {
-      var c = make('span', 'qvc');
-      if (ghosted(a)) {
-        c.className = 'qvc qvg';
-        attr(c, 'data-g', decode(a[ITEM.content]));
-        c.innerHTML = '<span>' + a[ITEM.content] + '</span>';
-      } else c.innerHTML = a[ITEM.content];
-      el.append(c);
-    }
-    li.append(el);
-    if (it.sub) {
-      imagePair(el, a, ITEM.arrow, a[ITEM.arrowBorder], '', 'qva');
-      var d = it.sub.a[GROUP.popupDirection], f = make('span', 'qvf qvf' + (/^[2468]$/.test(d) ? d : horizontal ? 2 : 6));
-      f.innerHTML = '<svg viewBox="0 0 8 8" width="8" height="8"><path d="M2 1l3 3-3 3" fill="none" stroke="currentColor" stroke-width="1.5"/></svg>';
-      el.append(f);
-      attr(el, 'aria-expanded', 'false');
-      attr(el, 'aria-controls', it.sub.domId);
-      // the sub-menu's list exists from the start; its items come when it first opens
-      var box = it.sub.el = make('ul', 'qvm'), links = it.plain && it.plain.querySelector('ul');
-      box.id = it.sub.domId;
-      if (links) box.append.apply(box, links.children);
-      li.append(box);
+      el = make('a', 'qvi ' + itemClass(it, a));
+      li.className = 'qvl';
+      li.removeAttribute('aria-hidden');
+      attr(el, 'data-id', it.id);
+      if (a[ITEM.link]) {
+        el.href = a[ITEM.link];
+        if (a[ITEM.target] && a[ITEM.target] !== '_self') el.target = a[ITEM.target];
+      } else {
+        el.tabIndex = 0;
+        if (it.sub) attr(el, 'role', 'button');
+      }
+      if (a[ITEM.tip]) el.title = decode(a[ITEM.tip]);
+      imagePair(el, a, ITEM.icon, a[ITEM.iconBorder]);
+      if (it.kind === 1) {
+        imagePair(el, a, ITEM.image, a[ITEM.imageBorder], decode(a[ITEM.content]));
+      } else {
+        var c = make('span', 'qvc');
+        if (ghosted(a)) {
+          c.className = 'qvc qvg';
+          attr(c, 'data-g', decode(a[ITEM.content]));
+          c.innerHTML = '<span>' + a[ITEM.content] + '</span>';
+        } else c.innerHTML = a[ITEM.content];
+        el.append(c);
+      }
+      if (old) old.replaceWith(el);
+      else li.append(el);
+      if (it.sub) {
+        imagePair(el, a, ITEM.arrow, a[ITEM.arrowBorder], '', 'qva');
+        var d = it.sub.a[GROUP.popupDirection], f = make('span', 'qvf qvf' + (/^[2468]$/.test(d) ? d : horizontal ? 2 : 6));
+        f.innerHTML = '<svg viewBox="0 0 8 8" width="8" height="8"><path d="M2 1l3 3-3 3" fill="none" stroke="currentColor" stroke-width="1.5"/></svg>';
+        el.append(f);
+        attr(el, 'aria-expanded', 'false');
+        attr(el, 'aria-controls', it.sub.domId);
+        // the sub-menu's list exists from the start, the page's own list with
+        // its plain links where there is one; its items are drawn when it first opens
+        var box = it.sub.el = list || make('ul');
+        box.className = 'qvm';
+        box.id = it.sub.domId;
+        if (!list) li.append(box);
+      } else if (list) list.remove();
     }
     el._q = it;
     it.el = el;
@@ -551,16 +566,15 @@
     var alpha = parseInt(a[GROUP.alpha], 10), fade = alpha >= 0 && alpha < 100;
     if (fade) s.backgroundColor = 'color-mix(in srgb,' + s.backgroundColor + ' ' + alpha + '%,transparent)';
     g.fx = parseEffect(a[GROUP.effect]);
-    // the page's plain list items of this box, one per item, give their lists
-    // of links to the sub-menus until those are drawn
-    var plain = Array.from(el.children);
-    el.textContent = '';
-    el.append.apply(el, g.items.map(function (it, i) {
-      if (plain.length === g.items.length) it.plain = plain[i];
-      var li = drawItem(it, horizontal);
+    // the page's plain list items, one per item, are drawn in place; a list
+    // that does not match the items (or none) gives way to new ones
+    var plain = el.children.length === g.items.length ? Array.from(el.children) : [];
+    if (!plain.length) el.textContent = '';
+    g.items.forEach(function (it, i) {
+      var li = drawItem(it, horizontal, plain[i]);
+      if (!plain.length) el.append(li);
       if (fade) it.el.style.opacity = alpha / 100;
-      return li;
-    }));
+    });
     el._m = g.m;
     g.drawn = true;
     return el;
@@ -571,14 +585,11 @@
     m.done = true;
     if (cur === m) cur = null;
     ensureSheet();
-    var root = m.root, bar = root.el = make('ul', 'qvb'), s = bar.style, g = m.g, t = m.kind;
+    var root = m.root, bar = root.el = m.plain || make('ul'), s = bar.style, g = m.g, t = m.kind;
+    bar.className = 'qvb';
     bar.id = root.domId;
-    if (m.plain) {
-      bar.append.apply(bar, m.plain.children);
-      m.host.textContent = '';
-    }
     drawBox(root, bar);
-    m.host.append(bar);
+    if (!m.plain) m.host.append(bar);
     if (t === 0 || t === 3) {
       m.host.style.justifyContent = HALIGN[g[GLOBAL.menuAlign]] || 'flex-start';
       if (t === 3) {
@@ -586,13 +597,6 @@
         s.display = 'flex';
         if (root.a[GROUP.layout] === 'h') bar.className += ' qvx';
       }
-      whenBody(function () { play(root, true); });
-      // the fold is checked before the first frame is drawn, without forcing
-      // a layout while the page is still loading
-      win.requestAnimationFrame(guard(function () {
-        rtl(m);
-        fit(m);
-      }));
     } else {
       s.position = t === 1 && g[GLOBAL.autoScroll] === 'xy' ? 'fixed' : 'absolute';
       s.zIndex = TOP_Z - 1;
@@ -601,19 +605,20 @@
       if (t === 2) {
         s.position = 'fixed';
         s.display = 'none';
+        trigger(m);
       }
-      if (t === 2) trigger(m);
-      whenBody(function () {
-        win.requestAnimationFrame(guard(function () {
-          rtl(m);
-          if (t === 1) {
-            follow(m);
-            fit(m);
-          }
-        }));
-        if (t === 1) play(root, true);
-      });
     }
+    whenBody(function () {
+      // the direction, the place of a floating menu and the fold are taken
+      // before the first frame is drawn, without forcing a layout while the
+      // page is still loading
+      win.requestAnimationFrame(guard(function () {
+        rtl(m);
+        if (t === 1) follow(m);
+        fit(m);
+      }));
+      if (t !== 2) play(root, true);
+    });
     listen();
   }
 
@@ -635,19 +640,24 @@
   // On a right-to-left page the distance counts from the right border.
   function follow(m) {
     var g = m.g, el = m.root.el, s = el.style, fixed = s.position === 'fixed', vw = viewport().w, ax = g[GLOBAL.autoScroll];
-    var x = int(g[GLOBAL.scrollOffsetX]), y = int(g[GLOBAL.scrollOffsetY]), sx = fixed ? 0 : win.pageXOffset;
-    var sy = fixed ? 0 : win.pageYOffset, w;
+    var x = int(g[GLOBAL.scrollOffsetX]), y = int(g[GLOBAL.scrollOffsetY]), sx = fixed ? 0 : win.scrollX;
+    var sy = fixed ? 0 : win.scrollY, w;
     if (m.acc) return;
     s.maxWidth = vw + 'px';
     w = el.offsetWidth;
     x = clamp(x, vw - w);
     if (rtl(m)) x = vw - w - x;
-    x += ax.indexOf('x') >= 0 ? sx : 0;
-    y += ax.indexOf('y') >= 0 ? sy : 0;
+    moveTo(el, x + (ax.indexOf('x') >= 0 ? sx : 0), y + (ax.indexOf('y') >= 0 ? sy : 0), sx, sy);
+  }
+
+  // Puts a box at x, y: on the page (scrolled by sx, sy) or, where both are
+  // 0, in the window. A positioned or transformed box around it moves it:
+  // that is corrected by what is measured.
+  function moveTo(el, x, y, sx, sy) {
+    var s = el.style, box;
     s.left = x + 'px';
     s.top = y + 'px';
-    // a positioned or transformed box around the menu moves it: correct by what was measured
-    var box = el.getBoundingClientRect();
+    box = el.getBoundingClientRect();
     s.left = 2 * x - sx - box.left + 'px';
     s.top = 2 * y - sy - box.top + 'px';
   }
@@ -667,15 +677,14 @@
     if (acc === !!was) return;
     closeAll(m);
     m.acc = acc;
-    if (acc && !m.btn) {
-      button(m).addEventListener('click', guard(function () { unfold(m, !host.classList.contains('qvopen')); }));
-    }
+    if (acc && !m.btn) button(m);
     unfold(m, false);
     if (!acc && m.kind === 1) follow(m);
   }
 
-  // The button that opens a folded menu, or a context menu, drawn in the text
-  // colour (so it stays in forced colours) with the look of the first item.
+  // The button that opens a folded menu, or a context menu below itself,
+  // drawn in the text colour (so it stays in forced colours) with the look of
+  // the first item.
   function button(m) {
     var t = m.btn = make('button', 'qvt'), i = m.root.items[0], bar = m.root.el;
     t.type = 'button';
@@ -689,20 +698,19 @@
       t.style.backgroundColor = cs.backgroundColor === 'rgba(0, 0, 0, 0)' ? bar.style.backgroundColor : cs.backgroundColor;
     }
     bar.before(t);
-    return t;
-  }
-
-  // A context menu of links is a way round the site: it gets a visible button
-  // in its place in the page, which opens it below itself.
-  function trigger(m) {
-    if (!m.root.items.some(function (x) { return x.sub || fields(x)[ITEM.link]; })) return;
-    var t = button(m);
-    t.className += ' qvct';
     t.addEventListener('click', guard(function () {
+      if (m.kind !== 2) return unfold(m, !m.host.classList.contains('qvopen'));
       if (m.root.shown) return closeAll(m);
       var r = t.getBoundingClientRect();
       showContext(m, r.left, r.bottom);
     }));
+    return t;
+  }
+
+  // A context menu of links is a way round the site: it gets a visible button
+  // in its place in the page.
+  function trigger(m) {
+    if (m.root.items.some(function (x) { return x.sub || fields(x)[ITEM.link]; })) button(m).className += ' qvct';
   }
 
   function unfold(m, on) {
@@ -721,7 +729,7 @@
   }
 
   function isOpen(g) {
-    return !!(g && g.el && g.shown);
+    return !!(g && g.shown);
   }
 
   function showGroup(g) {
@@ -774,7 +782,7 @@
     clearTimeout(m.showT);
     clearTimeout(m.hideT);
     closeFrom(m, 1);
-    if (m.kind === 2 && m.root.el && m.root.shown && !m.pinned.length) {
+    if (m.kind === 2 && m.root.shown && !m.pinned.length) {
       m.root.shown = false;
       if (m.btn) attr(m.btn, 'aria-expanded', 'false');
       // give the focus back to where it was before the context menu opened
@@ -823,15 +831,7 @@
       y = down ? r.bottom + oy : r.top + oy - h;
     }
     // then shift into the window
-    x = clamp(x, vp.w - w);
-    s.left = x + 'px';
-    s.top = y + 'px';
-    // a transformed ancestor moves fixed boxes: correct by what was measured
-    box = el.getBoundingClientRect();
-    if (Math.abs(box.left - x) > 1 || Math.abs(box.top - y) > 1) {
-      s.left = 2 * x - box.left + 'px';
-      s.top = 2 * y - box.top + 'px';
-    }
+    moveTo(el, clamp(x, vp.w - w), y, 0, 0);
   }
 
   function showContext(m, x, y) {
@@ -840,9 +840,8 @@
     if (!bar.contains(doc.activeElement)) m.back = doc.activeElement;
     s.display = 'inline-flex';
     s.maxWidth = vp.w + 'px';
-    var box = bar.getBoundingClientRect(), w = box.width, h = box.height;
-    s.left = clamp(x, vp.w - w) + 'px';
-    s.top = clamp(y, vp.h - h) + 'px';
+    var box = bar.getBoundingClientRect();
+    moveTo(bar, clamp(x, vp.w - box.width), clamp(y, vp.h - box.height), 0, 0);
     m.root.shown = true;
     if (m.btn) attr(m.btn, 'aria-expanded', 'true');
     play(m.root, true);
@@ -869,7 +868,7 @@
     return fx;
   }
 
-  var reduced = win.matchMedia ? win.matchMedia('(prefers-reduced-motion: reduce)') : null;
+  var reduced = win.matchMedia('(prefers-reduced-motion: reduce)');
 
   // Shows or hides the frame of g with its effect; without an effect (or when
   // the visitor asks for reduced motion) the change is immediate.
@@ -879,7 +878,7 @@
     var end = function () { if (!show && shown) el.style.display = 'none'; };
     if (g.anim) { g.anim.cancel(); g.anim = null; }
     if (show && shown) el.style.display = shown;
-    var frames = f && fx.ms && el.animate && !g.m.acc && !(reduced && reduced.matches) && keyframes(f);
+    var frames = f && fx.ms && !g.m.acc && !reduced.matches && keyframes(f);
     if (!frames) return end();
     var an = g.anim = el.animate(frames, { duration: fx.ms, easing: 'linear', direction: show ? 'normal' : 'reverse' });
     an.onfinish = function () {
@@ -1169,7 +1168,7 @@
 
   // The context menu of the page, if there is one.
   function contextMenu() {
-    return menus.filter(function (m) { return m.kind === 2 && m.root.el; })[0];
+    return menus.find(function (m) { return m.kind === 2 && m.root.el; });
   }
 
   // Touch and pen taps come with emulated mouse events that must not count as
@@ -1227,12 +1226,10 @@
   }
 
   function onContext(e) {
-    menus.some(function (m) {
-      if (m.kind !== 2 || !m.root.el) return false;
-      e.preventDefault();
-      showContext(m, e.clientX, e.clientY);
-      return true;
-    });
+    var m = contextMenu();
+    if (!m) return;
+    e.preventDefault();
+    showContext(m, e.clientX, e.clientY);
   }
 
   function focusables(g) {
@@ -1255,7 +1252,7 @@
       e.preventDefault();
       return showContext(cm, r.left, r.bottom);
     }
-    if (k === 'Escape' || k === 'Esc') {
+    if (k === 'Escape') {
       if (it && it.grp.depth > 0) {
         closeFrom(it.m, it.grp.depth);
         focusItem(it.grp.parent);
@@ -1274,7 +1271,7 @@
     var into = horiz ? (side === '8' ? 'ArrowUp' : 'ArrowDown') : side === '4' || (side !== '6' && back) ? left : right;
     var out = !g.depth ? '' : horiz ? 'ArrowUp' : own === '4' || (own !== '6' && back) ? right : left;
     var handled = true;
-    if (k === 'Enter' || k === ' ' || k === 'Spacebar') {
+    if (k === 'Enter' || k === ' ') {
       if (it.sub && (k !== 'Enter' || !it.a[ITEM.link])) {
         if (isOpen(it.sub)) closeFrom(m, g.depth + 1); else openSub(it);
       } else if (k === ' ' && !it.a[ITEM.link]) {
@@ -1346,7 +1343,8 @@
 
   // Marks exactly the named items and opens the sub-menus that hold them;
   // an empty list clears the marks. Unknown identifiers are ignored.
-  function SysRemove(ids) {
+  function SysRemove(r) {
+    var ids = r[0];
     HaltDown();
     ids = [].concat(ids == null ? [] : ids);
     menus.forEach(function (m) {
@@ -1370,9 +1368,8 @@
   }
 
   function HaltDown() {
+    doc.querySelectorAll('.qvk').forEach(function (e) { e.classList.remove('qvk'); });
     menus.forEach(function (m) {
-      var marked = m.root.el ? doc.querySelectorAll('.qvk') : [];
-      marked.forEach(function (e) { e.classList.remove('qvk'); });
       var pinned = m.pinned;
       m.pinned = [];
       pinned.forEach(function (g) { g.pin = false; });
@@ -1387,13 +1384,19 @@
   // A data script that never reached HideDiv is completed once the page is parsed.
   doc.addEventListener('DOMContentLoaded', guard(function () { if (cur) finish(cur); }));
 
-  win._ = MARK;
-  win.BuildLayer = guard(BuildLayer);
-  win.SwapDiv = guard(SwapDiv);
-  win.FreeLayer = guard(FreeLayer);
-  win.InitDiv = guard(InitDiv);
-  win.HideDiv = guard(HideDiv);
-  win.SysRemove = guard(SysRemove);
-  win.HaltDown = guard(HaltDown);
+  // A page's own _ (a library loaded earlier) stays: its value marks too.
+  if (win._ == null) win._ = MARK;
+  var calls = { BuildLayer: BuildLayer, SwapDiv: SwapDiv, FreeLayer: FreeLayer, InitDiv: InitDiv, HideDiv: HideDiv,
+    SysRemove: SysRemove, HaltDown: HaltDown };
+  Object.keys(calls).forEach(function (k) {
+    win[k] = function () { attempt(calls[k], arguments); };
+  });
   win.QuorvaneMenu = NS;
+  // the calls that arrived before this file: name, arguments and the script
+  // that made it, one after another
+  for (var q = early ? early.queue : [], i = 0; i < q.length; i += 3) {
+    from = q[i + 2];
+    attempt(calls[q[i]], q[i + 1]);
+  }
+  from = null;
 })(window, document);

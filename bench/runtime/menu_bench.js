@@ -5,9 +5,18 @@
 //   - start of a 1,010-item menu: from the first of the menu's scripts (run-time
 //     fetch and compile, the data script's compile and run) to a drawn, working
 //     menu, our run-time and the peer alternating in one browser, medians; ours
-//     both as the preview has it (the data script alone) and as published (the
-//     menu's links as a nested list in the page before the script, which the
-//     run-time takes over; the peer's page holds the same kind of list);
+//     both as the preview has it (the run-time loaded at once, the data script
+//     alone) and as published (the head script and the run-time with defer, the
+//     menu's links as a nested list in the page before the data script, which
+//     the run-time takes over; the peer's page holds the same kind of list);
+//     with QV_BENCH_BASELINE=FILE another run-time (an earlier version) as its
+//     version published it (loaded at once from the head, the data script
+//     alone), in the same rounds. The peer is timed from its first script, its
+//     list parsed before (as in earlier runs), and from the start of its list
+//     (peerList), as the published form is from its head script;
+//   - the same starts as main-thread time (CPU time of the page's thread from
+//     t0 to t1, read from a Chromium trace), which the machine's other work
+//     disturbs far less than the wall clock;
 //   - the first opening of a sub-menu, with its layout;
 //   - at 375 px: collapsing to the toggle button and expanding the accordion.
 // Run: node bench/runtime/menu_bench.js [rounds]
@@ -18,7 +27,7 @@ const zlib = require('node:zlib');
 
 const root = path.resolve(__dirname, '../..');
 const tests = path.join(root, 'tests/runtime');
-const { launch } = require(path.join(tests, 'support/browser'));
+const { launch, cppString, publishedHead } = require(path.join(tests, 'support/browser'));
 const s = require(path.join(tests, 'support/script'));
 const peer = path.join(__dirname, 'node_modules');
 
@@ -61,11 +70,12 @@ function ourScript() {
   return s.buildScript(s.globalRecord({ 1: 'h', 5: '0', 6: '0' }), entries(tree(), 0));
 }
 
-// The nested list publishing writes before the data script (NavMarkup).
+// The nested list publishing writes before the data script (NavMarkup), with its style.
 function ourMarkup() {
   const list = (items) => '<ul>\r\n' + items.map((e) => '<li>' + (e.link ? `<a href="${e.link}">${e.caption}</a>` :
     `<span>${e.caption}</span>`) + (e.items ? '\r\n' + list(e.items) : '') + '</li>\r\n').join('') + '</ul>';
-  return '<nav class="qvnav" aria-label="Menu">' + list(tree()) + '\r\n</nav>\r\n';
+  return '<nav class="qvnav qvrow" aria-label="Menu">' + cppString('src/core/script/nav_markup.cpp', 'kPlainStyle') +
+    '\r\n' + list(tree()) + '\r\n</nav>\r\n';
 }
 
 function peerMarkup() {
@@ -74,32 +84,70 @@ function peerMarkup() {
   return list(tree()).replace('<ul>', '<ul id="peer" class="sm sm-simple">');
 }
 
-// Each page notes t0 right before the menu's first script and t1 once the
-// menu is drawn (after a forced layout) and its handlers are in place.
-function pages(dir, minified) {
+// Each page notes t0 right before the menu's first script (or its list) and
+// t1 once the menu is drawn (after a forced layout) and its handlers are in
+// place, both also as performance marks for the trace.
+const T0 = '<script>window.t0 = performance.mark("t0").startTime;</script>';
+const T1 = 'document.body.offsetHeight; window.t1 = performance.mark("t1").startTime;';
+
+function pages(dir, minified, baseline) {
   const head = '<!DOCTYPE html><html><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">';
-  const ourPage = (markup) => head + '<title>ours</title></head><body><p>Page</p>' +
-    '<script>window.t0 = performance.now();</script>' +
-    `<script src="${url(minified)}"></script>` + markup +
+  const ourPage = (runtime) => head + '<title>ours</title></head><body><p>Page</p>' + T0 +
+    `<script src="${url(runtime)}"></script>` +
     // one script block, as the peer's start below: the parser gets no chance to
     // draw a frame between the data script and the measurement
-    '<script>window.tA = performance.now();' + ourScript() +
-    'window.tB = performance.now(); document.body.offsetHeight; window.t1 = performance.now();</script>' +
+    '<script>window.tA = performance.now();' + ourScript() + 'window.tB = performance.now();' + T1 + '</script>' +
     '<p>Text after the menu</p></body></html>';
-  const ours = ourPage('');
+  // as published: the run-time runs once the page is parsed, then a deferred
+  // script after it takes the time
+  const end = path.join(dir, 'end.js');
+  fs.writeFileSync(end, T1);
+  const published = head + '<title>published</title>' + T0 + publishedHead(url(minified)) + '</head><body><p>Page</p>' +
+    ourMarkup() + '<script>window.tA = performance.now();' + ourScript() + 'window.tB = performance.now();</script>' +
+    `<p>Text after the menu</p><script src="${url(end)}" defer></script></body></html>`;
+  // an earlier run-time as its version published: loaded at once from the head
+  const earlier = (runtime) => head + '<title>earlier</title>' + T0 + `<script src="${url(runtime)}"></script>` +
+    '</head><body><p>Page</p><script>' + ourScript() + T1 + '</script><p>Text after the menu</p></body></html>';
   const css = ['sm-core-css.css', 'sm-simple/sm-simple.css'].map((f) =>
     `<link rel="stylesheet" href="${url(path.join(peer, 'smartmenus/dist/css', f))}">`).join('');
-  const theirs = head + css + '<title>peer</title></head><body><p>Page</p>' + peerMarkup() +
-    '<script>window.t0 = performance.now();</script>' +
+  const theirs = (listFirst) => head + css + '<title>peer</title></head><body><p>Page</p>' +
+    (listFirst ? T0 + peerMarkup() : peerMarkup() + T0) +
     `<script src="${url(path.join(peer, 'jquery/dist/jquery.min.js'))}"></script>` +
     `<script src="${url(path.join(peer, 'smartmenus/dist/jquery.smartmenus.min.js'))}"></script>` +
-    '<script>$("#peer").smartmenus(); document.body.offsetHeight; window.t1 = performance.now();</script>' +
-    '<p>Text after the menu</p></body></html>';
-  fs.writeFileSync(path.join(dir, 'ours.htm'), ours);
-  fs.writeFileSync(path.join(dir, 'published.htm'), ourPage(ourMarkup()));
-  fs.writeFileSync(path.join(dir, 'peer.htm'), theirs);
-  return { ours: url(path.join(dir, 'ours.htm')), published: url(path.join(dir, 'published.htm')),
-    peer: url(path.join(dir, 'peer.htm')) };
+    '<script>$("#peer").smartmenus();' + T1 + '</script><p>Text after the menu</p></body></html>';
+  const forms = { ours: ourPage(minified), published, peer: theirs(false), peerList: theirs(true) };
+  if (baseline) forms.baseline = earlier(baseline);
+  const at = {};
+  for (const [name, html] of Object.entries(forms)) {
+    fs.writeFileSync(path.join(dir, name + '.htm'), html);
+    at[name] = url(path.join(dir, name + '.htm'));
+  }
+  return at;
+}
+
+// Main-thread time of the page from mark t0 to mark t1: the thread time of
+// the tasks between them (of the tasks that hold a mark, the share after t0
+// or before t1), from a trace of the page's load.
+async function mainThreadMs(cdp, page, address) {
+  const events = [];
+  const collect = (d) => events.push(...d.value);
+  cdp.on('Tracing.dataCollected', collect);
+  await cdp.send('Tracing.start', { traceConfig: { includedCategories: ['toplevel', 'blink.user_timing'],
+    excludedCategories: ['*'] } });
+  await page.goto(address);
+  const done = new Promise((resolve) => cdp.once('Tracing.tracingComplete', resolve));
+  await cdp.send('Tracing.end');
+  await done;
+  cdp.off('Tracing.dataCollected', collect);
+  const t0 = events.find((e) => e.name === 't0'), t1 = events.find((e) => e.name === 't1');
+  if (!t0 || !t1) throw new Error('no marks in the trace of ' + address);
+  let cpu = 0;
+  for (const e of events) {
+    if (e.pid !== t0.pid || e.tid !== t0.tid || e.ph !== 'X' || e.name !== 'ThreadControllerImpl::RunTask') continue;
+    const from = Math.max(e.ts, t0.ts), to = Math.min(e.ts + e.dur, t1.ts);
+    if (to > from) cpu += (e.tdur != null ? e.tdur : e.dur) * (e.dur ? (to - from) / e.dur : 1);
+  }
+  return cpu / 1000;
 }
 
 function size(minified) {
@@ -111,43 +159,61 @@ function size(minified) {
     peerMinGzip: gzip(sm), peerWithJqueryGzip: gzip(sm) + gzip(jq) };
 }
 
-async function speed(minified) {
+async function speed(minified, baseline) {
   const b = await launch();
   try {
-    const at = pages(b.dir, minified);
+    const at = pages(b.dir, minified, baseline);
     const page = b.page;
     await page.setViewportSize(DESKTOP);
-    const ours = [], theirs = [], open = [], peerOpen = [], runtimeLoad = [], dataScript = [], published = [];
+    const forms = Object.keys(at);
+    const wall = {}, cpu = {};
+    for (const f of forms) { wall[f] = []; cpu[f] = []; }
+    const open = [], peerOpen = [], runtimeLoad = [], dataScript = [], queued = [];
+    // what each form has drawn: our bar's items and the page's links, or the peer's
+    const check = {
+      ours: (p) => p[1] === 10, published: (p) => p[1] === 10 && p[2] === 900, baseline: (p) => p[1] === 10,
+      peer: (p) => p[3] === 1, peerList: (p) => p[3] === 1,
+    };
     for (let r = 0; r < ROUNDS; r++) {
-      await page.goto(at.ours);
-      const t = await page.evaluate(() => [window.t1 - window.t0, document.querySelectorAll('.qvb > *').length,
-        window.tA - window.t0, window.tB - window.tA]);
-      if (t[1] !== 10) throw new Error('menu not built');
-      ours.push(t[0]);
-      runtimeLoad.push(t[2]);
-      dataScript.push(t[3]);
-      open.push(await page.evaluate(() => {
-        const el = document.querySelectorAll('.qvb .qvi')[3];
-        const start = performance.now();
-        el.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
-        document.body.offsetHeight;
-        return performance.now() - start;
-      }));
-      await page.goto(at.published);
-      const p = await page.evaluate(() => [window.t1 - window.t0, document.querySelectorAll('.qvb > *').length,
-        document.querySelectorAll('a[href]').length]);
-      if (p[1] !== 10 || p[2] !== 900) throw new Error('published menu not built: ' + p);
-      published.push(p[0]);
-      await page.goto(at.peer);
-      theirs.push(await page.evaluate(() => window.t1 - window.t0));
-      peerOpen.push(await page.evaluate(() => {
-        const a = $('#peer > li').eq(3).children('a');
-        const start = performance.now();
-        $('#peer').smartmenus('itemActivate', a);
-        document.body.offsetHeight;
-        return performance.now() - start;
-      }));
+      for (const f of forms) {
+        await page.goto(at[f]);
+        const p = await page.evaluate(() => [window.t1 - window.t0, document.querySelectorAll('.qvb > *').length,
+          document.querySelectorAll('a[href]').length, document.querySelectorAll('#peer[data-smartmenus-id]').length,
+          window.tA - window.t0, window.tB - window.tA]);
+        if (!check[f](p)) throw new Error(f + ': menu not built: ' + p);
+        wall[f].push(p[0]);
+        if (f === 'ours') {
+          runtimeLoad.push(p[4]);
+          dataScript.push(p[5]);
+          open.push(await page.evaluate(() => {
+            const el = document.querySelectorAll('.qvb .qvi')[3];
+            const start = performance.now();
+            el.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
+            document.body.offsetHeight;
+            return performance.now() - start;
+          }));
+        } else if (f === 'published') {
+          queued.push(p[5]);
+        } else if (f === 'peer') {
+          peerOpen.push(await page.evaluate(() => {
+            const a = $('#peer > li').eq(3).children('a');
+            const start = performance.now();
+            $('#peer').smartmenus('itemActivate', a);
+            document.body.offsetHeight;
+            return performance.now() - start;
+          }));
+        }
+      }
     }
+    // the same loads again, traced: main-thread time
+    const cdp = await b.context.newCDPSession(page);
+    for (let r = 0; r < ROUNDS; r++) {
+      for (const f of forms) {
+        await page.goto('about:blank');
+        cpu[f].push(await mainThreadMs(cdp, page, at[f]));
+      }
+    }
+    await cdp.detach();
     // collapse and expand at phone width
     const collapse = [], expand = [];
     for (let r = 0; r < (process.env.QV_BENCH_RUNTIME ? 0 : ROUNDS); r++) {
@@ -172,14 +238,25 @@ async function speed(minified) {
       }));
     }
     await page.setViewportSize({ width: 800, height: 600 });
-    return { rounds: ROUNDS, startMs: median(ours), peerStartMs: median(theirs), ratio: median(ours) / median(theirs),
-      startQuartiles: quartiles(ours), peerStartQuartiles: quartiles(theirs),
-      publishedStartMs: median(published), publishedRatio: median(published) / median(theirs),
-      publishedQuartiles: quartiles(published),
-      runtimeLoadMs: median(runtimeLoad), dataScriptMs: median(dataScript),
-      firstOpenMs: median(open), peerFirstOpenMs: median(peerOpen), collapse375Ms: median(collapse),
-      expand375Ms: median(expand), firstOpenQuartiles: quartiles(open), peerFirstOpenQuartiles: quartiles(peerOpen),
-      collapse375Quartiles: quartiles(collapse), expand375Quartiles: quartiles(expand) };
+    const out = { rounds: ROUNDS };
+    // per form: wall-clock median, quartiles and ratio to the peer; main-thread median and ratio
+    const name = { ours: 'start', published: 'publishedStart', baseline: 'baselineStart', peer: 'peerStart',
+      peerList: 'peerListStart' };
+    for (const f of forms) {
+      out[name[f] + 'Ms'] = median(wall[f]);
+      out[name[f] + 'Quartiles'] = quartiles(wall[f]);
+      if (!f.startsWith('peer')) out[name[f] + 'Ratio'] = median(wall[f]) / median(wall.peer);
+    }
+    for (const f of forms) {
+      out[name[f] + 'CpuMs'] = median(cpu[f]);
+      out[name[f] + 'CpuQuartiles'] = quartiles(cpu[f]);
+      if (!f.startsWith('peer')) out[name[f] + 'CpuRatio'] = median(cpu[f]) / median(cpu.peer);
+    }
+    return { ...out, queuedDataScriptMs: median(queued), runtimeLoadMs: median(runtimeLoad),
+      dataScriptMs: median(dataScript), firstOpenMs: median(open), peerFirstOpenMs: median(peerOpen),
+      collapse375Ms: median(collapse), expand375Ms: median(expand), firstOpenQuartiles: quartiles(open),
+      peerFirstOpenQuartiles: quartiles(peerOpen), collapse375Quartiles: quartiles(collapse),
+      expand375Quartiles: quartiles(expand) };
   } finally {
     await b.close();
   }
@@ -189,7 +266,9 @@ async function speed(minified) {
   // QV_BENCH_RUNTIME names another run-time file to compare (for example an
   // earlier version); the 375 px part needs the toggle button and is left out then.
   const minified = process.env.QV_BENCH_RUNTIME || path.join(root, 'runtime/minified/menu.js');
-  const result = { ...size(minified), ...(await speed(minified)), chromium: '/usr/bin/chromium', cpus: os.cpus().length,
+  const baseline = process.env.QV_BENCH_BASELINE;
+  const result = { ...size(minified), ...(await speed(minified, baseline)), chromium: '/usr/bin/chromium',
+    cpus: os.cpus().length,
     load: os.loadavg()[0] };
-  for (const [k, v] of Object.entries(result)) console.log(k.padEnd(20), typeof v === 'number' ? +v.toFixed(2) : v);
+  for (const [k, v] of Object.entries(result)) console.log(k.padEnd(24), typeof v === 'number' ? +v.toFixed(2) : v);
 })().catch((e) => { console.error(e); process.exit(1); });

@@ -25,7 +25,10 @@
 #include "core/lang/messages.h"
 #include "core/lang/translator.h"
 #include "core/model/records.h"
+#include "core/model/tree_commands.h"
 #include "core/panels/show_hide_page.h"
+#include "core/project/project_reader.h"
+#include "core/project/project_writer.h"
 #include "core/settings/app_settings.h"
 #include "core/settings/recent_files.h"
 #include "designer_harness.h"
@@ -172,6 +175,42 @@ private slots:
         QVERIFY(ReadRecentFiles(h.store).empty());
     }
 
+    // Open Recent asks about unsaved changes like Open: Cancel keeps the
+    // changed menu, No opens the project and leaves the file as it was.
+    void openRecentOnAChangedMenuAsksAndCancelKeepsIt() {
+        DesignerHarness h;
+        MainWindow& w = h.window();
+        const MainWindowActions& a = TestAccess(w).actions();
+        const QString first = h.tempPath("first.qvx"), second = h.tempPath("second.qvx");
+        h.prompts.saveNames = {first};
+        QCOMPARE(w.saveAsCommand(), SaveOutcome::Saved);
+        h.prompts.saveNames = {second};
+        QCOMPARE(w.saveAsCommand(), SaveOutcome::Saved);
+        const std::string savedText = BuildProjectText(w.tree(), w.paths(), false);
+        w.document().runCommand(TreeCommand::AddItem);
+        const std::string changedText = BuildProjectText(w.tree(), w.paths(), false);
+        QAction* firstEntry = a.openRecent->actions().at(1);
+        QCOMPARE(firstEntry->toolTip(), first);
+
+        h.prompts.answers = {Answer::Cancel};
+        firstEntry->trigger();
+        QCOMPARE(h.prompts.questions.size(), 1);
+        QCOMPARE(QString::fromStdString(w.documentFileName()), second);
+        QVERIFY(w.documentModified());
+        QCOMPARE(BuildProjectText(w.tree(), w.paths(), false), changedText);
+
+        h.prompts.answers = {Answer::No};
+        firstEntry->trigger();
+        QCOMPARE(h.prompts.questions.size(), 2);
+        QCOMPARE(QString::fromStdString(w.documentFileName()), first);
+        QVERIFY(!w.documentModified());
+        MenuTree reread;
+        ProjectPaths paths;
+        IdCounter ids = 0;
+        RestoreTree(second.toStdString(), reread, paths, ids);
+        QCOMPARE(BuildProjectText(reread, paths, false), savedText);
+    }
+
     void theChooserListsRecentProjectsAndOpensThemAsThemselves() {
         DesignerHarness h;
         MainWindow& w = h.window();
@@ -244,6 +283,31 @@ private slots:
 
     // Every toolbar command is also in a menu, so none is reachable only
     // through the overflow arrow of a narrow window.
+    // Too narrow for every caption (a longer language, a small window), the
+    // bar shows icons rather than hiding commands behind its overflow arrow.
+    void theToolbarShowsEveryCommandAtAnyWidth() {
+        DesignerHarness h;
+        MainWindow& w = h.window();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* bar = w.findChild<QToolBar*>("tbMain");
+        for (int width : {1280, 801}) {
+            w.resize(width, 700);
+            QTRY_COMPARE(w.width(), width);
+            QTRY_VERIFY(bar->sizeHint().width() <= bar->width());
+            for (QAction* action : bar->actions()) {
+                if (action->isSeparator() || !action->isVisible()) continue;
+                QWidget* button = bar->widgetForAction(action);
+                QTRY_VERIFY2(button && button->isVisible() && bar->rect().contains(button->geometry()),
+                             qPrintable(action->text() + " at " + QString::number(width)));
+            }
+            const auto style = bar->toolButtonStyle();
+            QCOMPARE(style, width == 1280 ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+            // The buttons with a drop-down follow the bar.
+            QCOMPARE(w.findChild<QToolButton*>("tbtnPreview")->toolButtonStyle(), style);
+        }
+    }
+
     void everyToolbarCommandIsInAMenu() {
         DesignerHarness h;
         MainWindow& w = h.window();

@@ -319,6 +319,31 @@ private slots:
         QCOMPARE(w.tree().top()->children()[1]->imageIndex(), 7);  // owner of a sub-menu
     }
 
+    void aProjectCopiedWithItsFolderKeepsItsOwnImages() {
+        DesignerHarness h;
+        MainWindow& w = h.window();
+        QVERIFY(QDir().mkpath(h.tempPath("site/img")));
+        WriteFile(h.tempPath("site/img/home.gif"), "GIF89a");
+        MenuNode* item = w.tree().allNodes()[1];
+        const std::string icon = h.tempPath("site/img/home.gif").toStdString();
+        w.tree().setText(item, colProperties, SetField(item->text(colProperties), ItemField::Icon, icon));
+        h.prompts.saveNames.push_back(h.tempPath("site/menu.qvx"));
+        TestAccess(w).actions().save->trigger();
+        const QString written = ReadFile(h.tempPath("site/menu.qvx"));
+        QVERIFY2(written.contains(",img/home.gif,") && !written.contains(h.tempPath("site/")), qPrintable(written));
+
+        // Copied elsewhere with its folder, the project opens with its image and unmarked.
+        QVERIFY(QDir().mkpath(h.tempPath("copy/img")));
+        QVERIFY(QFile::copy(h.tempPath("site/menu.qvx"), h.tempPath("copy/menu.qvx")));
+        QVERIFY(QFile::copy(h.tempPath("site/img/home.gif"), h.tempPath("copy/img/home.gif")));
+        h.prompts.openNames.push_back(h.tempPath("copy/menu.qvx"));
+        TestAccess(w).actions().open->trigger();
+        QCOMPARE(ShownTitle(w), "Quorvane -  [" + h.tempPath("copy/menu.qvx") + "]");
+        QCOMPARE(GetField(w.tree().allNodes()[1]->text(colProperties), ItemField::Icon),
+                 h.tempPath("copy/img/home.gif").toStdString());
+        QVERIFY(!w.documentModified());
+    }
+
     void invalidFileKeepsTheDocumentAndItsMark() {
         DesignerHarness h;
         MainWindow& w = h.window();

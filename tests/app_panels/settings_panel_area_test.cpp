@@ -299,6 +299,42 @@ private slots:
         QCOMPARE(color->placeholderText(), QString());
     }
 
+    void differingStyleTogglesStandUpMarkedMixedUntilClicked() {
+        auto setField = [&](MenuNode* n, size_t field, const char* value) {
+            menu->tree.setText(n, colProperties, SetField(n->text(colProperties), field, value));
+        };
+        setField(menu->products, I::FontWeight, "bold");
+        setField(menu->news, I::FontWeight, "normal");
+        setField(menu->products, I::TextDecoration, "underline");
+        setField(menu->news, I::TextDecoration, "underline overline");
+        // Products first: its own bold state must not be what the toggle shows.
+        menu->tree.setSelection({menu->products, menu->news});
+        area->setActivePage(PageId::Font);
+        auto* bold = area->findChild<QToolButton*>("btnBold");
+        auto* underline = area->findChild<QToolButton*>("btnUnderline");
+        auto* overline = area->findChild<QToolButton*>("btnOverline");
+        QVERIFY(controls().isMixed("btnBold") && controls().isMixed("btnOverline"));
+        QVERIFY(!controls().isMixed("btnUnderline"));
+        QVERIFY(!bold->isChecked() && !overline->isChecked() && underline->isChecked());
+        QCOMPARE(bold->accessibleDescription(), QString("Mixed"));
+        QCOMPARE(item(menu->products, I::FontWeight), std::string("bold"));  // showing wrote nothing
+        const QImage mixedLook = bold->grab().toImage();
+
+        click("btnBold");  // decides it for both
+        QCOMPARE(item(menu->products, I::FontWeight), std::string("bold"));
+        QCOMPARE(item(menu->news, I::FontWeight), std::string("bold"));
+        QVERIFY(bold->isChecked() && !controls().isMixed("btnBold"));
+        QCOMPARE(bold->accessibleDescription(), QString());
+        click("btnBold");  // off again for both: now it looks like any raised toggle, not mixed
+        QCOMPARE(item(menu->news, I::FontWeight), std::string("normal"));
+        QVERIFY(!bold->isChecked());
+        QVERIFY(bold->grab().toImage() != mixedLook);
+
+        click("btnOverline");  // one word of the decoration, the others kept
+        QCOMPARE(item(menu->products, I::TextDecoration), std::string("underline overline"));
+        QCOMPARE(item(menu->news, I::TextDecoration), std::string("underline overline"));
+    }
+
     void applyToMouseOverCopiesEachItemsOwnValues() {
         auto style = [&](MenuNode* n, const char* color, const char* face) {
             std::string r = SetField(n->text(colProperties), I::FontColor, color);

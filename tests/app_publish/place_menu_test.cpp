@@ -109,7 +109,7 @@ private slots:
         p.h.button("btnSave")->setEnabled(true);
         p.h.button("btnSave")->click();  // saving again never adds a second tag
         const QByteArray disk = p.disk();
-        QCOMPARE(disk.count(ScriptTag("js").c_str()), 1);
+        QCOMPARE(disk.count(DeferredScriptTag("js").c_str()), 1);
         QVERIFY(disk.contains("<title>Shop</title>\r\n" + QByteArray(MarkedHeadCode("shop.qvx", "js").c_str()) +
                               "\r\n</head>"));
         QCOMPARE(disk.count(kOpeningScriptTag), 1);
@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(reached, forward ? WizardPage::tbFinished : WizardPage::tbResPath);
         QCOMPARE(p.h.prompts.questions, QStringList{Message(Msg::ContentChanged)});
         QCOMPARE(p.disk().contains(kOpeningScriptTag), save);
-        QCOMPARE(p.disk().contains(ScriptTag("js").c_str()), save);
+        QCOMPARE(p.disk().contains(DeferredScriptTag("js").c_str()), save);
     }
 
     void enteringAgainReloadsTheFile() {
@@ -168,7 +168,7 @@ private slots:
         p.h.button("btnSave")->click();
         QCOMPARE(p.h.prompts.warnings.size(), 1);
         QVERIFY(p.h.button("btnSave")->isEnabled());
-        QVERIFY(p.editor->toPlainText().contains(QString::fromStdString(ScriptTag("js"))));
+        QVERIFY(p.editor->toPlainText().contains(QString::fromStdString(DeferredScriptTag("js"))));
         QVERIFY(p.editor->toPlainText().contains(kOpeningScriptTag));
 
         // Leaving asks to save; when that fails again the wizard stays.
@@ -230,7 +230,7 @@ private slots:
         QVERIFY(disk.contains("-->\r\nt\xE9</p>\r\n</body></html>\r\n"));
         QVERIFY(!disk.contains("\xEF\xBF\xBD"));  // no replacement characters
         // A character that Latin-1 cannot hold becomes an HTML reference.
-        p.putCursor(5, 0);  // below the head block and "</head>"
+        p.putCursor(6, 0);  // below the head block and "</head>"
         p.type(QString::fromUtf8("\xE2\x82\xAC"));
         p.h.button("btnSave")->click();
         QVERIFY(p.disk().contains("\r\n&#8364;<body>x\xE8\r\n"));

@@ -116,7 +116,7 @@ private slots:
         QVERIFY(h.prompts.warnings.isEmpty());
 
         QByteArray saved = h.readFile("site/index.htm");
-        QCOMPARE(saved.count(ScriptTag("js").c_str()), 1);
+        QCOMPARE(saved.count(DeferredScriptTag("js").c_str()), 1);
         QVERIFY(saved.contains("<body>\r\n<!-- begin Quorvane menu \"shop.qvx\" -->\r\n<nav class=\"qvnav\""));
         QVERIFY(saved.contains("</nav>\r\n" + QByteArray(kOpeningScriptTag)));
         QVERIFY(saved.contains("HideDiv();\r\n</script>\r\n<!-- end Quorvane menu \"shop.qvx\" -->\r\n<p>Welcome</p>"));

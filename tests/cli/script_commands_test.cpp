@@ -7,6 +7,7 @@
 
 #include "cli/cli.h"
 #include "core/model/records.h"
+#include "core/publish/script_tags.h"
 #include "core/support/file_io.h"
 #include "core/script/example_menu.h"
 
@@ -129,7 +130,7 @@ TEST_F(ScriptCommandsTest, PublishInsertsTheMenuAndCopiesItsFiles) {
               0)
         << err.str();
     const std::string text = Read(page);
-    const size_t runtime = text.find("src=\"js/menu.js\"></script>");
+    const size_t runtime = text.find("src=\"js/menu.js\" defer");
     const size_t head = text.find("</head>");
     const size_t build = text.find("BuildLayer(");
     ASSERT_NE(runtime, std::string::npos);
@@ -214,8 +215,9 @@ TEST_F(ScriptCommandsTest, IncludeWritesTheFileAndPrintsBothTags) {
     // Each tag between the markers that let publishing find it again; the
     // menu's links as HTML stand in the include block before its tag.
     const std::string printed = out.str();
-    EXPECT_EQ(printed.rfind("<!-- begin Quorvane run-time \"icon.qvx\" -->\n" + tagStart +
-                                "js/menu.js\"></script>\n<!-- end Quorvane run-time \"icon.qvx\" -->\n"
+    EXPECT_EQ(printed.rfind("<!-- begin Quorvane run-time \"icon.qvx\" -->\n" + std::string(kRunTimeHook) + "\n" +
+                                DeferredScriptTag("js") +
+                                "\n<!-- end Quorvane run-time \"icon.qvx\" -->\n"
                                 "<!-- begin Quorvane menu include \"icon.qvx\" -->\n<nav class=\"qvnav\"",
                             0),
               0u)
@@ -223,7 +225,7 @@ TEST_F(ScriptCommandsTest, IncludeWritesTheFileAndPrintsBothTags) {
     const size_t nav = printed.find("</nav>\n");
     ASSERT_NE(nav, std::string::npos);
     EXPECT_EQ(printed.substr(nav + 7),
-              tagStart + "js/mymenu.js\"></script>\n<!-- end Quorvane menu include \"icon.qvx\" -->\n");
+              tagStart + "js/mymenu.js\" defer></script>\n<!-- end Quorvane menu include \"icon.qvx\" -->\n");
     EXPECT_EQ(printed.find('\r'), std::string::npos);
     const std::string text = Read(js);
     EXPECT_EQ(text.rfind("BuildLayer(", 0), 0u);
@@ -237,6 +239,19 @@ TEST_F(ScriptCommandsTest, ResourcesListsTheMenuFilesThenTheRuntime) {
     const std::string install = (dir / "install").string() + "/";
     EXPECT_EQ(out.str(), (dir / "pics/home.gif").string() + "\n" + install +
                              "res/menu.js\n");
+}
+
+TEST_F(ScriptCommandsTest, ImagesNamedRelativeToTheProjectAreFoundFromAnyWorkingFolder) {
+    // The designer writes pics/home.gif for a project saved in dir.
+    std::string home = SetField(testing::kExampleMenuValues[1], ItemField::Icon, "pics/home.gif");
+    const std::string project = (dir / "relative.qvx").string();
+    Write(project, testing::ProjectText({testing::kExampleMenuValues[0], home}, "", ""));
+    const fs::path before = fs::current_path();
+    fs::current_path(dir / "site");
+    const int code = run({"resources", project});
+    fs::current_path(before);
+    ASSERT_EQ(code, 0) << err.str();
+    EXPECT_EQ(out.str(), (dir / "pics/home.gif").string() + "\n" + (dir / "install").string() + "/res/menu.js\n");
 }
 
 }  // namespace

@@ -274,13 +274,20 @@ test('a larger hover font neither shifts the bar nor moves an open sub-menu', as
   assert.equal(await page.$eval('[data-id=kxe1]', (e) => e.textContent), 'Grows', 'the caption is read once');
 });
 
-test('a sub-menu stays beside its opener inside a transformed container of the page', async () => {
+test('a sub-menu, and a context menu opened from its button, stay in place inside a transformed container', async () => {
   await b.page.setViewportSize({ width: 800, height: 600 });
-  const page = await b.open(pageHtml({ doctype: true,
-    before: '<div style="transform:translateX(0);margin:120px 0 0 200px;padding:10px">',
-    scripts: [s.buildScript(quick({ 1: 'h' }), [{ ...item('kxe1', 'Opener'), sub: sub('kxe2', [item('kxe3', 'Inside')]) }])],
-    after: '</div>' }));
+  const container = '<div style="transform:translateX(0);margin:120px 0 0 200px;padding:10px">';
+  const menu = [{ ...item('kxe1', 'Opener', { 44: 'a.htm' }), sub: sub('kxe2', [item('kxe3', 'Inside')]) }];
+  let page = await b.open(pageHtml({ doctype: true, before: container, after: '</div>',
+    scripts: [s.buildScript(quick({ 1: 'h' }), menu)] }));
   await page.hover('[data-id=kxe1]');
   const [o, m] = [await rect(page, '[data-id=kxe1]'), await rect(page, '#qv0-kxe2')];
   assert.deepEqual([Math.round(m.left), Math.round(m.top)], [Math.round(o.left), Math.round(o.bottom)]);
+  // a context menu of links (MenuType 2 with its field set) opens right below its button
+  page = await b.open(pageHtml({ doctype: true, before: container, after: '</div>',
+    scripts: [s.buildScript(quick({ 1: 'v', 9: '1', 30: '2' }), menu)] }));
+  await page.click('.qvt');
+  const [t, c] = [await rect(page, '.qvt'), await rect(page, '.qvb')];
+  assert.deepEqual([Math.round(c.left), Math.round(c.top)], [Math.round(t.left), Math.round(t.bottom)]);
+  assert.deepEqual(b.errors, []);
 });

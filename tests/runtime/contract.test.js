@@ -6,7 +6,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const s = require('./support/script');
-const { launch, pageHtml, serve, MENU_JS } = require('./support/browser');
+const { launch, pageHtml, serve, publishedHead, MENU_JS } = require('./support/browser');
 
 let b;
 before(async () => { b = await launch(); });
@@ -152,4 +152,106 @@ test('a broken image draws nothing and does not stop the menu', async () => {
     [e.textContent, [...e.querySelectorAll('img')].map((i) => [i.complete, i.naturalWidth, i.alt])]));
   assert.deepEqual(r, [['Broken', [[true, 0, '']]], ['', [[true, 0, 'Picture']]]]);
   assert.deepEqual(b.errors, []);
+});
+
+// A page as published: the head script and the run-time with defer in the
+// head, each menu's list of links right before its data script.
+function publishedPage(body, head = '') {
+  return '<!DOCTYPE html>\r\n<html><head><title>Published</title>\r\n' + head + publishedHead() +
+    '</head><body>\r\n' + body + '\r\n</body></html>';
+}
+
+test('with defer the calls wait in the head script\'s queue and each menu takes its own list over', async () => {
+  const colours = { 20: '#112233', 26: '#445566' };
+  const first = [item('kxe1', 'Home', { ...colours, 44: 'index.htm' }),
+    { ...item('kxe2', 'Products', colours), sub: sub('kxe3', [item('kxe4', 'Tools', { 44: 'tools.htm' }),
+      { ...item('kxe5', 'More'), sub: sub('kxe6', [item('kxe7', 'Deep', { 44: 'deep.htm' })]) }]) }];
+  const second = [item('kxe1', 'Second', { 44: 'second.htm' })];
+  const third = [item('kxe1', 'Third', { 44: 'third.htm' })];
+  // the second menu's include tag as earlier versions wrote it (no defer), the third's as now
+  fs.writeFileSync(path.join(b.dir, 'second.js'), s.buildScript(quick({ 1: 'h' }), second));
+  fs.writeFileSync(path.join(b.dir, 'third.js'), s.buildScript(quick({ 1: 'h' }), third));
+  const page = await b.open(publishedPage(
+    s.navMarkup(first) + '<script>' + s.buildScript(quick({ 1: 'h' }), first) + '</script>\r\n' +
+    '<script>window.before = [document.documentElement.className, typeof QuorvaneMenu.menus, ' +
+    'document.querySelectorAll("a[href]").length];</script>\r\n' +
+    s.navMarkup(second) + '<script src="second.js"></script>\r\n' +
+    s.navMarkup(third) + '<script src="third.js" defer></script>\r\n<p id="text">Text</p>'));
+  assert.deepEqual(b.errors.map(String), []);
+  // the lists fold at once; the run-time came after the page was parsed
+  assert.deepEqual(await page.evaluate(() => window.before), ['qvjs', 'undefined', 3]);
+  const menus = await page.evaluate(() => Array.from(document.querySelectorAll('nav'), (nav) => [nav.className,
+    Array.from(nav.querySelectorAll('.qvb > .qvl > .qvi'), (e) => e.textContent)]));
+  assert.deepEqual(menus, [['qvhost', ['Home', 'Products']], ['qvhost', ['Second']], ['qvhost', ['Third']]]);
+  const look = await page.$eval('[data-id=kxe2]', (e) => [getComputedStyle(e).color, getComputedStyle(e).backgroundColor]);
+  assert.deepEqual(look, ['rgb(17, 34, 51)', 'rgb(68, 85, 102)'], 'the marker repeats the referenced call');
+  // the sub-menu is the page's own list, its plain links in place until it opens
+  const plain = await page.evaluate(() => {
+    const box = document.getElementById('qv0-kxe3');
+    window.list = box;
+    return [box.parentElement.querySelector('.qvi').dataset.id, Array.from(box.querySelectorAll('a'), (a) => a.className +
+      ' ' + a.getAttribute('href'))];
+  });
+  assert.deepEqual(plain, ['kxe2', [' tools.htm', ' deep.htm']]);
+  await page.click('[data-id=kxe2]');
+  const drawn = await page.evaluate(() => [window.list === document.getElementById('qv0-kxe3'),
+    Array.from(window.list.querySelectorAll('a'), (a) => a.className.split(' ')[0] + ' ' + a.getAttribute('href'))]);
+  assert.deepEqual(drawn, [true, ['qvi tools.htm', 'qvi null', ' deep.htm']]);
+  assert.deepEqual(b.errors.map(String), []);
+});
+
+test('a page\'s own _ stays, and its value still marks', async () => {
+  const entries = [item('kxe1', 'One', { 20: '#112233', 44: 'one.htm' }), item('kxe2', 'Two', { 20: '#112233' })];
+  const script = '<script>' + s.buildScript(quick(), entries) + '</script>';
+  const library = '<script>window._ = function library() {};</script>';
+  const cases = [
+    ['loaded at once, library first', pageHtml({ head: '', scripts: [] }).replace('<HTML><head>', '<HTML><head>' + library)
+      .replace('</body>', script + '</body>')],
+    ['loaded at once, library after the run-time', pageHtml({ head: library, scripts: [] }).replace('</body>', script + '</body>')],
+    ['deferred, library first', publishedPage(script, library)],
+    ['deferred, library after the head script', publishedPage(library + script)],
+  ];
+  for (const [name, html] of cases) {
+    const page = await b.open(html);
+    const r = await page.evaluate(() => [typeof _ === 'function' && _.name,
+      Array.from(document.querySelectorAll('.qvi'), (e) => getComputedStyle(e).color)]);
+    assert.deepEqual(r, ['library', ['rgb(17, 34, 51)', 'rgb(17, 34, 51)']], name);
+    assert.deepEqual(b.errors.map(String), [], name);
+  }
+});
+
+test('a second copy of the run-time on the page leaves the first in charge', async () => {
+  const entries = [{ ...item('kxe1', 'Open'), sub: sub('kxe2', [item('kxe3', 'Inner')]) }];
+  const page = await b.open(pageHtml({ scripts: [s.buildScript(quick({ 1: 'h' }), entries)],
+    head: `<script src="${MENU_JS}?again" defer></script><script>window.first = window.BuildLayer;</script>` }));
+  const r = await page.evaluate(() => [window.first === window.BuildLayer, QuorvaneMenu.menus.length,
+    document.querySelectorAll('.qvhost').length, document.querySelectorAll('head style, body > style').length]);
+  assert.deepEqual(r, [true, 1, 1, 1]);
+  await page.click('[data-id=kxe1]');
+  assert.equal(await page.$eval('#qv0-kxe2', (e) => getComputedStyle(e).display), 'flex', 'one click opens it');
+  assert.deepEqual(b.errors.map(String), []);
+});
+
+test('a list of links that does not match the data gives way to the menu the data draws', async () => {
+  const data = [item('kxe1', 'Home', { 44: 'index.htm' }), { ...item('kxe2', 'Shop'), sub: sub('kxe3', [
+    item('kxe4', 'Cart', { 44: 'cart.htm' })]) }, item('kxe5', 'Contact', { 44: 'contact.htm' })];
+  const cases = [
+    ['fewer items', [item('kxe1', 'Old', { 44: 'old.htm' })]],
+    ['more items', [...data, item('kxe9', 'Gone', { 44: 'gone.htm' })]],
+    ['a separator and a list where the data has neither', [{ rec: s.separatorRecord('kxe1') },
+      item('kxe2', 'Shop'), { ...item('kxe5', 'Contact'), sub: sub('kxe6', [item('kxe7', 'Old', { 44: 'old.htm' })]) }]],
+  ];
+  for (const [name, plain] of cases) {
+    const page = await b.open(publishedPage(s.navMarkup(plain) + '<script>' + s.buildScript(quick({ 1: 'h' }), data) +
+      '</script>'));
+    const r = await page.evaluate(() => ({
+      captions: Array.from(document.querySelectorAll('.qvb > li'), (li) => li.className + ' ' + li.textContent.trim()),
+      links: Array.from(document.querySelectorAll('a[href]'), (a) => a.getAttribute('href')),
+      hidden: document.querySelectorAll('.qvl[aria-hidden]').length,
+      lists: Array.from(document.querySelectorAll('.qvb > li'), (li) => li.querySelectorAll(':scope > ul').length),
+    }));
+    assert.deepEqual(r, { captions: ['qvl Home', 'qvl Shop', 'qvl Contact'], links: ['index.htm', 'contact.htm'],
+      hidden: 0, lists: [0, 1, 0] }, name);
+    assert.deepEqual(b.errors.map(String), [], name);
+  }
 });

@@ -4,6 +4,12 @@
 // left, at 375, 768 and 1280 pixels, as visitors meet it:
 // - every link of the menu is in the page with JavaScript off, and with it on
 //   before anyone touches the menu;
+// - menu.js and include files load with defer: the page is parsed and drawn
+//   without waiting for them, and the menu is drawn once they run; should
+//   menu.js fail to load, the plain lists of links show in full; a page
+//   published by the earlier version (menu.js loaded at once) works with the
+//   current menu.js and, published again, gets the deferred form in place of
+//   its tag;
 // - axe-core finds nothing, with the menu closed and with a sub-menu open;
 // - captions start at the right on a right-to-left page;
 // - on a phone, vertical and floating menus fold into the toggle, and no part
@@ -19,6 +25,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const { chromium } = require('playwright-core');
+const { serve } = require('./support/browser');
 
 const CLI = process.env.QV_CLI || path.resolve(__dirname, '../../build/bin/quorvane-cli');
 const TEMPLATES = path.resolve(__dirname, '../../templates');
@@ -67,16 +74,29 @@ function itemLinks(projectFile) {
     .filter((link) => link && link.trim());
 }
 
-// Publishes a template as a new menu into its own folder; returns the page's address.
-function publish(name, rtl) {
-  const folder = path.join(dir, name.replace(/\W+/g, '-') + (rtl ? '-rtl' : ''));
+// How many items the bar of a project draws: items outside every sub-menu.
+function topItems(projectFile) {
+  let depth = 0, count = 0;
+  for (const line of fs.readFileSync(projectFile, 'latin1').split('\r\n')) {
+    const kind = (/^mi\d+=(\d)(,|$)/.exec(line) || [])[1];
+    if (kind === '1') depth++;
+    else if (kind === '3') depth--;
+    else if (kind === '2' && depth === 0) count++;
+  }
+  return count;
+}
+
+// Publishes a template as a new menu into its own folder; returns the page's
+// address and file, the project, its links and how many items its bar has.
+function publish(name, rtl, tag = '') {
+  const folder = path.join(dir, name.replace(/\W+/g, '-') + (rtl ? '-rtl' : '') + tag);
   fs.mkdirSync(folder, { recursive: true });
   const project = path.join(folder, 'menu.qvx');
   execFileSync(CLI, ['resave', path.join(TEMPLATES, name), project, '--resolve']);
   const page = path.join(folder, 'index.htm');
   fs.writeFileSync(page, pageText(rtl));
   execFileSync(CLI, ['publish', project, '--page', page, '--line', '6', '--column', '0']);
-  return { url: 'file://' + page, links: itemLinks(project) };
+  return { url: 'file://' + page, file: page, folder, project, links: itemLinks(project), top: topItems(project) };
 }
 
 function shotName(...parts) {
@@ -189,7 +209,7 @@ for (const name of names) {
   const context = /Context/.test(name);
   for (const rtl of [false, true]) {
     test(`${name}${rtl ? ', right to left,' : ''} published for every visitor`, async () => {
-      const { url, links } = publish(name, rtl);
+      const { url, links, top } = publish(name, rtl);
       assert.ok(links.length > 5, 'the template has links');
 
       // JavaScript off: the nested list holds every link, and none is hidden.
@@ -221,6 +241,13 @@ for (const name of names) {
         await page.goto(url);
         await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
         const where = `${width} px`;
+        // menu.js loads with defer, and the menu is drawn in place of the plain list
+        const start = await page.evaluate(() => ({
+          files: Array.from(document.querySelectorAll('script[src]'), (s) => s.src.split('/').pop() + (s.defer ? ' defer' : '')),
+          plain: document.querySelectorAll('nav.qvnav').length,
+          drawn: document.querySelectorAll('nav.qvhost > .qvb > li').length,
+        }));
+        assert.deepEqual(start, { files: ['menu.js defer'], plain: 0, drawn: top }, where);
         assert.deepEqual((await hrefs(page)).sort(), [...links].sort(), `${where}: every link before any interaction`);
         assert.deepEqual(await axe(page), [], `${where}, closed`);
         const layout = await page.evaluate(() => {
@@ -311,3 +338,118 @@ for (const name of names) {
     }
   });
 }
+
+// A bar template with sub-menus, for the ways of loading below.
+const BAR = 'Midnight Bar.qvx';
+
+// The page's state while menu.js is held back: parsed, its text laid out, no
+// menu run-time yet; then the plain lists as a visitor sees them.
+function waiting(page) {
+  return page.evaluate(() => ({
+    parsed: document.readyState !== 'loading',
+    text: document.getElementById('text').getBoundingClientRect().height > 0,
+    runtime: !!(window.QuorvaneMenu && window.QuorvaneMenu.menus),
+    shown: Array.from(document.querySelectorAll('nav a'), (a) => a.getClientRects().length > 0),
+  }));
+}
+
+test('menu.js never holds the page up: the page is drawn while it loads, and without it every link shows', async () => {
+  const { folder, links, top } = publish(BAR, false, '-http');
+  const server = await serve(folder);
+  const address = `http://127.0.0.1:${server.address().port}/index.htm`;
+  try {
+    for (const fails of [false, true]) {
+      const ctx = await browser.newContext({ viewport: { width: 1280, height: 700 } });
+      let release;
+      const held = new Promise((r) => { release = r; });
+      await ctx.route('**/menu.js', async (route) => {
+        await held;
+        await (fails ? route.abort() : route.continue());
+      });
+      const page = await ctx.newPage();
+      const errors = [];
+      page.on('pageerror', (e) => errors.push(String(e)));
+      await page.goto(address, { waitUntil: 'commit' });
+      await page.waitForFunction(() => document.readyState !== 'loading' && document.getElementById('text'));
+      const before = await waiting(page);
+      // the top-level links show, the deeper ones wait folded for the menu
+      assert.deepEqual({ ...before, shown: before.shown.filter(Boolean).length },
+        { parsed: true, text: true, runtime: false, shown: top }, 'menu.js held back');
+      await page.screenshot({ path: shotName(BAR, 'menu-js-held') });
+      release();
+      if (fails) {
+        await page.waitForFunction(() => !document.documentElement.classList.contains('qvjs'));
+        const after = await waiting(page);
+        assert.ok(after.shown.length === links.length && after.shown.every(Boolean), 'every link shows without menu.js');
+        await page.screenshot({ path: shotName(BAR, 'menu-js-failed'), fullPage: true });
+      } else {
+        await page.waitForFunction(() => document.querySelector('.qvb'));
+        const drawn = await page.evaluate(() => [document.querySelectorAll('.qvb > li').length,
+          document.querySelectorAll('a[href]').length]);
+        assert.deepEqual(drawn, [top, links.length]);
+      }
+      assert.deepEqual(errors, []);
+      await ctx.close();
+    }
+  } finally {
+    server.close();
+  }
+});
+
+test('pages published by the earlier version work with the current menu.js and update to the deferred form', async () => {
+  const { file, url, folder, project, links, top } = publish(BAR, false, '-earlier');
+  // as the earlier version wrote it: the head block's tag loads menu.js at once
+  const current = fs.readFileSync(file, 'latin1');
+  const deferred = /<script [^>]*src="[^"]*menu\.js"[^>]*><\/script>/.exec(current)[0];
+  const earlierTag = deferred.replace(/ defer onerror="[^"]*"/, '');
+  assert.match(earlierTag, /^<script type="text\/javascript" language="JavaScript1.2" src="js\/menu.js"><\/script>$/);
+  const earlier = current.replace(/(<!-- begin Quorvane run-time "menu.qvx" -->\r\n)[\s\S]*?(\r\n<!-- end)/, `$1${earlierTag}$2`);
+  assert.notEqual(earlier, current);
+  // a second page of the same site holds the menu through an include file, as
+  // the earlier version printed its tags: menu.js at once, the include file without defer
+  const printed = execFileSync(CLI, ['include', project, '-o', path.join(folder, 'menu-data.js')], { encoding: 'latin1' })
+    .replace(/\n/g, '\r\n');
+  assert.match(fs.readFileSync(path.join(folder, 'menu-data.js'), 'latin1'), /^BuildLayer\(/);
+  const head = printed.slice(0, printed.indexOf('<!-- begin Quorvane menu include'))
+    .replace(/(-->\r\n)[\s\S]*?(\r\n<!-- end)/, `$1${earlierTag}$2`);
+  const block = printed.slice(printed.indexOf('<!-- begin Quorvane menu include')).replace(' defer></script>', '></script>');
+  assert.ok(head.includes(earlierTag) && !block.includes('defer'));
+  const second = path.join(folder, 'second.htm');
+  fs.writeFileSync(second, pageText(false).replace('</head>', head + '</head>').replace('<header>\r\n', '<header>\r\n' + block));
+  fs.writeFileSync(file, earlier);
+
+  const check = async (address, where) => {
+    const ctx = await browser.newContext({ viewport: { width: 1280, height: 700 } });
+    const page = await ctx.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(String(e)));
+    await page.goto(address);
+    const r = await page.evaluate(() => ({
+      runtimes: Array.from(document.querySelectorAll('script[src$="menu.js"]'), (s) => s.defer),
+      drawn: document.querySelectorAll('.qvb > li').length,
+      links: document.querySelectorAll('a[href]').length,
+    }));
+    const opener = await openSubMenu(page, false);
+    assert.ok(opener, `${where}: a sub-menu opens`);
+    assert.deepEqual(errors, [], where);
+    await ctx.close();
+    return r;
+  };
+  assert.deepEqual(await check(url, 'earlier page'), { runtimes: [false], drawn: top, links: links.length });
+  assert.deepEqual(await check('file://' + second, 'earlier include'), { runtimes: [false], drawn: top, links: links.length });
+
+  // published again: the head block holds the hook and the deferred tag instead, once
+  execFileSync(CLI, ['publish', project, '--page', file]);
+  execFileSync(CLI, ['publish', project, '--page', second]);
+  for (const [page, where] of [[file, 'page'], [second, 'include']]) {
+    const text = fs.readFileSync(page, 'latin1');
+    assert.equal(text.split('menu.js"').length, 2, `${where}: one tag loads menu.js`);
+    assert.equal(text.split('window.QuorvaneMenu||').length, 2, `${where}: one hook`);
+    assert.ok(!text.includes(earlierTag), where);
+    assert.deepEqual(await check('file://' + page, where), { runtimes: [true], drawn: top, links: links.length });
+  }
+  // and again: nothing changes
+  const once = fs.readFileSync(file, 'latin1');
+  execFileSync(CLI, ['publish', project, '--page', file]);
+  assert.equal(fs.readFileSync(file, 'latin1'), once);
+});

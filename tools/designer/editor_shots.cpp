@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 #include <cstdio>
 
@@ -95,21 +96,27 @@ int main(int argc, char* argv[]) {
 
         // Keyboard focus in the page list, then on an alignment button.
         QWidget* nav = w.findChild<QWidget*>("NavSettings");
+        // Without a window manager nothing activates the window, and an
+        // inactive window has no focus widget to show.
+        QApplication::setActiveWindow(&w);
         nav->setFocus(Qt::TabFocusReason);
         Settle(300);
         ShotScreen(stem + "focus-pages.png");
         for (int i = 0; i < 30; ++i) {
             QWidget* at = QApplication::focusWidget();
-            if (!at || (at->property("checkable").toBool() && qobject_cast<QAbstractButton*>(at))) break;
+            if (!at || (at->property("checkable").toBool() && qobject_cast<QToolButton*>(at))) break;
             QTest::keyClick(at, Qt::Key_Tab);
         }
+        std::printf("focus on %s\n", qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "nothing"));
         ShotScreen(stem + "focus-button.png");
 
         // The template chooser, with the recent project.
         QTimer watch;
         watch.setInterval(50);
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            auto* chooser = qobject_cast<TemplateChooser*>(QApplication::activeModalWidget());
+            TemplateChooser* chooser = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* c = qobject_cast<TemplateChooser*>(top); c && c->isVisible()) chooser = c;
             if (!chooser) return;
             watch.stop();
             Settle(1500);

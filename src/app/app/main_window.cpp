@@ -1,4 +1,5 @@
 #include "app/app/main_window.h"
+#include "app/app/toolbar_fit.h"
 
 #include "app/panels/settings_panel_area.h"
 #include "app/app/start_folder_prompts.h"
@@ -304,6 +305,7 @@ void MainWindow::buildToolbar() {
     bar->addAction(actions_.phone);
     bar->addSeparator();
     bar->addAction(actions_.saveTemplate);
+    new ToolBarFit(bar);
 }
 
 QWidget* MainWindow::buildStructurePanel() {

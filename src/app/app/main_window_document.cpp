@@ -142,8 +142,9 @@ bool MainWindow::openProject(const QString& path) {
             return false;
         }
         document_->open(file, logSink_);
-        // Shipped images named through the marker are part of loading, not an edit.
-        if (ResolveMarkedResourcePaths(tree(), env_.installFolder)) document_->history().clear();
+        // Shipped images named through the marker and the project's own images
+        // named relative to its folder get full paths: part of loading, not an edit.
+        if (ResolvePortablePaths(tree(), env_.installFolder, file)) document_->history().clear();
     } catch (const std::exception& e) {
         env_.prompts->showError(this, QString::fromStdString(e.what()));
         return false;

@@ -9,6 +9,7 @@
 #include "app/app/dialog_kit.h"
 #include "app/app/main_window.h"
 #include "app/lang/form_texts.h"
+#include "app/panels/settings_panel_area.h"
 #include "app/preview/preview_pane.h"
 
 namespace qv {
@@ -60,7 +61,9 @@ WindowLayout MainWindow::captureLayout() const {
     if (!isVisible() && !shownOnce_) {
         layout.structureWidth = kDesignedStructureWidth;
         layout.navWidth = kDesignedNavWidth;
-        layout.settingsHeight = kDesignedSettingsHeight;
+        // Tall enough that no page of the settings panel cuts a group off.
+        constexpr int kPanelMargin = 4;
+        layout.settingsHeight = qMax(kDesignedSettingsHeight, panels_->unscrolledHeight() + kPanelMargin);
         layout.width = kDesignedWidth;
         layout.height = kDesignedHeight;
         return layout;
@@ -95,6 +98,8 @@ void MainWindow::restoreLayout() {
     settingsSplitter_->setSizes({nav, w - nav});
     int settingsHeight = LimitSettingsHeight(stored.settingsHeight, designed.settingsHeight, h);
     verticalSplitter_->setSizes({h - settingsHeight, settingsHeight});
+    // Collapsed before it is ever dragged, the panel comes back this tall.
+    rememberedSettingsHeight_ = ReopenedSettingsHeight(settingsHeight);
     FitToScreen(this);
 }
 

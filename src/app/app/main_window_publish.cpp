@@ -4,6 +4,7 @@
 #include "app/publish/publish_messages.h"
 #include "app/publish/publish_wizard.h"
 #include "app/publish/site_update_run.h"
+#include "core/support/text.h"
 #include "core/publish/resource_path_page.h"
 #include "core/settings/history_list.h"
 #include "core/publish/menu_block.h"

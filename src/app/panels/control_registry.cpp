@@ -1,10 +1,12 @@
 #include "app/panels/control_registry.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
 #include <QPlainTextEdit>
 
 #include "app/lang/lang_properties.h"
@@ -13,6 +15,9 @@
 namespace qv {
 
 namespace {
+// Read by the panel's style sheet.
+constexpr const char* kMixedProperty = "mixed";
+
 QString Flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 }  // namespace
 
@@ -42,6 +47,11 @@ void ControlRegistry::add(const QString& name, QWidget* w) {
         });
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         connect(button, &QAbstractButton::toggled, this, notify);
+        // A click on a toggle shown mixed decides it for every item.
+        connect(button, &QAbstractButton::clicked, this, [this, button, name] {
+            if (!mixed_.remove(name)) return;
+            setMixedLook(button, false, {});
+        });
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
         // The last entry of a cursor list shows the custom cursor's file name.
         list->setProperty(kHoldsDataProperty, true);
@@ -81,6 +91,23 @@ void ControlRegistry::setMixedLook(QWidget* w, bool mixed, const QString& placeh
         } else {
             check->setTristate(false);
         }
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        // A toggle has no third state: mixed, it stands up with a dimmed
+        // caption and a dashed border (the panel's style sheet draws the
+        // "mixed" property), and tells assistive technology so.
+        if (mixed) {
+            QButtonGroup* group = button->group();
+            const bool exclusive = group && group->exclusive();
+            if (exclusive) group->setExclusive(false);  // else the checked one cannot be raised
+            button->setChecked(false);
+            if (exclusive) group->setExclusive(true);
+        }
+        if (button->property(kMixedProperty).toBool() != mixed) {
+            button->setProperty(kMixedProperty, mixed);
+            button->style()->unpolish(button);
+            button->style()->polish(button);
+        }
+        button->setAccessibleDescription(shown);
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
         if (mixed) list->setCurrentRow(-1);
     }

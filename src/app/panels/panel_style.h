@@ -20,6 +20,17 @@ inline QColor MixColor(const QColor& a, const QColor& b, double t) {
     return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
 }
 
+// The Window colour given to check boxes and radio buttons, whose outline the
+// style draws a shade darker than it: between the card (Base) and its text.
+inline QColor IndicatorWindowColor(const QPalette& p) {
+    return MixColor(p.color(QPalette::Base), p.color(QPalette::Text), 0.6);
+}
+
+// The border of the panel's text fields.
+inline QColor EditLineColor(const QPalette& p) {
+    return MixColor(p.color(QPalette::Base), p.color(QPalette::Text), 0.25);
+}
+
 inline QString PanelStyleSheet(const QPalette& p) {
     const QColor window = p.color(QPalette::Window), windowText = p.color(QPalette::WindowText);
     const QColor base = p.color(QPalette::Base), text = p.color(QPalette::Text);
@@ -54,6 +65,7 @@ QToolButton[checkable="true"] { border: 1px solid %editLine%; border-radius: 4px
                                 color: %text%; padding: 2px 6px; }
 QToolButton[checkable="true"]:checked { background: %highlight%; color: %highlightText%; border-color: %highlight%; }
 QToolButton[checkable="true"]:disabled { color: %disabledText%; }
+QToolButton[checkable="true"][mixed="true"] { color: %quietText%; border-style: dashed; }
 QToolButton[checkable="true"]:focus { border: 2px solid %highlight%; padding: 1px 5px; }
 QToolButton[checkable="true"]:checked:focus { border: 2px solid %text%; }
 QPushButton { border: 1px solid %editLine%; border-radius: 4px; background: %button%; color: %buttonText%;
@@ -74,7 +86,7 @@ QListWidget { border: 1px solid %editLine%; border-radius: 4px; background: %bas
         {"%base%", base},
         {"%text%", text},
         {"%cardLine%", MixColor(base, text, 0.14)},
-        {"%editLine%", MixColor(base, text, 0.25)},
+        {"%editLine%", EditLineColor(p)},
         {"%softText%", MixColor(window, windowText, 0.72)},
         {"%quietText%", MixColor(window, windowText, 0.55)},
         {"%disabledText%", MixColor(base, text, 0.4)},

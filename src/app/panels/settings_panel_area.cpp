@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSplitter>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -120,11 +122,53 @@ SettingsPanelArea::~SettingsPanelArea() { detach(); }
 
 QWidget* SettingsPanelArea::navigationList() const { return nav_; }
 
+int SettingsPanelArea::unscrolledHeight() const {
+    int tallest = 0;
+    for (int i = 0; i < stack_->count(); ++i) {
+        const auto* scroll = qobject_cast<const QScrollArea*>(stack_->widget(i));
+        const QWidget* content = scroll ? scroll->widget() : stack_->widget(i);
+        tallest = qMax(tallest, content->sizeHint().height());
+    }
+    return title_->sizeHint().height() + tallest;
+}
+
+namespace {
+// Marks the widgets whose palette applyPalette keeps.
+constexpr const char* kOutlinedProperty = "outlinedPalette";
+}  // namespace
+
 void SettingsPanelArea::applyPalette() {
     // The application's palette, not this widget's: the style sheet itself
     // changes the palettes of the widgets it styles.
-    QString sheet = PanelStyleSheet(QGuiApplication::palette());
+    const QPalette app = QGuiApplication::palette();
+    QString sheet = PanelStyleSheet(app);
     if (sheet != styleSheet()) setStyleSheet(sheet);
+    // Check boxes, radio buttons and lists draw their outline a shade darker
+    // than the Window colour, which vanishes on a dark card: a Window colour
+    // between the card and its text keeps it visible in any palette, and lists
+    // get the outline of the text fields beside them.
+    outlinedPalettes_[0] = outlinedPalettes_[1] = app;
+    outlinedPalettes_[0].setColor(QPalette::Window, IndicatorWindowColor(app));
+    outlinedPalettes_[1].setColor(QPalette::Window, EditLineColor(app).lighter(140));
+    QList<QWidget*> outlined;
+    for (QCheckBox* box : findChildren<QCheckBox*>()) outlined << box;
+    for (QRadioButton* radio : findChildren<QRadioButton*>()) outlined << radio;
+    for (QComboBox* combo : findChildren<QComboBox*>()) outlined << combo;
+    for (QWidget* w : outlined) {
+        // Polishing under a style sheet (a page shown for the first time, a
+        // sheet set on a window around the panel) gives a widget its earlier
+        // palette back: set it again then.
+        if (!w->property(kOutlinedProperty).toBool()) {
+            w->setProperty(kOutlinedProperty, true);
+            w->installEventFilter(this);
+        }
+        setOutlinedPalette(w);
+    }
+}
+
+void SettingsPanelArea::setOutlinedPalette(QWidget* w) {
+    const QPalette& palette = outlinedPalettes_[qobject_cast<QComboBox*>(w) ? 1 : 0];
+    if (w->palette() != palette || !w->testAttribute(Qt::WA_SetPalette)) w->setPalette(palette);
 }
 
 void SettingsPanelArea::changeEvent(QEvent* event) {
@@ -141,6 +185,9 @@ void SettingsPanelArea::showEvent(QShowEvent* event) {
 
 bool SettingsPanelArea::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window() && event->type() == QEvent::ApplicationPaletteChange) applyPalette();
+    if ((event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) &&
+        watched->property(kOutlinedProperty).toBool())
+        setOutlinedPalette(static_cast<QWidget*>(watched));
     return QWidget::eventFilter(watched, event);
 }
 

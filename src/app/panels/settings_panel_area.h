@@ -3,6 +3,7 @@
 // pages on the left, the active page on the right. It edits the records of
 // the nodes selected in a MenuTree through the core's binding tables, and the
 // document's three web path settings.
+#include <QPalette>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -76,6 +77,9 @@ public:
     // Navigation list | pages; its first size is the navigation list's width.
     QSplitter* splitter() const { return splitter_; }
     QWidget* navigationList() const;
+    // The height at which the title and the tallest page show whole, with
+    // no scroll bar: what the main window gives the panel by design.
+    int unscrolledHeight() const;
 
     ColorFieldEditor& colorEditor() { return *colors_; }
     ControlRegistry& controls() { return *registry_; }
@@ -95,9 +99,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QPalette outlinedPalettes_[2];  // boxes and radio buttons; lists
     class TreeWatch;
 
     void applyPalette();
+    void setOutlinedPalette(QWidget* w);
     void buildNavigation();
     // The next (1) or previous (-1) page that is shown, round the list.
     void stepPage(int step);

@@ -16,17 +16,6 @@
 
 namespace qv::cli {
 
-// Only a project that names shipped images is rewritten; any other keeps its
-// bytes exactly.
-static void ResolveShippedImages(std::string& text, const std::string& installDir) {
-    if (text.find("<res>") == std::string::npos) return;
-    MenuTree tree;
-    ProjectPaths paths;
-    IdCounter ids = 0;
-    RestoreTreeFromText(text, tree, paths, ids);
-    if (ResolveMarkedResourcePaths(tree, installDir)) text = BuildProjectText(tree, paths, false);
-}
-
 bool LoadMenuProject(const std::string& path, MenuProject& project, Io& io, const std::string& installDir) {
     std::string error;
     if (!ReadWholeFile(path, project.text, error)) {
@@ -40,7 +29,10 @@ bool LoadMenuProject(const std::string& path, MenuProject& project, Io& io, cons
         return false;
     }
     project.text.erase(0, project.text.size() - WithoutByteOrderMark(project.text).size());
-    ResolveShippedImages(project.text, installDir);
+    // Shipped images named through the marker and images named relative to
+    // the project's folder get their full paths, as in the designer; every
+    // other byte of the text stays as read.
+    project.text = ResolvePortableProjectText(project.text, installDir, path);
     project.path = path;
     project.paths = ReadProjectPathSettings(project.text);
     return true;

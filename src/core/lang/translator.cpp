@@ -5,20 +5,12 @@
 
 namespace qv {
 
-namespace {
-// The folder part of a path, separator included ("" for a bare name).
-std::string FolderOf(const std::string& path) {
-    size_t cut = path.find_last_of("\\/");
-    return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
-}
-}  // namespace
-
 Translator::Translator(const std::string& controlPath, const LangLogFn& log, std::optional<std::string> userLanguage)
     : control_(controlPath, log) {
     currentFileName_ = userLanguage ? *userLanguage : control_.read(kLangSection, kCurrentKey, "");
     // Only a file name counts: "Current" never reaches outside the folder.
     std::string name = FileNamePart(currentFileName_);
-    if (!name.empty()) language_ = LangIniFile(FolderOf(controlPath) + name, log);
+    if (!name.empty()) language_ = LangIniFile(FolderOfPath(controlPath) + name, log);
 }
 
 std::string Translator::translate(const std::string& text) const {

@@ -8,7 +8,8 @@ namespace qv {
 
 std::string MenuTextWriter::maybeRelocated(const std::string& record) const {
     if (relocatePaths) return RelocateRecord(record);
-    return markedInstallDir.empty() ? record : MarkInstalledResources(record, markedInstallDir);
+    const std::string marked = markedInstallDir.empty() ? record : MarkInstalledResources(record, markedInstallDir);
+    return relativeFolder.empty() ? marked : MarkProjectRelative(marked, relativeFolder);
 }
 
 void MenuTextWriter::writeChildren(const MenuNode* node, std::vector<std::string>& lines) {

@@ -39,6 +39,9 @@ public:
     // When set, paths into this installation's res folder are written with
     // the "<res>\" marker (see MarkInstalledResources).
     std::string markedInstallDir;
+    // When set (a full folder path), paths below this folder are written
+    // relative to it (see MarkProjectRelative).
+    std::string relativeFolder;
 
 private:
     const MenuTree* tree_;

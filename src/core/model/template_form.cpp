@@ -1,5 +1,7 @@
 #include "core/model/template_form.h"
 
+#include <filesystem>
+
 #include "core/model/records.h"
 #include "core/support/install_dir.h"
 #include "core/support/text.h"
@@ -73,42 +75,133 @@ std::string MarkInstalledResources(const std::string& record, const std::string&
     return changed ? JoinRecord(fields) : record;
 }
 
-std::string ResourcePath(const std::string& installDir, std::string_view path) {
-    return JoinFolder(installDir, "res/") + FileNamePart(path);
-}
-
 static bool IsMarked(std::string_view path) {
     return path.size() > 6 && path.compare(0, 5, "<res>") == 0 && (path[5] == '\\' || path[5] == '/');
 }
 
-static bool ResolveCell(MenuTree& tree, MenuNode* node, int column, const std::string& installDir, bool markedOnly) {
-    if (!node->hasValue(column)) return false;
-    Fields fields = SplitRecord(node->text(column));
+// A ".." step anywhere: such a path may leave the folder it is relative to.
+static bool HasParentStep(std::string_view path) {
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find_first_of("/\\", start);
+        if (end == std::string_view::npos) end = path.size();
+        if (path.substr(start, end - start) == "..") return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+std::string MarkProjectRelative(const std::string& record, const std::string& projectFolder) {
+    if (projectFolder.empty() || IsRelativeFilePath(projectFolder)) return record;
+    if (record.find(projectFolder) == std::string::npos) return record;  // the common case: nothing to write
+    Fields fields = SplitRecord(record);
+    if (fields.empty()) return record;
+    const std::string& kind = fields[0];
+    if (kind != kGlobalRecordType && kind != kGroupRecordType && kind != kItemRecordType) return record;
     bool changed = false;
     ForEachPathField(fields, [&](std::string& value) {
         const std::string path = UnescapePathText(value);
-        if (markedOnly && !IsMarked(path)) return;
-        value = EscapePathText(ResourcePath(installDir, path));
+        if (path.size() <= projectFolder.size() || path.compare(0, projectFolder.size(), projectFolder) != 0) return;
+        const std::string rest = path.substr(projectFolder.size());
+        // Written relative, the path must read back as relative and as the same file.
+        if (!IsRelativeFilePath(rest) || HasParentStep(rest)) return;
+        value = EscapePathText(rest);
         changed = true;
     });
-    if (changed) tree.setText(node, column, JoinRecord(fields));
-    return changed;
+    return changed ? JoinRecord(fields) : record;
 }
 
-static bool ResolveTree(MenuTree& tree, const std::string& installDir, bool markedOnly) {
+bool IsRelativeFilePath(std::string_view path) {
+    if (path.empty() || path[0] == '/' || path[0] == '\\' || IsMarked(path)) return false;
+    return path.find(':') == std::string_view::npos;
+}
+
+std::string ResourcePath(const std::string& installDir, std::string_view path) {
+    return JoinFolder(installDir, "res/") + FileNamePart(path);
+}
+
+// Gives every non-empty path field of every record (global, item and group)
+// to resolve(path); a field is rewritten when it returns true with a new path.
+template <typename Resolve>
+static bool ResolvePathFields(MenuTree& tree, Resolve&& resolve) {
     bool changed = false;
+    auto cell = [&](MenuNode* node, int column) {
+        if (!node->hasValue(column)) return;
+        Fields fields = SplitRecord(node->text(column));
+        bool cellChanged = false;
+        ForEachPathField(fields, [&](std::string& value) {
+            std::string path = UnescapePathText(value);
+            if (!resolve(path)) return;
+            value = EscapePathText(path);
+            cellChanged = true;
+        });
+        if (cellChanged) tree.setText(node, column, JoinRecord(fields));
+        changed |= cellChanged;
+    };
     for (MenuNode* node : tree.allNodes()) {
-        changed |= ResolveCell(tree, node, colProperties, installDir, markedOnly);
-        if (!node->isTop() && node->hasChildren())
-            changed |= ResolveCell(tree, node, colGroupProperties, installDir, markedOnly);
+        cell(node, colProperties);
+        if (!node->isTop() && node->hasChildren()) cell(node, colGroupProperties);
     }
     return changed;
 }
 
-void ResolveResourcePaths(MenuTree& tree, const std::string& installDir) { ResolveTree(tree, installDir, false); }
+void ResolveResourcePaths(MenuTree& tree, const std::string& installDir) {
+    ResolvePathFields(tree, [&](std::string& path) {
+        path = ResourcePath(installDir, path);
+        return true;
+    });
+}
 
 bool ResolveMarkedResourcePaths(MenuTree& tree, const std::string& installDir) {
-    return ResolveTree(tree, installDir, true);
+    return ResolvePathFields(tree, [&](std::string& path) {
+        if (!IsMarked(path)) return false;
+        path = ResourcePath(installDir, path);
+        return true;
+    });
+}
+
+
+// A relative path into projectFolder (when given), a "<res>\" reference into
+// installDir's res folder. Returns whether the path changed.
+static bool ResolvePortablePath(std::string& path, const std::string& installDir, const std::string& projectFolder) {
+    if (!projectFolder.empty() && IsRelativeFilePath(path))
+        path = JoinFolder(projectFolder, path);
+    else if (IsMarked(path))
+        path = ResourcePath(installDir, path);
+    else
+        return false;
+    return true;
+}
+
+std::string ResolvePortableRecord(const std::string& record, const std::string& installDir,
+                                  const std::string& projectFolder) {
+    Fields fields = SplitRecord(record);
+    if (fields.empty()) return record;
+    const std::string& kind = fields[0];
+    if (kind != kGlobalRecordType && kind != kGroupRecordType && kind != kItemRecordType) return record;
+    bool changed = false;
+    ForEachPathField(fields, [&](std::string& value) {
+        std::string path = UnescapePathText(value);
+        if (!ResolvePortablePath(path, installDir, projectFolder)) return;
+        value = EscapePathText(path);
+        changed = true;
+    });
+    return changed ? JoinRecord(fields) : record;
+}
+
+std::string AbsoluteFilePath(const std::string& projectFile) {
+    if (projectFile.empty()) return projectFile;
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(projectFile, error);
+    return error ? projectFile : full.string();
+}
+
+bool ResolvePortablePaths(MenuTree& tree, const std::string& installDir, const std::string& projectFile) {
+    // One pass, each path resolved once: a marker resolved against an empty
+    // installation folder reads "res/x.png", which must not be taken for a
+    // path relative to the project.
+    const std::string folder = FolderOfPath(AbsoluteFilePath(projectFile));
+    return ResolvePathFields(tree, [&](std::string& path) { return ResolvePortablePath(path, installDir, folder); });
 }
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include "core/model/menu_text_reader.h"
 #include "core/model/node_identity.h"
 #include "core/model/records.h"
+#include "core/model/template_form.h"
 #include "core/model/tree_structure_commands.h"
 #include "core/support/file_io.h"
 #include "core/support/text.h"
@@ -27,6 +28,34 @@ std::string ReadProjectFile(const std::string& path) {
 }
 
 bool IsProjectFile(const std::string& path) { return IsProjectText(ReadProjectFile(path)); }
+
+std::string ResolvePortableProjectText(const std::string& text, const std::string& installDir,
+                                       const std::string& projectFile) {
+    const std::string folder = FolderOfPath(AbsoluteFilePath(projectFile));
+    std::string out;
+    out.reserve(text.size());
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end + 1;
+        const std::string_view line(text.data() + start, end - start);
+        const size_t equals = line.find('=');
+        const bool record = line.size() > 2 && (line[0] == 'm' || line[0] == 'M') && (line[1] == 'i' || line[1] == 'I') &&
+                            equals != std::string_view::npos;
+        if (!record) {
+            out.append(line);
+        } else {
+            size_t valueEnd = line.size();
+            while (valueEnd > equals + 1 && (line[valueEnd - 1] == '\n' || line[valueEnd - 1] == '\r')) --valueEnd;
+            const std::string value(line.substr(equals + 1, valueEnd - equals - 1));
+            out.append(line.substr(0, equals + 1));
+            out += ResolvePortableRecord(value, installDir, folder);
+            out.append(line.substr(valueEnd));
+        }
+        start = end;
+    }
+    return out;
+}
 
 std::string DamagedRecordMessage(std::string_view text) {
     const std::vector<std::string> lines = SplitLines(WithoutByteOrderMark(text));

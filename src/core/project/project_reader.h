@@ -27,6 +27,12 @@ void CheckProjectRecords(std::string_view text);
 // The project text of a file; throws FileError when it cannot be read.
 std::string ReadProjectFile(const std::string& path);
 
+// The project text with the path fields of its "miN=" records resolved as
+// ResolvePortablePaths resolves a loaded tree (installation marker, paths
+// relative to projectFile's folder); every other byte stays as it is.
+std::string ResolvePortableProjectText(const std::string& text, const std::string& installDir,
+                                       const std::string& projectFile);
+
 // Clears the tree and rebuilds it, the path settings and the identifier
 // counter from project text, announced to observers as one reset. Never fails: text without "[menu]" gives a
 // tree holding only its top node.

@@ -160,7 +160,7 @@ std::string MarkedBlock(std::string_view name, BlockKind kind, std::string_view 
 }
 
 std::string MarkedHeadCode(std::string_view name, std::string_view scriptPath) {
-    return MarkedBlock(name, BlockKind::RunTime, ScriptTag(scriptPath), "\r\n");
+    return MarkedBlock(name, BlockKind::RunTime, HeadCode(scriptPath, "\r\n"), "\r\n");
 }
 
 std::string MarkedCopyCodeBody(std::string_view name, const std::vector<std::string>& script,
@@ -293,9 +293,10 @@ PagePublish PublishIntoPage(std::string_view text, const MenuCode& code, const P
         }
     }
 
-    // The head tag, once.
-    const std::string tag = ScriptTag(code.scriptPath);
-    const std::string head = MarkedBlock(code.name, BlockKind::RunTime, tag, br);
+    // The head code, once: this menu's head block (also one an earlier
+    // version wrote, with the tag that loads the run-time at once) is
+    // replaced; a page that loads the same run-time already needs none.
+    const std::string head = MarkedBlock(code.name, BlockKind::RunTime, HeadCode(code.scriptPath, br), br);
     PageScan now = ScanPage(page, code.name);
     auto shift = [&](size_t at, long delta) {
         if (out.body.found() && out.body.begin >= at) {
@@ -307,7 +308,7 @@ PagePublish PublishIntoPage(std::string_view text, const MenuCode& code, const P
         const long delta = long(head.size()) - long(now.runTime.end - now.runTime.begin);
         page.replace(now.runTime.begin, now.runTime.end - now.runTime.begin, head);
         shift(now.runTime.end, delta);
-    } else if (page.find(tag) == std::string::npos) {
+    } else if (!LoadsRunTime(page, code.scriptPath)) {
         const size_t close = FindClosingHead(page);
         if (close == std::string::npos || close == 0) {
             page.insert(0, head + br);

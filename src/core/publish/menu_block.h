@@ -1,7 +1,7 @@
 #pragma once
 // A published menu stands in a page between two comments that name it:
 //
-//   <!-- begin Quorvane run-time "shop.qvx" -->      (in the head: the tag that loads menu.js)
+//   <!-- begin Quorvane run-time "shop.qvx" -->      (in the head: HeadCode, which loads menu.js)
 //   <!-- begin Quorvane menu "shop.qvx" -->          (in the body: the menu data script)
 //   <!-- begin Quorvane menu include "shop.qvx" -->  (in the body: the tag that loads an include file)
 //
@@ -36,7 +36,7 @@ std::string BlockEndMarker(std::string_view name, BlockKind kind);
 std::string MarkedBlock(std::string_view name, BlockKind kind, std::string_view content, std::string_view lineBreak);
 
 // The pieces of code the publishing ways show or write, each marked, with
-// CR LF line breaks: the head tag, the copy-code body and the include tag.
+// CR LF line breaks: the head code, the copy-code body and the include tag.
 std::string MarkedHeadCode(std::string_view name, std::string_view scriptPath);
 // The menu's markup (NavMarkup, may be empty) stands inside the block, right
 // before the script or the include tag.
@@ -117,7 +117,8 @@ struct PagePublishOptions {
 // menu); a page without it gets a new block at the placement, or right after
 // the block of another menu that the placement falls into (blocks never nest). The head block
 // is replaced where it stands, or added before "</head>" (any letter case;
-// first line when missing) unless the page loads the same tag already.
+// first line when missing) unless the page loads the same run-time already
+// (LoadsRunTime: also with the tag of earlier versions).
 PagePublish PublishIntoPage(std::string_view text, const MenuCode& code, const PagePublishOptions& options = {});
 
 // The same, for a page held as the designer's editor lines: `lines` is

@@ -8,11 +8,6 @@
 
 namespace qv {
 
-std::string FolderOfPath(const std::string& path) {
-    size_t cut = path.find_last_of("\\/");
-    return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
-}
-
 std::string DefaultPublishFolder(const std::string& pageFile, const std::string& webPath) {
     const std::string web = ReplaceAll(TrimBlanks(webPath), "\\", "/");
     if (web.empty() || web[0] == '/' || web.find(':') != std::string::npos) return kSamePathWithPage;

@@ -30,9 +30,6 @@ struct ResourcePathView {
 
 ResourcePathView ResourcePathPage(const ResourcePathRequest& request);
 
-// The folder part of a file path including its last "/" or "\"; "" when none.
-std::string FolderOfPath(const std::string& path);
-
 // Where publishing from the command line puts the files of a web path
 // (ImagePath or ScriptPath) when no folder is given: below the page's folder
 // at that relative path, so the published page finds them; "N/A" (the

@@ -20,14 +20,32 @@ static std::string AttributeSafeAddress(const std::string& source) {
     return out;
 }
 
-static std::string SourceTag(const std::string& source) {
+// The opening tag with src and the attributes that follow it, and the closing tag.
+static std::string SourceTag(const std::string& source, std::string_view attributes = {}) {
     std::string open = kOpeningScriptTag;
     open.pop_back();  // the final ">"
-    return open + " src=\"" + AttributeSafeAddress(source) + "\">" + kClosingScriptTag;
+    return open + " src=\"" + AttributeSafeAddress(source) + "\"" + std::string(attributes) + ">" + kClosingScriptTag;
 }
+
+// The hook's class comes off again when the run-time cannot be loaded, so the
+// plain lists of links show.
+constexpr std::string_view kDeferred = " defer onerror=\"document.documentElement.classList.remove('qvjs')\"";
 
 std::string ScriptTag(std::string_view scriptPath) {
     return SourceTag(WebFolder(scriptPath) + kRuntimeFileName);
+}
+
+std::string DeferredScriptTag(std::string_view scriptPath) {
+    return SourceTag(WebFolder(scriptPath) + kRuntimeFileName, kDeferred);
+}
+
+std::string HeadCode(std::string_view scriptPath, std::string_view lineBreak) {
+    return kRunTimeHook + std::string(lineBreak) + DeferredScriptTag(scriptPath);
+}
+
+bool LoadsRunTime(std::string_view page, std::string_view scriptPath) {
+    return page.find(ScriptTag(scriptPath)) != std::string_view::npos ||
+           page.find(DeferredScriptTag(scriptPath)) != std::string_view::npos;
 }
 
 std::string IncludeTag(std::string_view includeFile, bool useScriptPath, std::string_view scriptPath) {
@@ -36,7 +54,7 @@ std::string IncludeTag(std::string_view includeFile, bool useScriptPath, std::st
         source = std::string(scriptPath);
         if (source.back() != '/') source += '/';
     }
-    return SourceTag(source + EncodeUrlPath(FileNamePart(includeFile)));
+    return SourceTag(source + EncodeUrlPath(FileNamePart(includeFile)), " defer");
 }
 
 std::string BodyCode(const std::vector<std::string>& script, const std::string& markup) {

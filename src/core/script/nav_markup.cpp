@@ -12,13 +12,18 @@ namespace {
 // A few rules for the page without the run-time: a nested list with targets
 // at least 24 pixels tall. They name the nav by its class, which the run-time
 // changes when it takes over, so they never touch the drawn menu. Once the
-// run-time has loaded (it marks the root element "qvjs") the sub-lists wait
-// folded for the menu that it draws from them.
+// page is known to run the run-time (the head script, or the run-time itself,
+// marks the root element "qvjs") the sub-lists wait folded for the menu that
+// it draws from them, and the top level of a horizontal menu stands in a row,
+// so the page moves little when the menu is drawn.
 constexpr const char* kPlainStyle =
     "<style>.qvnav ul{margin:0;padding-inline-start:1.5em}.qvnav>ul{padding-inline-start:0;list-style:none}"
     ".qvnav li{margin:2px 0}.qvnav a,.qvnav span{display:inline-block;min-height:24px;line-height:24px}"
     ".qvnav li[aria-hidden]{list-style:none}.qvnav hr{margin:4px 0;border:0;border-top:1px solid}"
-    ".qvjs .qvnav ul ul{display:none}</style>";
+    ".qvjs .qvnav ul ul{display:none}.qvjs .qvrow>ul{display:flex;flex-wrap:wrap;column-gap:1em}</style>";
+
+// Class of the nav of a horizontal menu, beside kNavMarkupClass.
+constexpr const char* kRowClass = "qvrow";
 
 bool IsBlankImage(const std::string& path) {
     if (path.empty()) return true;
@@ -119,7 +124,10 @@ std::string HtmlEscape(const std::string& text) {
 }
 
 std::string NavMarkup(const std::vector<std::string>& scriptRecords) {
-    std::string out = std::string("<nav class=\"") + kNavMarkupClass + "\" aria-label=\"Menu\">" + kPlainStyle + "\r\n";
+    const bool row = !scriptRecords.empty() && RecordKind(scriptRecords[0]) == 0 &&
+                     Field(SplitRecord(scriptRecords[0]), GlobalField::Layout) == "h";
+    std::string out = std::string("<nav class=\"") + kNavMarkupClass + (row ? std::string(" ") + kRowClass : "") +
+                      "\" aria-label=\"Menu\">" + kPlainStyle + "\r\n";
     // Per open list: whether its last list item is still open, and whether
     // that item may still open a sub-menu (the run-time draws a sub-menu only
     // under an item that has none yet and is no separator).

@@ -131,11 +131,6 @@ static bool EndsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-static std::string FolderOfFile(const std::string& path) {
-    size_t cut = path.find_last_of("\\/");
-    return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
-}
-
 std::string ResourceDestination(const ResourceEntry& entry, const std::string& imageFolder,
                                 const std::string& scriptFolder, const std::string& pageFile,
                                 const std::string& samePathText) {
@@ -143,7 +138,7 @@ std::string ResourceDestination(const ResourceEntry& entry, const std::string& i
     const std::string name = FileNamePart(entry.fileName);
     if (name.empty() || name == "." || name == "..") return {};
     const std::string& folder = EndsWith(entry.sourcePath, ".js") ? scriptFolder : imageFolder;
-    if (folder == samePathText) return FolderOfFile(pageFile) + name;
+    if (folder == samePathText) return FolderOfPath(pageFile) + name;
     return JoinFolder(TrimBlanks(folder), name);
 }
 

@@ -1,6 +1,7 @@
 #include "core/settings/dialog_folder.h"
 
 #include "core/publish/resource_path_page.h"
+#include "core/support/text.h"
 
 namespace qv {
 

@@ -111,6 +111,11 @@ std::string FileNamePart(std::string_view path) {
     return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
 }
 
+std::string FolderOfPath(std::string_view path) {
+    size_t cut = path.find_last_of("\\/");
+    return cut == std::string_view::npos ? std::string() : std::string(path.substr(0, cut + 1));
+}
+
 bool ParseInt(std::string_view text, long long& value) {
     if (text.empty()) return false;
     size_t i = 0;

@@ -34,6 +34,9 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines);
 // The file name part of a path: the text after the last "\", "/" or ":".
 std::string FileNamePart(std::string_view path);
 
+// The folder part of a file path including its last "/" or "\"; "" when none.
+std::string FolderOfPath(std::string_view path);
+
 // Parses a decimal integer (optional sign, digits only); false when the text is not one.
 bool ParseInt(std::string_view text, long long& value);
 

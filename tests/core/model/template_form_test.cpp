@@ -145,5 +145,89 @@ TEST(TemplateForm, ATemplateSavedOnOneInstallationOpensWithItsImagesOnAnother) {
     EXPECT_NE(BuildProjectText(tree, paths, false).find("/opt/first/res/"), std::string::npos);
 }
 
+TEST(TemplateForm, ImagesBelowTheProjectFolderAreWrittenRelativeToIt) {
+    const std::string folder = "/home/u/site/";
+    struct Case {
+        std::string path, saved;
+    } cases[] = {
+        {"/home/u/site/logo.png", "logo.png"},
+        {"/home/u/site/img/deep/a b#c.png", "img/deep/a b#c.png"},
+        {"/home/u/site/img/a,b.png", "img/a,b.png"},  // the comma is escaped and read back
+        {"/home/u/sitemap/x.png", "/home/u/sitemap/x.png"},
+        {"/home/u/other/x.png", "/home/u/other/x.png"},
+        {"/home/u/site/../secret.png", "/home/u/site/../secret.png"},
+        {"/home/u/site/img/../../x.png", "/home/u/site/img/../../x.png"},
+        {"/home/u/site/logo..png", "logo..png"},
+        {"https://cdn.example.com/home/u/site/a.png", "https://cdn.example.com/home/u/site/a.png"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        IdCounter ids = 0;
+        const std::string item = WithFields(DefaultItemRecord("0", "A", ids), {{ItemField::Arrow, EscapePathText(c.path)}});
+        EXPECT_EQ(UnescapePathText(GetField(MarkProjectRelative(item, folder), ItemField::Arrow)), c.saved) << c.path;
+        // Without a full folder nothing is made relative.
+        EXPECT_EQ(MarkProjectRelative(item, "site/"), item);
+    }
+}
+
+TEST(TemplateForm, TellsRelativePathsFromOtherReferences) {
+    struct Case {
+        const char* path;
+        bool relative;
+    } cases[] = {
+        {"logo.png", true}, {"img/a.png", true}, {"img\\a.png", true}, {"", false}, {"/srv/a.png", false},
+        {"\\\\server\\a.png", false}, {"C:\\Pics\\a.gif", false}, {"http://x/a.png", false},
+        {"data:image/png;base64,AAAA", false}, {"<res>\\arrow.gif", false}, {"<res>/arrow.gif", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsRelativeFilePath(c.path), c.relative) << c.path;
+}
+
+TEST(TemplateForm, AProjectMovedWithItsFolderKeepsItsOwnImagesAndTheInstallationsImages) {
+    // Saved in /home/u/site/ on one installation...
+    MenuTree tree;
+    ProjectPaths paths;
+    IdCounter ids = 0;
+    tree.createTop("menu");
+    tree.setText(tree.top(), colProperties, DefaultGlobalRecord());
+    MenuNode* item = tree.appendChild(tree.top());
+    tree.setText(item, colProperties,
+                 WithFields(DefaultItemRecord("1", "Home", ids), {{ItemField::Arrow, "/opt/first/res/chevron-down-light.png"},
+                                                                  {ItemField::Icon, "/home/u/site/img/home.png"},
+                                                                  {ItemField::ArrowOver, "/srv/shared/over.png"}}));
+    const std::string saved = BuildProjectText(tree, paths, false, "/opt/first/", "/home/u/site/");
+    EXPECT_EQ(saved.find("/opt/first/"), std::string::npos);
+    EXPECT_EQ(saved.find("/home/u/site/"), std::string::npos);
+
+    // ...then copied with its folder to /media/stick/site/ and opened on another installation.
+    MenuTree moved;
+    RestoreTreeFromText(saved, moved, paths, ids);
+    ASSERT_TRUE(ResolvePortablePaths(moved, "/usr/lib/second/", "/media/stick/site/menu.qvx"));
+    const std::string record = moved.allNodes()[1]->text(colProperties);
+    EXPECT_EQ(GetField(record, ItemField::Arrow), "/usr/lib/second/res/chevron-down-light.png");
+    EXPECT_EQ(GetField(record, ItemField::Icon), "/media/stick/site/img/home.png");
+    EXPECT_EQ(GetField(record, ItemField::ArrowOver), "/srv/shared/over.png");
+    // Saving it again where it now is gives the same portable text.
+    EXPECT_EQ(BuildProjectText(moved, paths, false, "/usr/lib/second/", "/media/stick/site/"), saved);
+    // Resolved once, nothing is left to resolve.
+    EXPECT_FALSE(ResolvePortablePaths(moved, "/usr/lib/second/", "/media/stick/site/menu.qvx"));
+}
+
+TEST(TemplateForm, AProjectTextIsResolvedFieldByFieldAndKeepsEveryOtherByte) {
+    IdCounter ids = 0;
+    const std::string item = WithFields(DefaultItemRecord("1", "Home", ids),
+                                        {{ItemField::Icon, "img/home.gif"}, {ItemField::Arrow, "<res>\\chevron.png"}});
+    const std::string plain = WithFields(DefaultItemRecord("2", "News", ids), {{ItemField::Icon, "/srv/a.gif"}});
+    const std::string text = "[ver]\r\nver=1.1\r\n[global]\r\nImagePath=img/x\r\n[menu]\r\nmi0=" + item +
+                             "\r\nMI1=" + plain + "\nmi2=3,\r\n; odd=line,img/home.gif\r\n";
+    const std::string resolved = ResolvePortableProjectText(text, "/opt/q/", "/home/u/site/menu.qvx");
+    const std::string want = WithFields(item, {{ItemField::Icon, "/home/u/site/img/home.gif"},
+                                               {ItemField::Arrow, "/opt/q/res/chevron.png"}});
+    EXPECT_EQ(resolved, "[ver]\r\nver=1.1\r\n[global]\r\nImagePath=img/x\r\n[menu]\r\nmi0=" + want + "\r\nMI1=" + plain +
+                            "\nmi2=3,\r\n; odd=line,img/home.gif\r\n");
+    // Nothing to resolve: the same bytes.
+    const std::string none = "[menu]\r\nmi0=" + plain + "\r\n";
+    EXPECT_EQ(ResolvePortableProjectText(none, "/opt/q/", "/home/u/site/menu.qvx"), none);
+}
+
 }  // namespace
 }  // namespace qv

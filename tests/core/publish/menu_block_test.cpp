@@ -10,7 +10,12 @@ namespace qv {
 namespace {
 
 const std::string kOpen = kOpeningScriptTag;
+const std::string kHook = kRunTimeHook;
+// The run-time tag with defer, as published now, and as earlier versions published it.
 const std::string kRunTimeTag =
+    "<script type=\"text/javascript\" language=\"JavaScript1.2\" src=\"js/menu.js\" defer "
+    "onerror=\"document.documentElement.classList.remove('qvjs')\"></script>";
+const std::string kEarlierTag =
     "<script type=\"text/javascript\" language=\"JavaScript1.2\" src=\"js/menu.js\"></script>";
 
 MenuCode Code(const std::string& name, std::vector<std::string> script, const std::string& scriptPath = "js") {
@@ -32,7 +37,7 @@ TEST(MenuBlock, InsertedBlocksAreMarkedAndKeepThePagesLineBreaks) {
     ASSERT_EQ(out.result, PagePublishResult::Updated);
     EXPECT_EQ(out.text,
               "<html>\n<head>\n<title>t</title>\n"
-              "<!-- begin Quorvane run-time \"shop.qvx\" -->\n" + kRunTimeTag +
+              "<!-- begin Quorvane run-time \"shop.qvx\" -->\n" + kHook + "\n" + kRunTimeTag +
                   "\n<!-- end Quorvane run-time \"shop.qvx\" -->\n"
                   "</head>\n<body>\n"
                   "ab<!-- begin Quorvane menu \"shop.qvx\" -->\n" +
@@ -136,6 +141,7 @@ TEST(MenuBlock, APageHoldsSeveralMenusAndEachIsUpdatedAlone) {
     EXPECT_EQ(Count(text, "<!-- begin Quorvane menu"), 2u);
     // Both use js/menu.js: the tag is loaded once, by the first menu's block.
     EXPECT_EQ(Count(text, kRunTimeTag), 1u);
+    EXPECT_EQ(Count(text, kHook), 1u);
 
     // A place inside a's block puts c's block right after it, never inside.
     BlockPlacement insideA{long(std::count(text.begin(), text.begin() + long(text.find("BuildLayer('a');")), '\n')), 3};
@@ -158,7 +164,7 @@ TEST(MenuBlock, APageHoldsSeveralMenusAndEachIsUpdatedAlone) {
 }
 
 TEST(MenuBlock, UnmarkedCodeOfEarlierVersionsIsReportedAndLeftAlone) {
-    const std::string old = "<head>\r\n" + kRunTimeTag + "\r\n</head><body>\r\n" + kOpen +
+    const std::string old = "<head>\r\n" + kEarlierTag + "\r\n</head><body>\r\n" + kOpen +
                             "BuildLayer(0);\r\nHideDiv();\r\n</script>\r\n</body>\r\n";
     const MenuCode code = Code("m.qvx", {"BuildLayer(1);", "HideDiv();"});
     BlockPlacement at{4, 0};
@@ -177,7 +183,8 @@ TEST(MenuBlock, UnmarkedCodeOfEarlierVersionsIsReportedAndLeftAlone) {
     PagePublish beside = PublishIntoPage(old, code, place);
     ASSERT_EQ(beside.result, PagePublishResult::Updated);
     EXPECT_NE(beside.text.find("BuildLayer(0);"), std::string::npos);  // the old code stays
-    EXPECT_EQ(Count(beside.text, kRunTimeTag), 1u);                     // its tag serves both
+    EXPECT_EQ(Count(beside.text, kEarlierTag), 1u);                     // its tag serves both
+    EXPECT_EQ(Count(beside.text, "menu.js"), 1u);
     EXPECT_NE(UnmarkedCodeMessage("p.htm", {4, 9}).find("lines 4, 9"), std::string::npos);
 
     // Code inside another menu's block is that menu's, not unmarked code.
@@ -208,8 +215,38 @@ TEST(MenuBlock, AnIncludeBlockIsKeptAndOnlyTheHeadFollowsTheMenu) {
     PagePublish out = PublishIntoPage(page, Code("m.qvx", {"BuildLayer(1);", "HideDiv();"}));
     ASSERT_EQ(out.result, PagePublishResult::Updated);
     EXPECT_NE(out.text.find(include), std::string::npos);
-    EXPECT_EQ(out.text.find("BuildLayer"), std::string::npos);
+    EXPECT_EQ(out.text.find("BuildLayer("), std::string::npos);
     EXPECT_NE(out.text.find(MarkedHeadCode("m.qvx", "js")), std::string::npos);
+}
+
+TEST(MenuBlock, PagesPublishedByTheEarlierVersionGetTheDeferredRunTimeInPlaceOfTheirTag) {
+    const std::string nav = "<nav class=\"qvnav\">\r\n<ul>\r\n<li><a href=\"a.htm\">A</a></li>\r\n</ul>\r\n</nav>\r\n";
+    // The head block as the earlier version wrote it: the tag that loads the run-time at once.
+    const std::string earlierHead = MarkedBlock("m.qvx", BlockKind::RunTime, kEarlierTag, "\r\n");
+    const std::string include = MarkedIncludeTag(
+        "m.qvx", "<script type=\"text/javascript\" language=\"JavaScript1.2\" src=\"js/m.js\"></script>", nav);
+    const std::string menu = MarkedBlock("m.qvx", BlockKind::Menu, nav + kOpen + "BuildLayer(0);\r\nHideDiv();\r\n</script>",
+                                         "\r\n");
+    for (const std::string& body : {menu, include}) {
+        const bool byInclude = body == include;
+        SCOPED_TRACE(byInclude ? "include" : "menu");
+        const std::string page = "<html><head>\r\n" + earlierHead + "\r\n</head><body>\r\n" + body + "\r\n</body></html>\r\n";
+        MenuCode code = Code("m.qvx", {"BuildLayer(1);", "HideDiv();"});
+        code.markup = nav;
+        const PagePublish out = PublishIntoPage(page, code);
+        ASSERT_EQ(out.result, PagePublishResult::Updated);
+        // One head block, where the old one stood, holding the hook and the deferred tag.
+        EXPECT_EQ(out.text.substr(0, out.text.find("</head>")),
+                  "<html><head>\r\n" + MarkedHeadCode("m.qvx", "js") + "\r\n");
+        EXPECT_EQ(Count(out.text, "menu.js"), 1u);
+        EXPECT_EQ(Count(out.text, kHook), 1u);
+        EXPECT_EQ(Count(out.text, kEarlierTag), 0u);
+        // The body block: the new script, or the include block as it was (its calls wait in the hook's queue).
+        EXPECT_EQ(Count(out.text, "BuildLayer("), byInclude ? 0u : 1u);
+        EXPECT_EQ(out.text.find(include) != std::string::npos, byInclude);
+        EXPECT_EQ(Count(out.text, "<nav "), 1u);
+        EXPECT_EQ(PublishIntoPage(out.text, code).result, PagePublishResult::Unchanged);
+    }
 }
 
 TEST(MenuBlock, BlockNamesCannotEndTheComment) {
@@ -234,13 +271,14 @@ TEST(MenuBlock, EditorLinesGetTheBlockAndTheRangeToSelect) {
     TextRange range;
     ASSERT_EQ(PublishIntoLines(lines, Code("m.qvx", {"HideDiv();"}), options, PageCounting::Utf16, &range),
               PagePublishResult::Updated);
-    // The head block splits "<head></head>" into five lines.
-    ASSERT_EQ(lines.size(), 12u);
-    EXPECT_EQ(lines[4], "</head>");
-    EXPECT_EQ(lines[6], "\xC3\xA9<!-- begin Quorvane menu \"m.qvx\" -->");
-    EXPECT_EQ(lines[10], "x");
+    // The head block splits "<head></head>" into six lines.
+    ASSERT_EQ(lines.size(), 13u);
+    EXPECT_EQ(lines[2], kHook);
+    EXPECT_EQ(lines[5], "</head>");
+    EXPECT_EQ(lines[7], "\xC3\xA9<!-- begin Quorvane menu \"m.qvx\" -->");
+    EXPECT_EQ(lines[11], "x");
     size_t start = 0;
-    for (size_t i = 0; i < 6; ++i) start += EditorLength(lines[i]) + 1;
+    for (size_t i = 0; i < 7; ++i) start += EditorLength(lines[i]) + 1;
     EXPECT_EQ(range.start, start + 1);
     EXPECT_EQ(range.length,
               EditorLength(MarkedBlock("m.qvx", BlockKind::Menu, kOpen + "HideDiv();\n</script>", "\n")));

@@ -59,10 +59,10 @@ TEST_F(PageEditingStepTest, InsertTwiceKeepsOneBlockAndSaveKeepsThePagesLineBrea
     ASSERT_TRUE(step.save(code, error));
     const std::string text = Disk();
     EXPECT_EQ(text, saved);
-    const std::string tag = ScriptTag("js");
+    const std::string tag = DeferredScriptTag("js");
     EXPECT_EQ(text.find(tag), text.rfind(tag));
     EXPECT_LT(text.find(tag), text.find("</head>"));
-    EXPECT_EQ(text.find("BuildLayer"), text.rfind("BuildLayer"));
+    EXPECT_EQ(text.find("BuildLayer("), text.rfind("BuildLayer("));
     EXPECT_EQ(text.find('\r'), std::string::npos);  // the page's LF line breaks stay
     EXPECT_EQ(step.checkLeave(true), Question::None);
 
@@ -75,7 +75,7 @@ TEST_F(PageEditingStepTest, InsertTwiceKeepsOneBlockAndSaveKeepsThePagesLineBrea
     ASSERT_TRUE(step.save(changed, error));
     const std::string after = Disk();
     EXPECT_EQ(after.find("BuildLayer('v')"), std::string::npos);
-    EXPECT_EQ(after.substr(0, after.find("BuildLayer")), text.substr(0, text.find("BuildLayer")));
+    EXPECT_EQ(after.substr(0, after.find("BuildLayer(")), text.substr(0, text.find("BuildLayer(")));
 }
 
 TEST_F(PageEditingStepTest, UnmarkedMenuCodeIsNotDuplicatedUnlessAsked) {
@@ -100,7 +100,7 @@ TEST_F(PageEditingStepTest, FailedSaveIsReportedAndKeepsTheEditorText) {
     EXPECT_FALSE(step.save(code, error));
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(step.saveEnabled());
-    EXPECT_EQ(std::count(step.lines().begin(), step.lines().end(), ScriptTag("js")), 1);
+    EXPECT_EQ(std::count(step.lines().begin(), step.lines().end(), DeferredScriptTag("js")), 1);
     std::filesystem::remove(page);
 }
 

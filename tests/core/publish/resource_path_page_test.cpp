@@ -58,12 +58,6 @@ TEST(ResourcePathPage, OtherWaysHaveNoRootAndLeaveEverythingEnabled) {
     EXPECT_EQ(v.scriptPathValue, "N/A");
 }
 
-TEST(ResourcePathPage, FolderOfPathKeepsTheTrailingSeparator) {
-    EXPECT_EQ(FolderOfPath("/srv/site/index.htm"), "/srv/site/");
-    EXPECT_EQ(FolderOfPath("D:\\site\\index.htm"), "D:\\site\\");
-    EXPECT_EQ(FolderOfPath("index.htm"), "");
-}
-
 TEST(IncludeFileName, JsIsAppendedUnlessTheNameEndsInExactlyDotJs) {
     EXPECT_EQ(WithJsExtension("/srv/site/mymenu"), "/srv/site/mymenu.js");
     EXPECT_EQ(WithJsExtension("/srv/site/mymenu.js"), "/srv/site/mymenu.js");

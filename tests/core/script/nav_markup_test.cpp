@@ -117,6 +117,18 @@ TEST(NavMarkup, NothingOfAnHtmlItemRunsOrOpensElementsInThePage) {
     }
 }
 
+TEST(NavMarkup, AHorizontalMenuMarksItsNavSoItsTopLevelStandsInARowUntilDrawn) {
+    for (const char* layout : {"h", "v"}) {
+        const std::string m = Markup({SetField(kGlobal, GlobalField::Layout, layout), Item("kxe1", "A")});
+        const bool row = std::string(layout) == "h";
+        EXPECT_EQ(m.rfind(row ? "<nav class=\"qvnav qvrow\" aria-label=\"Menu\">" : "<nav class=\"qvnav\" aria-label", 0), 0u)
+            << m;
+    }
+    // the row holds only while the page runs the run-time; without it the list stays a list
+    EXPECT_NE(Markup({SetField(kGlobal, GlobalField::Layout, "h")}).find(".qvjs .qvrow>ul{display:flex"),
+              std::string::npos);
+}
+
 TEST(NavMarkup, AMenuWithoutItemsIsAnEmptyList) {
     EXPECT_EQ(Shape(Markup({kGlobal})), "<nav class=\"qvnav\" aria-label=\"Menu\">|<ul>|</ul>|</nav>|");
     EXPECT_EQ(Shape(NavMarkup({})), "<nav class=\"qvnav\" aria-label=\"Menu\">|<ul>|</ul>|</nav>|");

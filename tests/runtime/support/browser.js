@@ -64,6 +64,21 @@ function pageHtml({ scripts = [], before = '', after = '', doctype = false, body
     `</head><body style="${bodyStyle}">\r\n` + before + body + after + '\r\n</body></HTML>';
 }
 
+// A string constant of the C++ sources, as written there in one or more literals.
+function cppString(file, name) {
+  const text = fs.readFileSync(path.resolve(__dirname, '../../..', file), 'utf8');
+  const literals = new RegExp(name + ' =\\s*((?:"(?:[^"\\\\]|\\\\.)*"\\s*)+);').exec(text)[1];
+  return literals.match(/"(?:[^"\\]|\\.)*"/g).map((l) => JSON.parse(l)).join('');
+}
+
+// The script a published page has in its head before the deferred run-time.
+const runTimeHook = () => cppString('src/core/publish/script_tags.h', 'kRunTimeHook');
+
+// The head of a published page: the hook, then the run-time with defer.
+function publishedHead(src = MENU_JS) {
+  return runTimeHook() + `\r\n<script type="text/javascript" language="JavaScript1.2" src="${src}" defer></script>\r\n`;
+}
+
 // Serves a folder over http:// on a free port.
 function serve(dir) {
   const root = path.resolve(__dirname, '../../..');
@@ -79,4 +94,4 @@ function serve(dir) {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-module.exports = { launch, pageHtml, serve, MENU_JS };
+module.exports = { launch, pageHtml, serve, cppString, runTimeHook, publishedHead, MENU_JS };

@@ -169,10 +169,24 @@ function buildScript(global, items, res = RES) {
   return lines.join('\r\n') + '\r\n';
 }
 
+// The nested list of links that publishing writes before the data script
+// (src/core/script/nav_markup.cpp, without its style): a link for an item
+// with one, its caption otherwise, a hidden rule for a separator.
+function navMarkup(items) {
+  const list = (entries) => '<ul>\r\n' + entries.map((e) => {
+    const r = e.rec;
+    const own = r[50] === '2' ? '<li aria-hidden="true"><hr>' :
+      '<li>' + (r[44] ? `<a href="${r[44]}">${r[3]}</a>` : `<span>${r[3]}</span>`);
+    return own + (e.sub ? '\r\n' + list(e.sub.items) : '') + '</li>\r\n';
+  }).join('') + '</ul>';
+  return '<nav class="qvnav" aria-label="Menu">\r\n' + list(items) + '\r\n</nav>\r\n';
+}
+
 // Short forms for tests: an item entry, a sub-menu entry, and a global record
 // without delays.
 const item = (id, caption, fields) => ({ rec: itemRecord(id, caption, fields) });
 const sub = (id, items, fields) => ({ rec: groupRecord(id, fields), items });
 const quick = (fields = {}) => globalRecord({ 5: '0', 6: '0', ...fields });
 
-module.exports = { RES, globalRecord, groupRecord, itemRecord, separatorRecord, records, buildScript, item, sub, quick };
+module.exports = { RES, globalRecord, groupRecord, itemRecord, separatorRecord, records, buildScript, navMarkup, item, sub,
+  quick };
