@@ -16,18 +16,37 @@ ToolBarFit::ToolBarFit(QToolBar* bar) : QObject(bar), bar_(bar) {
 }
 
 bool ToolBarFit::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == bar_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show ||
-                            event->type() == QEvent::LanguageChange))
-        fit();
+    if (watched != bar_) return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::ActionAdded:
+        case QEvent::ActionChanged:  // a new caption, a translation
+        case QEvent::ActionRemoved:
+        case QEvent::LanguageChange:
+        case QEvent::FontChange:
+            captionWidth_ = -1;
+            fit();
+            break;
+        case QEvent::Resize:
+        case QEvent::Show:
+            fit();
+            break;
+        default:
+            break;
+    }
     return QObject::eventFilter(watched, event);
 }
 
 void ToolBarFit::fit() {
     if (fitting_) return;
     fitting_ = true;
-    // Measured with captions each time: a translation changes their widths.
-    bar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    if (bar_->sizeHint().width() > bar_->width()) bar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // The width the captions need is measured with the captions shown, once
+    // per set of captions, so resizing the window does not relayout the bar twice.
+    if (captionWidth_ < 0) {
+        bar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        captionWidth_ = bar_->sizeHint().width();
+    }
+    const auto style = captionWidth_ <= bar_->width() ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly;
+    if (bar_->toolButtonStyle() != style) bar_->setToolButtonStyle(style);
     fitting_ = false;
 }
 

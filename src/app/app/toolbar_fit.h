@@ -20,6 +20,7 @@ private:
     void fit();
     QToolBar* bar_;
     bool fitting_ = false;
+    int captionWidth_ = -1;  // the bar's width with captions; -1 until measured
 };
 
 }  // namespace qv

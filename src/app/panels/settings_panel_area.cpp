@@ -147,9 +147,9 @@ void SettingsPanelArea::applyPalette() {
     // than the Window colour, which vanishes on a dark card: a Window colour
     // between the card and its text keeps it visible in any palette, and lists
     // get the outline of the text fields beside them.
-    outlinedPalettes_[0] = outlinedPalettes_[1] = app;
-    outlinedPalettes_[0].setColor(QPalette::Window, IndicatorWindowColor(app));
-    outlinedPalettes_[1].setColor(QPalette::Window, EditLineColor(app).lighter(140));
+    indicatorPalette_ = listPalette_ = app;
+    indicatorPalette_.setColor(QPalette::Window, IndicatorWindowColor(app));
+    listPalette_.setColor(QPalette::Window, EditLineColor(app).lighter(140));
     QList<QWidget*> outlined;
     for (QCheckBox* box : findChildren<QCheckBox*>()) outlined << box;
     for (QRadioButton* radio : findChildren<QRadioButton*>()) outlined << radio;
@@ -167,7 +167,7 @@ void SettingsPanelArea::applyPalette() {
 }
 
 void SettingsPanelArea::setOutlinedPalette(QWidget* w) {
-    const QPalette& palette = outlinedPalettes_[qobject_cast<QComboBox*>(w) ? 1 : 0];
+    const QPalette& palette = qobject_cast<QComboBox*>(w) ? listPalette_ : indicatorPalette_;
     if (w->palette() != palette || !w->testAttribute(Qt::WA_SetPalette)) w->setPalette(palette);
 }
 

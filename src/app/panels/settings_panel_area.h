@@ -99,7 +99,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPalette outlinedPalettes_[2];  // boxes and radio buttons; lists
+    QPalette indicatorPalette_;  // check boxes and radio buttons
+    QPalette listPalette_;       // drop-down lists
     class TreeWatch;
 
     void applyPalette();
