@@ -36,6 +36,21 @@ void ForEachPathField(std::vector<Field>& fields, F&& f) {
     }
 }
 
+// Gives each path field of a record, unescaped, to rewrite(path); a field is
+// written back when it returns true. The record as it was when none is.
+template <typename Rewrite>
+static std::string RewriteRecordPaths(const std::string& record, Rewrite&& rewrite) {
+    Fields fields = SplitRecord(record);
+    bool changed = false;
+    ForEachPathField(fields, [&](std::string& value) {
+        std::string path = UnescapePathText(value);
+        if (!rewrite(path)) return;
+        value = EscapePathText(path);
+        changed = true;
+    });
+    return changed ? JoinRecord(fields) : record;
+}
+
 std::string RelocateRecord(const std::string& record) {
     // Most records name no file: when nothing would change and joining would
     // give the same text back, skip splitting into strings altogether.
@@ -94,21 +109,15 @@ static bool HasParentStep(std::string_view path) {
 std::string MarkProjectRelative(const std::string& record, const std::string& projectFolder) {
     if (projectFolder.empty() || IsRelativeFilePath(projectFolder)) return record;
     if (record.find(projectFolder) == std::string::npos) return record;  // the common case: nothing to write
-    Fields fields = SplitRecord(record);
-    if (fields.empty()) return record;
-    const std::string& kind = fields[0];
-    if (kind != kGlobalRecordType && kind != kGroupRecordType && kind != kItemRecordType) return record;
-    bool changed = false;
-    ForEachPathField(fields, [&](std::string& value) {
-        const std::string path = UnescapePathText(value);
-        if (path.size() <= projectFolder.size() || path.compare(0, projectFolder.size(), projectFolder) != 0) return;
-        const std::string rest = path.substr(projectFolder.size());
+    return RewriteRecordPaths(record, [&](std::string& path) {
+        if (path.size() <= projectFolder.size() || path.compare(0, projectFolder.size(), projectFolder) != 0)
+            return false;
+        std::string rest = path.substr(projectFolder.size());
         // Written relative, the path must read back as relative and as the same file.
-        if (!IsRelativeFilePath(rest) || HasParentStep(rest)) return;
-        value = EscapePathText(rest);
-        changed = true;
+        if (!IsRelativeFilePath(rest) || HasParentStep(rest)) return false;
+        path = std::move(rest);
+        return true;
     });
-    return changed ? JoinRecord(fields) : record;
 }
 
 bool IsRelativeFilePath(std::string_view path) {
@@ -127,16 +136,10 @@ static bool ResolvePathFields(MenuTree& tree, Resolve&& resolve) {
     bool changed = false;
     auto cell = [&](MenuNode* node, int column) {
         if (!node->hasValue(column)) return;
-        Fields fields = SplitRecord(node->text(column));
-        bool cellChanged = false;
-        ForEachPathField(fields, [&](std::string& value) {
-            std::string path = UnescapePathText(value);
-            if (!resolve(path)) return;
-            value = EscapePathText(path);
-            cellChanged = true;
-        });
-        if (cellChanged) tree.setText(node, column, JoinRecord(fields));
-        changed |= cellChanged;
+        std::string record = RewriteRecordPaths(node->text(column), resolve);
+        if (record == node->text(column)) return;
+        tree.setText(node, column, record);
+        changed = true;
     };
     for (MenuNode* node : tree.allNodes()) {
         cell(node, colProperties);
@@ -160,7 +163,6 @@ bool ResolveMarkedResourcePaths(MenuTree& tree, const std::string& installDir) {
     });
 }
 
-
 // A relative path into projectFolder (when given), a "<res>\" reference into
 // installDir's res folder. Returns whether the path changed.
 static bool ResolvePortablePath(std::string& path, const std::string& installDir, const std::string& projectFolder) {
@@ -175,18 +177,7 @@ static bool ResolvePortablePath(std::string& path, const std::string& installDir
 
 std::string ResolvePortableRecord(const std::string& record, const std::string& installDir,
                                   const std::string& projectFolder) {
-    Fields fields = SplitRecord(record);
-    if (fields.empty()) return record;
-    const std::string& kind = fields[0];
-    if (kind != kGlobalRecordType && kind != kGroupRecordType && kind != kItemRecordType) return record;
-    bool changed = false;
-    ForEachPathField(fields, [&](std::string& value) {
-        std::string path = UnescapePathText(value);
-        if (!ResolvePortablePath(path, installDir, projectFolder)) return;
-        value = EscapePathText(path);
-        changed = true;
-    });
-    return changed ? JoinRecord(fields) : record;
+    return RewriteRecordPaths(record, [&](std::string& path) { return ResolvePortablePath(path, installDir, projectFolder); });
 }
 
 std::string AbsoluteFilePath(const std::string& projectFile) {
