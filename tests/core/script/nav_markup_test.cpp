@@ -48,8 +48,8 @@ TEST(NavMarkup, TheExampleMenuNestsItsSubMenuInsideItsOpener) {
     const std::string m = Markup({kExampleMenuValues[0], kExampleMenuValues[1], kExampleMenuValues[2], kGroup,
                                   kExampleMenuValues[4], "3"});
     EXPECT_EQ(Shape(m),
-              "<nav class=\"qvnav\" aria-label=\"Menu\">|<ul>|<li><a href=\"index.htm\">Home</a></li>|"
-              "<li><span>Products</span>|<ul>|<li><span>Tools</span></li>|</ul></li>|</ul>|</nav>|");
+              "<nav class=\"qvnav\" aria-label=\"Menu\">|<ul|><li><a href=\"index.htm\">Home</a></li|>"
+              "<li><span>Products</span><ul|><li><span>Tools</span></li|></ul></li|></ul>|</nav>|");
     EXPECT_NE(m.find("<style>.qvnav "), std::string::npos);
 }
 
@@ -60,9 +60,9 @@ TEST(NavMarkup, DeepNestingSeparatorsAndUnclosedSubMenus) {
                                   Item("kxe3", "", {"50=2"}), Item("kxe4", "C"), SetField(kGroup, 1, "kxe11"),
                                   Item("kxe5", "D")});
     EXPECT_EQ(Shape(m),
-              "<nav class=\"qvnav\" aria-label=\"Menu\">|<ul>|<li><span>A</span>|<ul>|<li><span>B</span></li>|"
-              "<li aria-hidden=\"true\"><hr></li>|<li><span>C</span>|<ul>|<li><span>D</span></li>|</ul></li>|"
-              "</ul></li>|</ul>|</nav>|");
+              "<nav class=\"qvnav\" aria-label=\"Menu\">|<ul|><li><span>A</span><ul|><li><span>B</span></li|>"
+              "<li aria-hidden=\"true\"><hr></li|><li><span>C</span><ul|><li><span>D</span></li|></ul></li|>"
+              "</ul></li|></ul>|</nav>|");
 }
 
 TEST(NavMarkup, SubMenusThatNoItemOpensAreLeftOutAsTheRunTimeLeavesThem) {
@@ -74,8 +74,8 @@ TEST(NavMarkup, SubMenusThatNoItemOpensAreLeftOutAsTheRunTimeLeavesThem) {
                                   SetField(kGroup, 1, "kxe23"), Item("kxe5", "lost2"), "3", Item("kxe6", "E")});
     EXPECT_EQ(m.find("lost"), std::string::npos) << m;
     EXPECT_EQ(Shape(m),
-              "<nav class=\"qvnav\" aria-label=\"Menu\">|<ul>|<li aria-hidden=\"true\"><hr></li>|"
-              "<li><span>A</span>|<ul>|<li><span>B</span></li>|</ul></li>|<li><span>E</span></li>|</ul>|</nav>|");
+              "<nav class=\"qvnav\" aria-label=\"Menu\">|<ul|><li aria-hidden=\"true\"><hr></li|>"
+              "<li><span>A</span><ul|><li><span>B</span></li|></ul></li|><li><span>E</span></li|></ul>|</nav>|");
 }
 
 TEST(NavMarkup, TextIsEscapedAndLinksTargetsTipsAndImagesAreAttributes) {
@@ -87,28 +87,28 @@ TEST(NavMarkup, TextIsEscapedAndLinksTargetsTipsAndImagesAreAttributes) {
          Item("kxe4", "NoImage", {"50=1"}), Item("kxe5", "Same", {"44=d.htm", "47=_self"})},
         "images/", "../");
     EXPECT_NE(m.find("<li><a href=\"../a.htm?x=1&amp;y=&quot;2&quot;\" target=\"_blank\" title=\"Tip &quot;q&quot;\">"
-                     "O'Brien &amp; &lt;Co&gt;<br>Line,2</a></li>"),
+                     "O'Brien &amp; &lt;Co&gt;<br>Line,2</a></li\r\n>"),
               std::string::npos)
         << m;
     // HTML items show the text of their HTML; the run-time draws the HTML itself
-    EXPECT_NE(m.find("<li><a href=\"../b.htm\">Bold,x</a></li>"), std::string::npos) << m;
+    EXPECT_NE(m.find("<li><a href=\"../b.htm\">Bold,x</a></li"), std::string::npos) << m;
     // image items show the published image with the caption as its alternative
-    EXPECT_NE(m.find("<li><a href=\"/c.htm\"><img src=\"images/logo.png\" alt=\"Logo\"></a></li>"), std::string::npos)
+    EXPECT_NE(m.find("<li><a href=\"/c.htm\"><img src=\"images/logo.png\" alt=\"Logo\"></a></li"), std::string::npos)
         << m;
-    EXPECT_NE(m.find("<li><span>NoImage</span></li>"), std::string::npos) << m;
-    EXPECT_NE(m.find("<li><a href=\"../d.htm\">Same</a></li>"), std::string::npos) << m;
+    EXPECT_NE(m.find("<li><span>NoImage</span></li"), std::string::npos) << m;
+    EXPECT_NE(m.find("<li><a href=\"../d.htm\">Same</a></li"), std::string::npos) << m;
 }
 
 TEST(NavMarkup, NothingOfAnHtmlItemRunsOrOpensElementsInThePage) {
     // (stored text: its commas escaped)
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"<b></script><script>run()</script></b>", "<li><span></span></li>"},
-        {"a<SCRIPT src=x>run()</SCRIPT >b<style>li{}</style>c", "<li><span>abc</span></li>"},
-        {"<img src=x onerror=run()>pic", "<li><span>pic</span></li>"},
-        {"one<br/>two &amp; <i>three</i>", "<li><span>one two &amp; three</span></li>"},
-        {"</li></ul></nav><p>x", "<li><span>x</span></li>"},
-        {"a < b > c", "<li><span>a &lt; b &gt; c</span></li>"},
-        {"open<script>never closed", "<li><span>open</span></li>"},
+        {"<b></script><script>run()</script></b>", "<li><span></span></li"},
+        {"a<SCRIPT src=x>run()</SCRIPT >b<style>li{}</style>c", "<li><span>abc</span></li"},
+        {"<img src=x onerror=run()>pic", "<li><span>pic</span></li"},
+        {"one<br/>two &amp; <i>three</i>", "<li><span>one two &amp; three</span></li"},
+        {"</li></ul></nav><p>x", "<li><span>x</span></li"},
+        {"a < b > c", "<li><span>a &lt; b &gt; c</span></li"},
+        {"open<script>never closed", "<li><span>open</span></li"},
     };
     for (const auto& [html, expected] : cases) {
         const std::string m = Markup({kGlobal, Item("kxe1", EscapeFieldText(html), {"50=3"})});
@@ -130,8 +130,8 @@ TEST(NavMarkup, AHorizontalMenuMarksItsNavSoItsTopLevelStandsInARowUntilDrawn) {
 }
 
 TEST(NavMarkup, AMenuWithoutItemsIsAnEmptyList) {
-    EXPECT_EQ(Shape(Markup({kGlobal})), "<nav class=\"qvnav\" aria-label=\"Menu\">|<ul>|</ul>|</nav>|");
-    EXPECT_EQ(Shape(NavMarkup({})), "<nav class=\"qvnav\" aria-label=\"Menu\">|<ul>|</ul>|</nav>|");
+    EXPECT_EQ(Shape(Markup({kGlobal})), "<nav class=\"qvnav\" aria-label=\"Menu\">|<ul|></ul>|</nav>|");
+    EXPECT_EQ(Shape(NavMarkup({})), "<nav class=\"qvnav\" aria-label=\"Menu\">|<ul|></ul>|</nav>|");
 }
 
 }  // namespace

@@ -173,11 +173,12 @@ function buildScript(global, items, res = RES) {
 // (src/core/script/nav_markup.cpp, without its style): a link for an item
 // with one, its caption otherwise, a hidden rule for a separator.
 function navMarkup(items) {
-  const list = (entries) => '<ul>\r\n' + entries.map((e) => {
+  // each line ends inside its last tag, as publishing writes it
+  const list = (entries) => '<ul\r\n>' + entries.map((e) => {
     const r = e.rec;
     const own = r[50] === '2' ? '<li aria-hidden="true"><hr>' :
       '<li>' + (r[44] ? `<a href="${r[44]}">${r[3]}</a>` : `<span>${r[3]}</span>`);
-    return own + (e.sub ? '\r\n' + list(e.sub.items) : '') + '</li>\r\n';
+    return own + (e.sub ? list(e.sub.items) : '') + '</li\r\n>';
   }).join('') + '</ul>';
   return '<nav class="qvnav" aria-label="Menu">\r\n' + list(items) + '\r\n</nav>\r\n';
 }
