@@ -105,10 +105,13 @@
   }
 
   // Tips and status texts arrive as HTML text (entities, <br/>); a template
-  // element decodes them without running anything.
+  // element decodes them without running anything. Plain text (most
+  // captions) skips the parser, which costs more than the rest of an item.
   var decoder = make('template');
   function decode(html) {
-    decoder.innerHTML = String(html).replace(/<br\s*\/?>/gi, '\n');
+    html = String(html);
+    if (!/[<&]/.test(html)) return html;
+    decoder.innerHTML = html.replace(/<br\s*\/?>/gi, '\n');
     return decoder.content.textContent;
   }
 
@@ -1393,7 +1396,7 @@
   });
   win.QuorvaneMenu = NS;
   // the calls that arrived before this file: name, arguments and the script
-  // that made it, one after another
+  // that made it (BuildLayer's; the others' need none), one after another
   for (var q = early ? early.queue : [], i = 0; i < q.length; i += 3) {
     from = q[i + 2];
     attempt(calls[q[i]], q[i + 1]);

@@ -22,15 +22,15 @@ std::string DeferredScriptTag(std::string_view scriptPath);
 
 // The script that goes before the deferred tag: until menu.js runs, the data
 // script's calls (BuildLayer ... HideDiv, and the marker _) wait in a queue
-// that menu.js works through (name, arguments and the script that made the
-// call, one after another), and the
-// plain lists of links fold at once (the root element gets the class "qvjs"),
-// so the page never shows them unfolded. It does nothing once menu.js has
+// that menu.js works through (name, arguments and, for BuildLayer, the script
+// that made the call, which tells whose list the menu takes over; one after
+// another), and the plain lists of links fold at once (the root element gets
+// the class "qvjs"), so the page never shows them unfolded. It does nothing once menu.js has
 // loaded (window.QuorvaneMenu is its namespace then).
 inline constexpr const char* kRunTimeHook =
     "<script>window.QuorvaneMenu||function(w,d,q,m){d.documentElement.classList.add(\"qvjs\");w._=w._||m;"
     "w.QuorvaneMenu={queue:q,mark:m};[\"BuildLayer\",\"SwapDiv\",\"FreeLayer\",\"InitDiv\",\"HideDiv\"]"
-    ".forEach(function(n){w[n]=function(){q.push(n,arguments,d.currentScript)}})}(window,document,[],{})</script>";
+    ".forEach(function(n){w[n]=function(){q.push(n,arguments,n==\"BuildLayer\"&&d.currentScript)}})}(window,document,[],{})</script>";
 
 // What a published page has in its head: kRunTimeHook, lineBreak, DeferredScriptTag.
 std::string HeadCode(std::string_view scriptPath, std::string_view lineBreak);
