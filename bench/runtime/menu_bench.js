@@ -17,6 +17,7 @@
 //   - the same starts as main-thread time (CPU time of the page's thread from
 //     t0 to t1, read from a Chromium trace), which the machine's other work
 //     disturbs far less than the wall clock;
+//   - the first contentful paint of each form, from the start of navigation;
 //   - the first opening of a sub-menu, with its layout;
 //   - at 375 px: collapsing to the toggle button and expanding the accordion.
 // Run: node bench/runtime/menu_bench.js [rounds]
@@ -72,8 +73,8 @@ function ourScript() {
 
 // The nested list publishing writes before the data script (NavMarkup), with its style.
 function ourMarkup() {
-  const list = (items) => '<ul>\r\n' + items.map((e) => '<li>' + (e.link ? `<a href="${e.link}">${e.caption}</a>` :
-    `<span>${e.caption}</span>`) + (e.items ? '\r\n' + list(e.items) : '') + '</li>\r\n').join('') + '</ul>';
+  const list = (items) => '<ul\r\n>' + items.map((e) => '<li>' + (e.link ? `<a href="${e.link}">${e.caption}</a>` :
+    `<span>${e.caption}</span>`) + (e.items ? list(e.items) : '') + '</li\r\n>').join('') + '</ul>';
   return '<nav class="qvnav qvrow" aria-label="Menu">' + cppString('src/core/script/nav_markup.cpp', 'kPlainStyle') +
     '\r\n' + list(tree()) + '\r\n</nav>\r\n';
 }
@@ -98,13 +99,12 @@ function pages(dir, minified, baseline) {
     // draw a frame between the data script and the measurement
     '<script>window.tA = performance.now();' + ourScript() + 'window.tB = performance.now();' + T1 + '</script>' +
     '<p>Text after the menu</p></body></html>';
-  // as published: the run-time runs once the page is parsed, then a deferred
-  // script after it takes the time
-  const end = path.join(dir, 'end.js');
-  fs.writeFileSync(end, T1);
+  // as published: the run-time runs once the page is parsed; DOMContentLoaded
+  // follows the deferred scripts and takes the time (a listener added before
+  // the run-time's own, which has nothing left to do once HideDiv has run)
   const published = head + '<title>published</title>' + T0 + publishedHead(url(minified)) + '</head><body><p>Page</p>' +
-    ourMarkup() + '<script>window.tA = performance.now();' + ourScript() + 'window.tB = performance.now();</script>' +
-    `<p>Text after the menu</p><script src="${url(end)}" defer></script></body></html>`;
+    ourMarkup() + '<script>window.tA = performance.now();' + ourScript() + 'window.tB = performance.now();' +
+    `document.addEventListener('DOMContentLoaded', () => { ${T1} });</script><p>Text after the menu</p></body></html>`;
   // an earlier run-time as its version published: loaded at once from the head
   const earlier = (runtime) => head + '<title>earlier</title>' + T0 + `<script src="${url(runtime)}"></script>` +
     '</head><body><p>Page</p><script>' + ourScript() + T1 + '</script><p>Text after the menu</p></body></html>';
@@ -128,12 +128,12 @@ function pages(dir, minified, baseline) {
 // Main-thread time of the page from mark t0 to mark t1: the thread time of
 // the tasks between them (of the tasks that hold a mark, the share after t0
 // or before t1), from a trace of the page's load.
-async function mainThreadMs(cdp, page, address) {
+async function mainThreadMs(cdp, page, address, parts) {
   const events = [];
   const collect = (d) => events.push(...d.value);
   cdp.on('Tracing.dataCollected', collect);
-  await cdp.send('Tracing.start', { traceConfig: { includedCategories: ['toplevel', 'blink.user_timing'],
-    excludedCategories: ['*'] } });
+  await cdp.send('Tracing.start', { traceConfig: { includedCategories: ['toplevel', 'blink.user_timing']
+    .concat(parts ? ['devtools.timeline', 'v8', 'blink'] : []), excludedCategories: ['*'] } });
   await page.goto(address);
   const done = new Promise((resolve) => cdp.once('Tracing.tracingComplete', resolve));
   await cdp.send('Tracing.end');
@@ -147,7 +147,25 @@ async function mainThreadMs(cdp, page, address) {
     const from = Math.max(e.ts, t0.ts), to = Math.min(e.ts + e.dur, t1.ts);
     if (to > from) cpu += (e.tdur != null ? e.tdur : e.dur) * (e.dur ? (to - from) / e.dur : 1);
   }
+  if (parts) selfTimes(events.filter((e) => e.pid === t0.pid && e.tid === t0.tid && e.ph === 'X' &&
+    e.ts + e.dur > t0.ts && e.ts < t1.ts), parts);
   return cpu / 1000;
+}
+
+// Adds each traced event's own thread time (its time less its children's) to
+// parts[name], in ms: where a start's time goes (QV_BENCH_PARTS=1).
+function selfTimes(list, parts) {
+  list.sort((a, b) => a.ts - b.ts || b.dur - a.dur);
+  const stack = [];
+  const own = new Map();
+  for (const e of list) {
+    while (stack.length && stack[stack.length - 1].ts + stack[stack.length - 1].dur <= e.ts) stack.pop();
+    const t = e.tdur != null ? e.tdur : e.dur;
+    own.set(e, (own.get(e) || 0) + t);
+    if (stack.length) { const p = stack[stack.length - 1]; own.set(p, (own.get(p) || 0) - t); }
+    stack.push(e);
+  }
+  for (const [e, t] of own) parts[e.name] = (parts[e.name] || 0) + t / 1000;
 }
 
 function size(minified) {
@@ -166,8 +184,8 @@ async function speed(minified, baseline) {
     const page = b.page;
     await page.setViewportSize(DESKTOP);
     const forms = Object.keys(at);
-    const wall = {}, cpu = {};
-    for (const f of forms) { wall[f] = []; cpu[f] = []; }
+    const wall = {}, cpu = {}, paint = {};
+    for (const f of forms) { wall[f] = []; cpu[f] = []; paint[f] = []; }
     const open = [], peerOpen = [], runtimeLoad = [], dataScript = [], queued = [];
     // what each form has drawn: our bar's items and the page's links, or the peer's
     const check = {
@@ -182,6 +200,10 @@ async function speed(minified, baseline) {
           window.tA - window.t0, window.tB - window.tA]);
         if (!check[f](p)) throw new Error(f + ': menu not built: ' + p);
         wall[f].push(p[0]);
+        paint[f].push(await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(() => {
+          const e = performance.getEntriesByName('first-contentful-paint')[0];
+          resolve(e ? e.startTime : NaN);
+        })))));
         if (f === 'ours') {
           runtimeLoad.push(p[4]);
           dataScript.push(p[5]);
@@ -207,10 +229,19 @@ async function speed(minified, baseline) {
     }
     // the same loads again, traced: main-thread time
     const cdp = await b.context.newCDPSession(page);
+    const parts = process.env.QV_BENCH_PARTS ? {} : null;
     for (let r = 0; r < ROUNDS; r++) {
       for (const f of forms) {
         await page.goto('about:blank');
-        cpu[f].push(await mainThreadMs(cdp, page, at[f]));
+        if (parts && !parts[f]) parts[f] = {};
+        cpu[f].push(await mainThreadMs(cdp, page, at[f], parts && parts[f]));
+      }
+    }
+    if (parts) {
+      // per form, the mean own time of the largest kinds of work
+      for (const f of forms) {
+        const top = Object.entries(parts[f]).sort((a, b) => b[1] - a[1]).slice(0, 14);
+        console.log(f + ': ' + top.map(([n, t]) => n + ' ' + (t / ROUNDS).toFixed(2)).join(', '));
       }
     }
     await cdp.detach();
@@ -252,6 +283,12 @@ async function speed(minified, baseline) {
       out[name[f] + 'CpuQuartiles'] = quartiles(cpu[f]);
       if (!f.startsWith('peer')) out[name[f] + 'CpuRatio'] = median(cpu[f]) / median(cpu.peer);
     }
+    // the published page beside the peer's timed the same way: both from the
+    // start of their list of links, so both include parsing it
+    out.publishedToPeerListRatio = median(wall.published) / median(wall.peerList);
+    out.publishedToPeerListCpuRatio = median(cpu.published) / median(cpu.peerList);
+    // when the page first shows anything, from the start of navigation
+    for (const f of forms) out[name[f].replace('Start', '') + 'FirstPaintMs'] = median(paint[f]);
     return { ...out, queuedDataScriptMs: median(queued), runtimeLoadMs: median(runtimeLoad),
       dataScriptMs: median(dataScript), firstOpenMs: median(open), peerFirstOpenMs: median(peerOpen),
       collapse375Ms: median(collapse), expand375Ms: median(expand), firstOpenQuartiles: quartiles(open),
