@@ -17,11 +17,14 @@
 //   - the same starts as main-thread time (CPU time of the page's thread from
 //     t0 to t1, read from a Chromium trace), which the machine's other work
 //     disturbs far less than the wall clock;
-//   - the first contentful paint of each form, from the start of navigation;
+//   - the first contentful paint of each form, from the start of navigation,
+//     and of the published page (and the earlier run-time's) over http with
+//     the run-time 300 ms late;
 //   - the first opening of a sub-menu, with its layout;
 //   - at 375 px: collapsing to the toggle button and expanding the accordion.
 // Run: node bench/runtime/menu_bench.js [rounds]
 const fs = require('node:fs');
+const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
 const zlib = require('node:zlib');
@@ -177,6 +180,52 @@ function size(minified) {
     peerMinGzip: gzip(sm), peerWithJqueryGzip: gzip(sm) + gzip(jq) };
 }
 
+// The page's first contentful paint, from the start of navigation; its entry
+// comes once the frame is on screen, which may be after the load event.
+const firstPaint = (page) => page.evaluate(() => new Promise((resolve) => {
+  new PerformanceObserver((list) => list.getEntriesByName('first-contentful-paint').forEach((e) => resolve(e.startTime)))
+    .observe({ type: 'paint', buffered: true });
+  setTimeout(() => resolve(NaN), 2000);
+}));
+
+// First contentful paint of the published page (and of the earlier
+// run-time's page) served over http with the run-time arriving DELAY ms late,
+// as on a slow network: a script in the head that blocks rendering holds the
+// whole page back; the deferred one holds back nothing.
+const DELAY = 300;
+async function slowRunTimePaint(page, dir, minified, baseline) {
+  const files = { '/slow/menu.js': minified, '/slow/earlier.js': baseline };
+  const html = {};
+  for (const [form, runtime] of [['published', '/slow/menu.js'], ['baseline', '/slow/earlier.js']]) {
+    if (!files[runtime]) continue;
+    html['/' + form + '.htm'] = fs.readFileSync(path.join(dir, form + '.htm'), 'utf8').split(url(files[runtime]))
+      .join(runtime);
+  }
+  const server = http.createServer((req, res) => {
+    if (html[req.url]) { res.writeHead(200, { 'content-type': 'text/html' }); res.end(html[req.url]); return; }
+    if (!files[req.url]) { res.writeHead(404); res.end(); return; }
+    setTimeout(() => {
+      res.writeHead(200, { 'content-type': 'text/javascript', 'cache-control': 'no-store' });
+      res.end(fs.readFileSync(files[req.url]));
+    }, DELAY);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const paint = {};
+  try {
+    for (let r = 0; r < Math.ceil(ROUNDS / 3); r++) {
+      for (const address of Object.keys(html)) {
+        await page.goto(`http://127.0.0.1:${server.address().port}${address}`);
+        (paint[address] = paint[address] || []).push(await firstPaint(page));
+      }
+    }
+  } finally {
+    server.close();
+  }
+  const out = {};
+  for (const address of Object.keys(paint)) out[address.slice(1, -4) + 'SlowRunTimeFirstPaintMs'] = median(paint[address]);
+  return out;
+}
+
 async function speed(minified, baseline) {
   const b = await launch();
   try {
@@ -200,10 +249,7 @@ async function speed(minified, baseline) {
           window.tA - window.t0, window.tB - window.tA]);
         if (!check[f](p)) throw new Error(f + ': menu not built: ' + p);
         wall[f].push(p[0]);
-        paint[f].push(await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(() => {
-          const e = performance.getEntriesByName('first-contentful-paint')[0];
-          resolve(e ? e.startTime : NaN);
-        })))));
+        paint[f].push(await firstPaint(page));
         if (f === 'ours') {
           runtimeLoad.push(p[4]);
           dataScript.push(p[5]);
@@ -269,7 +315,7 @@ async function speed(minified, baseline) {
       }));
     }
     await page.setViewportSize({ width: 800, height: 600 });
-    const out = { rounds: ROUNDS };
+    const out = { rounds: ROUNDS, ...(await slowRunTimePaint(page, b.dir, minified, baseline)) };
     // per form: wall-clock median, quartiles and ratio to the peer; main-thread median and ratio
     const name = { ours: 'start', published: 'publishedStart', baseline: 'baselineStart', peer: 'peerStart',
       peerList: 'peerListStart' };
