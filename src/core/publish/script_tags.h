@@ -25,12 +25,13 @@ std::string DeferredScriptTag(std::string_view scriptPath);
 // that menu.js works through (name, arguments and, for BuildLayer, the script
 // that made the call, which tells whose list the menu takes over; one after
 // another), and the plain lists of links fold at once (the root element gets
-// the class "qvjs"), so the page never shows them unfolded. It does nothing once menu.js has
-// loaded (window.QuorvaneMenu is its namespace then).
+// the class "qvjs"), so the page never shows them unfolded. It does nothing
+// once menu.js has loaded (window.QuorvaneMenu is its namespace then).
 inline constexpr const char* kRunTimeHook =
     "<script>window.QuorvaneMenu||function(w,d,q,m){d.documentElement.classList.add(\"qvjs\");w._=w._||m;"
     "w.QuorvaneMenu={queue:q,mark:m};[\"BuildLayer\",\"SwapDiv\",\"FreeLayer\",\"InitDiv\",\"HideDiv\"]"
-    ".forEach(function(n){w[n]=function(){q.push(n,arguments,n==\"BuildLayer\"&&d.currentScript)}})}(window,document,[],{})</script>";
+    ".forEach(function(n){w[n]=function(){q.push(n,arguments,n==\"BuildLayer\"&&d.currentScript)}})}"
+    "(window,document,[],{})</script>";
 
 // What a published page has in its head: kRunTimeHook, lineBreak, DeferredScriptTag.
 std::string HeadCode(std::string_view scriptPath, std::string_view lineBreak);
