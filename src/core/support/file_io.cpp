@@ -65,6 +65,12 @@ public:
         if (fd_ >= 0) ::close(fd_);
         fd_ = -1;
     }
+    // Hands the descriptor over without closing it.
+    int release() {
+        int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
 
 private:
     int fd_;
@@ -192,6 +198,30 @@ void RemoveLeftTemporaries(const std::string& folder, const std::string& prefix,
         if (::fstat(fd.get(), &now) == 0 && now.st_ino == before.st_ino && now.st_dev == before.st_dev)
             ::unlink(path.c_str());
     }
+}
+
+// Creates the temporary copy of a write (namePrefix and six random
+// characters) and locks it; the lock is held until the copy is renamed or
+// removed, so a later writer of the same target tells a copy being written
+// from one a killed writer left (RemoveLeftTemporaries). Another writer's
+// clean-up can come between the creation and the lock, and take the copy for
+// a left one: a copy that is locked by someone else or already removed is
+// given up for a new one. Where the file system has no locks, the copy is
+// used unlocked. Returns the descriptor (or -1 with errno) and its path.
+int CreateLockedTemporary(const std::string& namePrefix, std::string& path) {
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        path = namePrefix + "XXXXXX";
+        Descriptor fd(::mkostemp(path.data(), O_CLOEXEC));
+        if (fd.get() < 0) return -1;
+        // held by a clean-up, which removes it (a running writer's copy is
+        // never locked by anyone else)
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) continue;
+        struct stat st {};
+        if (::fstat(fd.get(), &st) == 0 && st.st_nlink > 0) return fd.release();
+        // removed by a clean-up before the lock
+    }
+    errno = EAGAIN;
+    return -1;
 }
 
 }  // namespace
@@ -339,14 +369,11 @@ static bool WriteFile(const std::string& path, const std::string& contents, std:
     long nameLimit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
     if (nameLimit <= 0) nameLimit = NAME_MAX;
     const std::string prefix = TemporaryNamePrefix(targetPath.filename().string(), nameLimit);
-    std::string pattern = (folder / (prefix + "XXXXXX")).string();
-    Descriptor fd(::mkostemp(pattern.data(), O_CLOEXEC));
+    std::string pattern;
+    Descriptor fd(CreateLockedTemporary((folder / prefix).string(), pattern));
     if (fd.get() < 0) return fail("Cannot create file", SystemReason(errno));
     TemporaryFile temporary(pattern);
     TrackTemporary(pattern);
-    // Held until the copy is renamed or removed: a later writer of the same
-    // target tells a copy being written from one a killed writer left.
-    ::flock(fd.get(), LOCK_EX | LOCK_NB);
     // A second descriptor of the same open file keeps the lock after the
     // first is closed (to see a late write error) until the rename is done.
     Descriptor lockHolder(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -321,6 +322,35 @@ TEST_F(FileIoTest, CopiesLeftByKilledWritersGoWithTheNextWriteButNotOnesBeingWri
     EXPECT_TRUE(fs::exists(busy));
     EXPECT_TRUE(fs::exists(user));
     ::close(holder);
+}
+
+TEST_F(FileIoTest, WritersOfOneTargetAtTheSameTimeAllSucceed) {
+    // Each writer clears copies that killed writers left of the same target;
+    // none may take another running writer's copy for one, even in the moment
+    // between its creation and its lock (as two publish runs copying menu.js
+    // into one folder).
+    const std::string path = dir_ + "/menu.js";
+    FileSyncFunction before = SetFileSyncFunction([](int) { return 0; });
+    constexpr int kWriters = 4, kWrites = 300;
+    std::vector<std::string> failures[kWriters];
+    std::vector<std::thread> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        writers.emplace_back([&, w]() {
+            for (int i = 0; i < kWrites; ++i) {
+                std::string err;
+                if (!WriteFileAtomically(path, "writer " + std::to_string(w), err)) failures[w].push_back(err);
+            }
+        });
+    }
+    for (std::thread& t : writers) t.join();
+    SetFileSyncFunction(before);
+    for (int w = 0; w < kWriters; ++w)
+        EXPECT_TRUE(failures[w].empty()) << "writer " << w << ": " << failures[w].size() << " writes failed, as "
+                                         << failures[w].front();
+    std::string back, err;
+    ASSERT_TRUE(ReadWholeFile(path, back, err)) << err;
+    EXPECT_EQ(back.rfind("writer ", 0), 0u) << back;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 TEST_F(FileIoTest, SameFileComparesDeviceAndInode) {
