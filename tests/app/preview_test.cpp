@@ -24,6 +24,17 @@
 
 using namespace qv;
 
+namespace {
+// Counts the times a window's native window is made (or made again).
+struct NativeWindowChanges : QObject {
+    int count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WinIdChange) ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+}  // namespace
+
 class PreviewTest : public QObject {
     Q_OBJECT
 private slots:
@@ -58,6 +69,32 @@ private slots:
         QCOMPARE(QString::fromStdString(TestAccess(w).previewPagePath()), h.workingFolder() + h.previewPages()[0]);
         QVERIFY(QFile::exists(h.workingFolder() + "Tmp.prj"));
         QCOMPARE(TestAccess(w).preview()->currentUrl(), QUrl::fromLocalFile(QString::fromStdString(TestAccess(w).previewPagePath())));
+    }
+
+    void theWindowIsMadeOnceWithTheBrowsersDrawingWidgetInIt() {
+        // Shown before the browser's drawing widget is in place, the window
+        // would be made again for it: a flash on screen, the focus lost.
+        DesignerHarness h;
+        MainWindow& w = h.window();
+        PreviewPane* preview = TestAccess(w).preview();
+        QVERIFY(!preview->hasDrawingWidget());  // it comes a moment after the window is built
+        NativeWindowChanges changes;
+        w.installEventFilter(&changes);
+        w.showWithPreview(60000);
+        QVERIFY(!w.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(w.isVisible(), 20000);  // long before the wait's end
+        QVERIFY(preview->hasDrawingWidget());
+        QVERIFY(h.waitForPreview());
+        QTest::qWait(200);
+        QCOMPARE(changes.count, 1);  // made once, when shown (made again shows under xcb)
+    }
+
+    void withoutABrowserTheWindowShowsAtOnce() {
+        DesignerHarness h;
+        MainWindow& w = h.window();
+        TestAccess(w).preview()->releaseBrowser();  // nothing to wait for
+        w.showWithPreview(60000);
+        QVERIFY(w.isVisible());
     }
 
     void theTimerDrivesTheCycle() {

@@ -121,9 +121,15 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   launch=(env DISPLAY="$display" QT_QPA_PLATFORM=xcb "$designer")
   start
   launch=("$designer")
+  # The designer's visible window, looked up afresh each time: on a loaded
+  # machine the window may show before the preview's browser is in it, and
+  # is then made again under a new id.
+  shown_window() {
+    DISPLAY="$display" xdotool search --onlyvisible --pid "$pid" --name 'Quorvane -' 2>/dev/null | tail -n 1
+  }
   window=""
   for _ in $(seq 300); do
-    window="$(DISPLAY="$display" xdotool search --onlyvisible --pid "$pid" --name 'Quorvane -' 2>/dev/null | head -n 1)" || true
+    window="$(shown_window)" || true
     [ -n "$window" ] && break
     sleep 0.1
   done
@@ -132,7 +138,8 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   # start-up; pressed again while the window may not yet take keys. The copy
   # follows once the edit has settled for a second.
   for _ in $(seq 10); do
-    DISPLAY="$display" xdotool windowfocus --sync "$window" 2>/dev/null || true
+    window="$(shown_window)" || true
+    [ -n "$window" ] && DISPLAY="$display" timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
     DISPLAY="$display" xdotool key Insert
     for _ in $(seq 30); do
       ls "$recovery"/*.qvx >/dev/null 2>&1 && break 2

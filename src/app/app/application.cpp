@@ -33,6 +33,10 @@ void InitAppResources() { InitIconResource(); }
 
 namespace {
 
+// The browser's drawing widget comes tens of milliseconds after the window is
+// built; on a loaded machine the window shows without it after this wait.
+constexpr int kPreviewWaitAtStartMs = 1000;
+
 struct RunResult {
     int exitCode = 0;
     int endSignal = 0;  // the signal that ended the run, 0 for Exit
@@ -100,7 +104,7 @@ RunResult RunWindow(int argc, char* argv[]) {
         // Asked before the window shows, so nothing else opens over the question.
         OfferRecoveryCopy(window, recoveryFolder, prompts);
         if (!result.endSignal) {  // a signal while the question was open ends the run here
-            window.show();
+            window.showWithPreview(kPreviewWaitAtStartMs);
             result.exitCode = app.exec();
         }
     }

@@ -61,6 +61,11 @@ public:
     explicit MainWindow(const AppEnvironment& env, QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // Shows the window once the preview's browser has put its drawing widget
+    // in place, or after `maxWaitMs`. Shown before, the window would be made
+    // again for that widget's drawing: it would flash, and lose the focus.
+    void showWithPreview(int maxWaitMs);
+
     // Document.
     bool openProject(const QString& path);
     void openAsUntitled(const QString& path);

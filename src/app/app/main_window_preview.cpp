@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QTimer>
 #include <QUrl>
+#include <memory>
 
 #include "app/app/main_window.h"
 #include "app/preview/preview_builder.h"
@@ -22,6 +23,22 @@ std::string MainWindow::currentProjectText(std::string& error) {
         error = e.what();
         return std::string();
     }
+}
+
+void MainWindow::showWithPreview(int maxWaitMs) {
+    if (!preview_ || !preview_->view() || preview_->hasDrawingWidget()) {
+        show();
+        return;
+    }
+    // Whichever comes first; the other finds it done.
+    auto shown = std::make_shared<bool>(false);
+    auto showOnce = [this, shown] {
+        if (*shown) return;
+        *shown = true;
+        show();
+    };
+    connect(preview_, &PreviewPane::drawingWidgetAdded, this, showOnce, Qt::SingleShotConnection);
+    QTimer::singleShot(maxWaitMs, this, showOnce);
 }
 
 void MainWindow::refreshPreview() {

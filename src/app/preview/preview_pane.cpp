@@ -40,6 +40,7 @@ PreviewPane::PreviewPane(QWidget* parent)
     view_->setObjectName("WBPreview");
     view_->setFocusPolicy(Qt::ClickFocus);
     view_->installEventFilter(new ClickFocusOnly(view_));
+    view_->installEventFilter(this);
     // The preview page is built locally; context menus would offer reloading
     // and navigating away from it.
     view_->setContextMenuPolicy(Qt::NoContextMenu);
@@ -94,6 +95,19 @@ void PreviewPane::showSite(std::shared_ptr<const PreviewSite> site) {
     const QUrl page = QUrl::fromEncoded(QByteArray(kPreviewScheme) + "://" + host_.toLatin1() + address);
     page_->expect(page);
     view_->load(page);
+}
+
+bool PreviewPane::hasDrawingWidget() const {
+    return view_ && view_->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+bool PreviewPane::eventFilter(QObject* watched, QEvent* event) {
+    // The child is announced from its constructor: the signal waits until it
+    // is done.
+    if (watched == view_ && event->type() == QEvent::ChildAdded &&
+        static_cast<QChildEvent*>(event)->child()->isWidgetType())
+        QMetaObject::invokeMethod(this, &PreviewPane::drawingWidgetAdded, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
 }
 
 QUrl PreviewPane::localAddress(const QUrl& url) const {

@@ -48,6 +48,9 @@ public:
     void setPhoneWidth(bool phone);
     bool phoneWidth() const { return phone_; }
     static constexpr int kPhoneWidth = 375;
+    // The browser has put its drawing widget into the view. It does so a
+    // moment after the first page is asked for, on its own.
+    bool hasDrawingWidget() const;
 
 signals:
     // The page finished loading (successfully or not).
@@ -56,6 +59,11 @@ signals:
     void buildFailed();
     // A menu item was clicked in the page (its identifier).
     void itemClicked(const QString& id);
+    // The browser's drawing widget is in the view and fully made.
+    void drawingWidgetAdded();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The handler of the preview profile, which outlives every pane but
