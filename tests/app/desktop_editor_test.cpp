@@ -2,6 +2,7 @@
 // projects, the Edit and View menus, the toolbar's fixed captions, keyboard
 // use of the settings panel, and per-user data of an installed designer.
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -390,13 +391,20 @@ private slots:
         QVERIFY(QApplication::focusWidget() != content);
         QCOMPARE(content->toPlainText(), caption);
 
-        // Round the whole Tab chain: the preview never takes the focus.
+        // Round the whole Tab chain: the preview never takes the focus, and
+        // a screen reader has a name for every stop (its own, or its label's).
         QWidget* preview = reinterpret_cast<QWidget*>(TestAccess(w).preview());
+        QStringList unnamedStops;
         for (int i = 0; i < 300; ++i) {
             QWidget* at = QApplication::focusWidget();
             QVERIFY2(!preview->isAncestorOf(at), qPrintable(at->metaObject()->className()));
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(at);
+            if (read && read->text(QAccessible::Name).isEmpty() && read->relations(QAccessible::Label).isEmpty() &&
+                !unnamedStops.contains(at->metaObject()->className()))
+                unnamedStops << at->metaObject()->className();
             QTest::keyClick(at, Qt::Key_Tab);
         }
+        QCOMPARE(unnamedStops.join("; "), QString());
         w.hide();
     }
 

@@ -57,6 +57,9 @@ QWidget* PageKit::page(QHBoxLayout*& columns) {
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Not a Tab stop of its own: an empty stop a screen reader cannot name.
+    // The page still scrolls to the field that takes the focus.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* content = new QWidget;
     content->setObjectName("pageContent");
     columns = new QHBoxLayout(content);
