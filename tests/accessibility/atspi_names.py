@@ -2,7 +2,8 @@
 """Reads the designer's main window through AT-SPI, as a screen reader does.
 
 Passes when File > Open Recent, the Edit and View commands are there and
-every control (buttons, fields, lists, trees, check boxes) has a name."""
+every control (buttons, fields, lists, trees, check boxes) and everything else
+that takes the focus has a name."""
 import argparse
 import sys
 import time
@@ -51,6 +52,15 @@ def walk(node, path=()):
             yield from walk(child, path + ((node.getRoleName(), node.name),))
 
 
+def labelled(node):
+    """A label names the node (a field's caption on Linux, where a field's
+    own name is its value)."""
+    try:
+        return any(r.getRelationType() == pyatspi.RELATION_LABELLED_BY for r in node.getRelationSet())
+    except Exception:
+        return False
+
+
 def menu_entries(window, title):
     """Names of the entries of a menu of the menu bar (title without '&')."""
     for node, _ in walk(window):
@@ -96,13 +106,19 @@ def main():
             role = node.getRole()
         except Exception:
             continue
-        if role not in CONTROL_ROLES:
+        # Whatever takes the keyboard focus is a stop a screen reader reads
+        # out, whatever its role (a scroll area, a plain panel).
+        try:
+            focusable = node.getState().contains(pyatspi.STATE_FOCUSABLE)
+        except Exception:
+            focusable = False
+        if role not in CONTROL_ROLES and not focusable:
             continue
         # Inside a menu an entry is named by its text.
         if any(r in ("menu", "menu bar", "menu item") for r, _ in path):
             continue
         controls += 1
-        if not node.name.strip():
+        if not node.name.strip() and not labelled(node):
             where = " > ".join("%s %r" % (r, n) for r, n in path[-3:])
             unnamed.append("%s in %s" % (node.getRoleName(), where))
     print("%d controls read, %d without a name" % (controls, len(unnamed)))

@@ -38,6 +38,8 @@ PreviewPane::PreviewPane(QWidget* parent)
     layout->setSpacing(0);
     view_ = new QWebEngineView(this);
     view_->setObjectName("WBPreview");
+    // Read out when the page is clicked into (screen readers name the stop).
+    view_->setAccessibleName("Preview");
     view_->setFocusPolicy(Qt::ClickFocus);
     view_->installEventFilter(new ClickFocusOnly(view_));
     view_->installEventFilter(this);
