@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
@@ -18,8 +19,14 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
+#include <memory>
 
+#include "app/app/about_dialog.h"
 #include "app/app/accessible_names.h"
+#include "app/preview/browser_dialogs.h"
+#include "app/settings/font_list_dialogs.h"
+#include "app/settings/insertion_point_dialog.h"
 #include "app/settings/options_dialog.h"
 #include "app/templates/template_chooser.h"
 #include "core/lang/lang_startup.h"
@@ -422,6 +429,34 @@ private slots:
         QVERIFY2(out.endsWith(": Built-in") && out.contains("Mouse Out"), qPrintable(out));
         QVERIFY2(over.endsWith(": Built-in") && over.contains("Mouse Over"), qPrintable(over));
         w.hide();
+    }
+
+    // Every dialog names its controls when shown, as the main window does.
+    void everyDialogNamesItsControls() {
+        QTemporaryDir folder;
+        const QString page = folder.filePath("page.htm");
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<html><body>\n<p>text</p>\n</body></html>\n");
+        file.close();
+        const std::vector<std::function<QDialog*()>> dialogs = {
+            [] { return new AboutDialog; },
+            [&] { return new InsertionPointDialog(page, PagePosition{1, 0}); },
+            [] { return new FontStackDialog; },
+            [] { return new FontListDialog; },
+            [] { return new BrowserEditDialog(BrowserEntry{"Firefox", "/usr/bin/firefox"}, DefaultBrowserServices()); },
+            [] {
+                return new BrowserListDialog("Firefox|/usr/bin/firefox\r\n", DetectedBrowser{}, {},
+                                             DefaultBrowserServices());
+            },
+        };
+        for (const auto& make : dialogs) {
+            std::unique_ptr<QDialog> dialog(make());
+            dialog->show();
+            QCOMPARE(dialog->objectName() + ": " + UnnamedControls(dialog.get()).join("; "),
+                     dialog->objectName() + ": ");
+            dialog->hide();
+        }
     }
 
     // An installed designer: the installation folder is read-only and shared.

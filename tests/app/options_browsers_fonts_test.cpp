@@ -12,6 +12,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include "app/app/accessible_names.h"
 #include "app/app/main_window.h"
 #include "support/main_window_test_access.h"
 #include "app/app/start_folder_prompts.h"
@@ -120,6 +121,20 @@ private slots:
         QVERIFY(h.store.values() == before);
         QCOMPARE(TestAccess(w).previewBuildCount(), builds);
         QCOMPARE(TestAccess(w).settings().preview.leftMargin, std::string("5"));
+    }
+
+    void optionsControlsAllHaveNames() {
+        DesignerHarness h;
+        MainWindow& w = h.window();
+        w.show();
+        QString unnamed = "not shown";
+        TestAccess(w).services().runOptions = [&](OptionsDialog& d) {
+            d.show();  // named once translated
+            unnamed = UnnamedControls(&d).join("; ");
+            d.reject();
+        };
+        TestAccess(w).actions().options->trigger();
+        QCOMPARE(unnamed, QString());
     }
 
     void firstRunShowsTheSixStacksAndTheTwoEntries() {

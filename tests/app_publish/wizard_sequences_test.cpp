@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "support/main_window_test_access.h"
+#include "app/app/accessible_names.h"
 #include "app/publish/place_menu_page.h"
 #include "app/publish/publish_messages.h"
 #include "core/publish/menu_block.h"
@@ -45,6 +46,15 @@ private slots:
         QCOMPARE(h.back(), WizardPage::tbWelcome);  // Back is disabled there
         QCOMPARE(h.next(), WizardPage::tbTypeChoose);
         CheckButtons(h, true, Message(Msg::Next), true);
+    }
+
+    void everyControlOfEveryPageHasAName() {
+        PublishHarness h;
+        h.open(h.source("images", "js"));
+        QCOMPARE(UnnamedControls(&h.wizard()).join("; "), QString());
+        // A field is named by the instruction above it, which shows tags as text.
+        QCOMPARE(h.find<QPlainTextEdit>("memHeadCode")->accessibleName(),
+                 QString("This part of code should be pasted into <HEAD>...</HEAD> of the HTML file."));
     }
 
     void backFromTheFirstPageOfEveryWayReturnsToTheTypePage() {

@@ -62,6 +62,15 @@ own_folder() {
   return 1
 }
 
+# Whether a process holds a lock (flock) on FILE. Read from /proc/locks: a
+# probe that took the lock itself could meet a starting designer trying to
+# take it, and that designer would pass the copy by as another one's.
+held() {
+  local inode
+  inode="$(stat -c %i "$1" 2>/dev/null)" || return 1
+  grep -qE "FLOCK +ADVISORY +WRITE +[0-9]+ +[0-9a-f]+:[0-9a-f]+:$inode " /proc/locks
+}
+
 # Waits (bounded) until process PID has a handler for signal NAME.
 caught() {
   local number
@@ -162,7 +171,7 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   pid=$!
   offered=""
   for _ in $(seq 600); do
-    if ! flock -n "${copy%.qvx}.lock" true 2>/dev/null; then offered=1; break; fi
+    if held "${copy%.qvx}.lock"; then offered=1; break; fi
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done

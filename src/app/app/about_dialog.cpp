@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/app/accessible_names.h"
 #include "app/lang/form_texts.h"
 #include "app/lang/lang_properties.h"
 #include "core/support/version.h"
@@ -64,7 +65,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
 
 void AboutDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    TranslateWindow(this);
+    TranslateAndNameWindow(this);
 }
 
 }  // namespace qv

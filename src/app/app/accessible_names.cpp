@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVariant>
 #include <QWidget>
@@ -24,9 +25,9 @@ namespace {
 
 constexpr const char* kMoreCommandsText = "More Commands";
 
-// "&Templates:" -> "Templates"; rich text and line breaks dropped.
-QString Clean(QString text) {
-    text.remove(QRegularExpression("<[^>]*>"));
+// "&Templates:" -> "Templates"; rich text's tags and line breaks dropped.
+QString Clean(QString text, bool richText = true) {
+    if (richText) text.remove(QRegularExpression("<[^>]*>"));
     QString out;
     for (int i = 0; i < text.size(); ++i) {
         if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
@@ -57,9 +58,16 @@ bool IsMainEditor(const QWidget* w) {
            qobject_cast<const QTextEdit*>(w) || qobject_cast<const QAbstractItemView*>(w);
 }
 
+// A label's text as read: a plain-text label shows "<HEAD>" literally.
+QString LabelName(const QLabel* label) {
+    const Qt::TextFormat format = label->textFormat();
+    const bool rich = format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    return Clean(label->text(), rich);
+}
+
 QString LabelText(const QVariant& v) {
     auto* label = qobject_cast<QLabel*>(v.value<QObject*>());
-    return label ? Clean(label->text()) : QString();
+    return label ? LabelName(label) : QString();
 }
 
 // The name of the field w belongs to (w itself or a holder of it), or "".
@@ -137,7 +145,7 @@ QList<QWidget*> Controls(QWidget* window) {
 void NameControls(QWidget* window) {
     QHash<QWidget*, QString> buddies;
     for (QLabel* label : window->findChildren<QLabel*>())
-        if (label->buddy()) buddies.insert(label->buddy(), Clean(label->text()));
+        if (label->buddy()) buddies.insert(label->buddy(), LabelName(label));
     for (QWidget* w : Controls(window)) {
         if (!w->accessibleName().isEmpty()) continue;
         // A button that shows its text is named by it; on a settings card the
@@ -161,6 +169,11 @@ void NameControls(QWidget* window) {
     for (const char* name : {"qt_toolbar_ext_button", "qt_menubar_ext_button"})
         for (QWidget* w : window->findChildren<QWidget*>(name))
             if (w->accessibleName().isEmpty()) w->setAccessibleName(TranslatedText(kMoreCommandsText));
+}
+
+void TranslateAndNameWindow(QWidget* window) {
+    TranslateWindow(window);
+    NameControls(window);
 }
 
 QStringList UnnamedControls(QWidget* window) {

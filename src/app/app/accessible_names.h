@@ -14,6 +14,10 @@ namespace qv {
 
 void NameControls(QWidget* window);
 
+// What every window does when it is shown: its texts in the interface
+// language (form_texts.h), then its controls' names from them.
+void TranslateAndNameWindow(QWidget* window);
+
 // The controls of window that are left without a name: class, object name
 // and parent's name of each (for tests).
 QStringList UnnamedControls(QWidget* window);

@@ -109,8 +109,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     shownOnce_ = true;
     // Signals of the translated controls are held back: the panels take
     // none of the new texts as an edit.
-    TranslateWindow(this);
-    NameControls(this);
+    TranslateAndNameWindow(this);
     if (restoreMaximized_) QTimer::singleShot(0, this, [this] { showMaximized(); });
     loadFontLists();
     refreshTimer_->start();

@@ -121,8 +121,7 @@ MenuImportWindow::~MenuImportWindow() {
 
 void MenuImportWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    TranslateWindow(this);
-    NameControls(this);
+    TranslateAndNameWindow(this);
     if (lstMenus_->count() > 0 && lstMenus_->currentRow() < 0) {
         lstMenus_->setCurrentRow(0);
         lstMenus_->setFocus();

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/app/accessible_names.h"
 #include "app/app/dialog_kit.h"
 #include "app/app/user_prompts.h"
 #include "app/lang/form_texts.h"
@@ -60,7 +61,9 @@ BrowserEditDialog::BrowserEditDialog(const BrowserEntry& entry, BrowserServices 
     pathRow->addWidget(btnBrowse);
     auto* form = new QFormLayout;
     form->addRow(TxtBrowserName, edtName_);
-    form->addRow(TxtBrowserPath, pathRow);
+    auto* pathCaption = new QLabel(TxtBrowserPath, this);
+    pathCaption->setBuddy(edtPath_);  // a row of two: the field names the row
+    form->addRow(pathCaption, pathRow);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addStretch();
@@ -124,6 +127,7 @@ BrowserListDialog::BrowserListDialog(const std::string& browsersText, const Dete
     lstBrowsers_ = new QListWidget(group);
     lstBrowsers_->setProperty(kHoldsDataProperty, true);  // browser names and paths
     lstBrowsers_->setObjectName("lstBrowsers");
+    lstBrowsers_->setAccessibleName(TxtBrowserGroup);  // the box's title
     auto* btnAdd = new QPushButton(TxtAdd, group);
     btnAdd->setObjectName("btnAdd");
     btnEdit_ = new QPushButton(TxtEdit, group);
@@ -252,12 +256,12 @@ void BrowserListDialog::reject() {
 
 void BrowserEditDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    TranslateWindow(this);
+    TranslateAndNameWindow(this);
 }
 
 void BrowserListDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    TranslateWindow(this);
+    TranslateAndNameWindow(this);
 }
 
 }  // namespace qv

@@ -80,6 +80,7 @@ PlaceMenuPage::PlaceMenuPage(PublishPrompts& prompts, ScriptSource publishScript
 
     edtPage_ = new QPlainTextEdit(this);
     edtPage_->setObjectName("edtPage");
+    instruction->setBuddy(edtPage_);
     edtPage_->setProperty(kHoldsDataProperty, true);  // the user's page, never translated
     edtPage_->setLineWrapMode(QPlainTextEdit::NoWrap);
     edtPage_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 
+#include "app/app/accessible_names.h"
 #include "app/lang/form_texts.h"
 #include "app/publish/history_combo.h"
 #include "app/publish/place_menu_page.h"
@@ -379,7 +380,7 @@ void PublishWizard::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (translated_) return;
     translated_ = true;
-    TranslateWindow(this);
+    TranslateAndNameWindow(this);
 }
 
 }  // namespace qv

@@ -198,8 +198,10 @@ QWidget* PublishWizard::buildFileChoicePage(const char* name, const char* instru
                                          void (PublishWizard::*browse)()) {
     QVBoxLayout* layout;
     QWidget* page = NewPage(name, layout);
-    layout->addWidget(Text(page, instruction));
+    QLabel* label = Text(page, instruction);
+    layout->addWidget(label);
     field = MakeHistoryCombo(page, fieldName);
+    label->setBuddy(field);
     QPushButton* button = Button(page, browseName, "Browse...");
     connect(button, &QPushButton::clicked, this, browse);
     layout->addLayout(FieldRow(field, button));
@@ -211,8 +213,10 @@ QWidget* PublishWizard::buildFileChoicePage(const char* name, const char* instru
 QWidget* PublishWizard::buildCopyResPage() {
     QVBoxLayout* layout;
     QWidget* page = NewPage("tbCopyRes", layout);
-    layout->addWidget(Text(page, "Resource files need to be copied"));
+    QLabel* label = Text(page, "Resource files need to be copied");
+    layout->addWidget(label);
     lstResources_ = new QTreeWidget(page);
+    label->setBuddy(lstResources_);
     lstResources_->setObjectName("lstResources");
     lstResources_->setRootIsDecorated(false);
     lstResources_->setHeaderLabels({"File", "Path"});
@@ -261,9 +265,13 @@ QWidget* PublishWizard::buildResPathPage() {
     btnBrowseScript_ = Button(page, "btnBrowseScript", "Browse...");
     connect(btnBrowseImage_, &QPushButton::clicked, this, [this] { browseFolder(cboImagePath_); });
     connect(btnBrowseScript_, &QPushButton::clicked, this, [this] { browseFolder(cboScriptPath_); });
-    layout->addWidget(Text(page, "Path to store images"));
+    QLabel* images = Text(page, "Path to store images");
+    images->setBuddy(cboImagePath_);
+    layout->addWidget(images);
     layout->addLayout(FieldRow(cboImagePath_, btnBrowseImage_));
-    layout->addWidget(Text(page, "Path to store scripts"));
+    QLabel* scripts = Text(page, "Path to store scripts");
+    scripts->setBuddy(cboScriptPath_);
+    layout->addWidget(scripts);
     layout->addLayout(FieldRow(cboScriptPath_, btnBrowseScript_));
     layout->addStretch();
     pbCopy_ = new QProgressBar(page);
@@ -289,23 +297,29 @@ QWidget* PublishWizard::buildCodePage(const char* name, const char* instruction,
                                    const char* buttonName, QPlainTextEdit*& box) {
     QVBoxLayout* layout;
     QWidget* page = NewPage(name, layout);
-    layout->addWidget(Text(page, instruction));
+    QLabel* label = Text(page, instruction);
+    layout->addWidget(label);
     layout->addLayout(codeBoxRow(page, boxName, buttonName, box), 1);
+    label->setBuddy(box);
     return page;
 }
 
 QWidget* PublishWizard::buildIncludeCodePage() {
     QVBoxLayout* layout;
     QWidget* page = NewPage("tbIncludeCode", layout);
-    layout->addWidget(Text(page, kHeadInstruction));
+    QLabel* head = Text(page, kHeadInstruction);
+    layout->addWidget(head);
     layout->addLayout(codeBoxRow(page, "memIncludeHead", "btnCopyIncludeHead", memIncludeHead_), 1);
+    head->setBuddy(memIncludeHead_);
     chkUseScriptPath_ = new QCheckBox("Use Script Directory of Global Settings", page);
     chkUseScriptPath_->setObjectName("chkUseScriptPath");
     chkUseScriptPath_->setChecked(true);
     connect(chkUseScriptPath_, &QCheckBox::clicked, this, &PublishWizard::showIncludeBody);
     layout->addWidget(chkUseScriptPath_);
-    layout->addWidget(Text(page, kBodyInstruction));
+    QLabel* body = Text(page, kBodyInstruction);
+    layout->addWidget(body);
     layout->addLayout(codeBoxRow(page, "memIncludeBody", "btnCopyIncludeBody", memIncludeBody_), 1);
+    body->setBuddy(memIncludeBody_);
     return page;
 }
 
@@ -314,8 +328,10 @@ QWidget* PublishWizard::buildFinishedPage() {
     QWidget* page = NewPage("tbFinished", layout);
     layout->addWidget(Heading(page, "Publish Wizard completed successfully."));
     layout->addSpacing(8);
-    layout->addWidget(Text(page, "Published files:"));
+    QLabel* label = Text(page, "Published files:");
+    layout->addWidget(label);
     lstWritten_ = new QTreeWidget(page);
+    label->setBuddy(lstWritten_);
     lstWritten_->setObjectName("lstWritten");
     lstWritten_->setRootIsDecorated(false);
     lstWritten_->setHeaderLabels({"File", "Path"});

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/app/accessible_names.h"
 #include "app/app/dialog_kit.h"
 #include "app/lang/form_texts.h"
 #include "app/lang/lang_properties.h"
@@ -47,14 +48,20 @@ FontStackDialog::FontStackDialog(QWidget* parent) : QDialog(parent) {
     lstChosen_->setObjectName("lstChosen");
     auto* btnCopy = Button(this, "btnCopy", TxtCopyFont);
     btnCopy->setToolTip(TxtCopyFontHint);
+    btnCopy->setAccessibleName(TxtCopyFontHint);  // read out instead of "greater than"
     auto* btnRemove = Button(this, "btnRemove", TxtRemoveFont);
     btnRemove->setToolTip(TxtRemoveFontHint);
+    btnRemove->setAccessibleName(TxtRemoveFontHint);
     auto* btnUp = Button(this, "btnUp", TxtUp);
     auto* btnDown = Button(this, "btnDown", TxtDown);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(TxtAvailableFonts, this), 0, 0);
-    grid->addWidget(new QLabel(TxtChosenFonts, this), 0, 2);
+    auto* availableCaption = new QLabel(TxtAvailableFonts, this);
+    availableCaption->setBuddy(lstAvailable_);
+    auto* chosenCaption = new QLabel(TxtChosenFonts, this);
+    chosenCaption->setBuddy(lstChosen_);
+    grid->addWidget(availableCaption, 0, 0);
+    grid->addWidget(chosenCaption, 0, 2);
     grid->addWidget(lstAvailable_, 1, 0);
     auto* middle = new QVBoxLayout;
     middle->addStretch();
@@ -86,7 +93,7 @@ FontStackDialog::FontStackDialog(QWidget* parent) : QDialog(parent) {
 
 void FontStackDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    TranslateWindow(this);
+    TranslateAndNameWindow(this);
     loadFonts();
 }
 
@@ -150,6 +157,7 @@ FontListDialog::FontListDialog(QWidget* parent) : QDialog(parent) {
     lstFonts_ = new QListWidget(this);
     lstFonts_->setProperty(kHoldsDataProperty, true);  // the user's font stacks
     lstFonts_->setObjectName("lstFonts");
+    lstFonts_->setAccessibleName(TxtFontListTitle);  // the window's one list, without a caption
     auto* buttons = new QVBoxLayout;
     const struct {
         const char* name;
@@ -257,7 +265,7 @@ void FontListDialog::reject() {
 
 void FontListDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    TranslateWindow(this);
+    TranslateAndNameWindow(this);
 }
 
 }  // namespace qv

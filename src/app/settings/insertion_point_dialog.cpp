@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "app/app/accessible_names.h"
 #include "app/app/dialog_kit.h"
 #include "app/lang/form_texts.h"
 #include "app/lang/lang_properties.h"
@@ -28,6 +29,7 @@ InsertionPointDialog::InsertionPointDialog(const QString& page, PagePosition pos
     edtSource_ = new QPlainTextEdit(this);
     edtSource_->setProperty(kHoldsDataProperty, true);  // the user's page
     edtSource_->setObjectName("edtSource");
+    instruction->setBuddy(edtSource_);
     edtSource_->setReadOnly(true);
     // Read-only, yet with a visible caret the keyboard and mouse can move.
     edtSource_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -100,7 +102,7 @@ bool PickInsertionPoint(QWidget* parent, const QString& page, PagePosition& pos)
 
 void InsertionPointDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    TranslateWindow(this);
+    TranslateAndNameWindow(this);
 }
 
 }  // namespace qv

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/app/accessible_names.h"
 #include "app/app/dialog_kit.h"
 #include "app/lang/form_texts.h"
 #include "app/lang/language_chooser.h"
@@ -64,7 +65,9 @@ OptionsDialog::OptionsDialog(const PreviewOptions& option, const std::vector<std
     colorRow->addWidget(edtBgColor_);
     colorRow->addWidget(btnBgColor_);
     colorRow->addStretch();
-    form->addRow(TxtBackground, colorRow);
+    auto* bgLabel = new QLabel(TxtBackground, defaults);
+    bgLabel->setBuddy(edtBgColor_);  // a row of two: the field names the row
+    form->addRow(bgLabel, colorRow);
 
     // The user's pages.
     auto* pagesBox = new QGroupBox(TxtPreviewPageGroup, page);
@@ -75,6 +78,7 @@ OptionsDialog::OptionsDialog(const PreviewOptions& option, const std::vector<std
     lstPages_ = new QListWidget(pagesBox);
     lstPages_->setProperty(kHoldsDataProperty, true);  // the user's pages (the first row is a message)
     lstPages_->setObjectName("lstPages");
+    lstPages_->setAccessibleName(TxtPreviewPageGroup);  // the box's title
     lstPages_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     listColumn->addWidget(note);
     listColumn->addWidget(lstPages_, 1);
@@ -214,7 +218,7 @@ void OptionsDialog::reject() {
 
 void OptionsDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    TranslateWindow(this);
+    TranslateAndNameWindow(this);
 }
 
 }  // namespace qv

@@ -171,8 +171,7 @@ bool TemplateChooser::showAtStartup() const { return chkShowAtStartup_->isChecke
 
 void TemplateChooser::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    TranslateWindow(this);
-    NameControls(this);
+    TranslateAndNameWindow(this);
     if (lstTemplates_->count() > 0 && lstTemplates_->currentRow() < 0) {
         lstTemplates_->setCurrentRow(0);
         lstTemplates_->setFocus();
