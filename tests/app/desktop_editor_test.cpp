@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -429,6 +430,36 @@ private slots:
         QVERIFY2(out.endsWith(": Built-in") && out.contains("Mouse Out"), qPrintable(out));
         QVERIFY2(over.endsWith(": Built-in") && over.contains("Mouse Over"), qPrintable(over));
         w.hide();
+    }
+
+    // New's and Preview's drop-downs open from the keyboard, as split buttons do.
+    void theToolbarsDropDownsOpenByKeyboard() {
+        DesignerHarness h;
+        MainWindow& w = h.window();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        } keys[] = {{Qt::Key_Down, Qt::NoModifier}, {Qt::Key_Down, Qt::AltModifier}, {Qt::Key_F4, Qt::NoModifier}};
+        for (const char* name : {"tbtnNew", "tbtnPreview"}) {
+            auto* button = w.findChild<QToolButton*>(name);
+            QVERIFY(button && button->menu());
+            for (const auto& k : keys) {
+                // The menu runs its own loop: it is looked at and closed from inside it.
+                auto opened = std::make_shared<QPointer<QMenu>>();
+                QTimer::singleShot(0, button, [opened] {
+                    *opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                    if (*opened) (*opened)->close();
+                });
+                button->setFocus();
+                QTest::keyClick(button, k.key, k.modifiers);
+                QTest::qWait(20);
+                QVERIFY2(opened->data() == button->menu(), name);
+            }
+            QTest::keyClick(button, Qt::Key_Up);  // other keys stay the button's
+            QVERIFY(!QApplication::activePopupWidget());
+        }
     }
 
     // Every dialog names its controls when shown, as the main window does.

@@ -22,6 +22,7 @@
 
 #include "app/app/about_dialog.h"
 #include "app/app/help.h"
+#include "app/app/menu_button_keys.h"
 #include "app/lang/lang_export_run.h"
 #include "app/lang/lang_properties.h"
 #include "app/model/caption_delegate.h"
@@ -280,6 +281,7 @@ void MainWindow::buildToolbar() {
     newMenu->addAction(actions_.fromTemplates);
     newButton->setMenu(newMenu);
     newButton->setPopupMode(QToolButton::MenuButtonPopup);
+    OpenMenuByKeyboard(newButton);
     bar->addWidget(newButton);
     bar->addAction(actions_.open);
     bar->addAction(actions_.save);
@@ -297,6 +299,7 @@ void MainWindow::buildToolbar() {
     browserMenu->setObjectName("pmBrowsers");
     previewButton->setMenu(browserMenu);
     previewButton->setPopupMode(QToolButton::MenuButtonPopup);
+    OpenMenuByKeyboard(previewButton);
     bar->addWidget(previewButton);
     bar->addSeparator();
     bar->addAction(actions_.autoRefresh);
