@@ -63,7 +63,8 @@ public:
 
     // Shows the window once the preview's browser has put its drawing widget
     // in place, or after `maxWaitMs`. Shown before, the window would be made
-    // again for that widget's drawing: it would flash, and lose the focus.
+    // again for that widget's drawing: it would vanish and reappear at once
+    // (without a window manager, without the keyboard focus).
     void showWithPreview(int maxWaitMs);
 
     // Document.
