@@ -14,22 +14,6 @@
 
 namespace qv {
 
-namespace {
-// The preview takes the focus when clicked, never on Tab: the widget the
-// web engine puts inside the view for its input gets the same policy.
-class ClickFocusOnly : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildPolished) {
-            QObject* child = static_cast<QChildEvent*>(event)->child();
-            if (child->isWidgetType()) static_cast<QWidget*>(child)->setFocusPolicy(Qt::ClickFocus);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-}  // namespace
-
 PreviewPane::PreviewPane(QWidget* parent)
     : QWidget(parent), sites_(PreviewWebPage::siteHandler()), host_(sites_->newHost()) {
     setObjectName("pnlPreview");
@@ -41,7 +25,6 @@ PreviewPane::PreviewPane(QWidget* parent)
     // Read out when the page is clicked into (screen readers name the stop).
     view_->setAccessibleName("Preview");
     view_->setFocusPolicy(Qt::ClickFocus);
-    view_->installEventFilter(new ClickFocusOnly(view_));
     view_->installEventFilter(this);
     // The preview page is built locally; context menus would offer reloading
     // and navigating away from it.
@@ -104,11 +87,18 @@ bool PreviewPane::hasDrawingWidget() const {
 }
 
 bool PreviewPane::eventFilter(QObject* watched, QEvent* event) {
+    const bool added = event->type() == QEvent::ChildAdded;
+    if (watched != view_ || (!added && event->type() != QEvent::ChildPolished))
+        return QWidget::eventFilter(watched, event);
+    QObject* child = static_cast<QChildEvent*>(event)->child();
+    if (!child->isWidgetType()) return QWidget::eventFilter(watched, event);
+    // The preview takes the focus when clicked, never on Tab: the widget the
+    // web engine puts inside the view for its drawing and input gets the
+    // view's policy.
+    static_cast<QWidget*>(child)->setFocusPolicy(Qt::ClickFocus);
     // The child is announced from its constructor: the signal waits until it
     // is done.
-    if (watched == view_ && event->type() == QEvent::ChildAdded &&
-        static_cast<QChildEvent*>(event)->child()->isWidgetType())
-        QMetaObject::invokeMethod(this, &PreviewPane::drawingWidgetAdded, Qt::QueuedConnection);
+    if (added) QMetaObject::invokeMethod(this, &PreviewPane::drawingWidgetAdded, Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
 }
 
